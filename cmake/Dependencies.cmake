@@ -1,0 +1,20 @@
+# Every system library the engine, the hosts and the tests link against, found once here.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(PIXMAN  REQUIRED IMPORTED_TARGET pixman-1)
+pkg_check_modules(CAIRO   REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(PNG     REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(ZLIB    REQUIRED IMPORTED_TARGET zlib)
+pkg_check_modules(SDL2    REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(CURL    REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(PLIST   REQUIRED IMPORTED_TARGET libplist-2.0)
+pkg_check_modules(MPG123  REQUIRED IMPORTED_TARGET libmpg123)
+
+find_package(box2d REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)

@@ -1,0 +1,92 @@
+#include "engine/base/FileUtils.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+std::string withSlash(std::string dir) {
+    if (dir.empty()) dir = "./";
+    if (dir.back() != '/') dir += '/';
+    return dir;
+}
+}  // namespace
+
+FileUtils& FileUtils::instance() {
+    static FileUtils f;
+    return f;
+}
+
+void FileUtils::setAssetRoot(const std::string& dir) { assetRoot_ = withSlash(dir); }
+
+void FileUtils::setWritablePath(const std::string& dir) {
+    writablePath_ = withSlash(dir);
+    std::error_code ec;
+    std::filesystem::create_directories(writablePath_, ec);
+    if (ec) log("FileUtils: cannot create writable folder %s: %s", writablePath_.c_str(), ec.message().c_str());
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (!name.empty() && name.front() == '/') return name;
+    return assetRoot_ + name;
+}
+
+bool FileUtils::isFileExist(const std::string& path) const {
+    struct stat st {};
+    return ::stat(fullPathForFilename(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<std::vector<uint8_t>> FileUtils::readFile(const std::string& path) const {
+    std::ifstream in(fullPathForFilename(path), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> FileUtils::readText(const std::string& path) const {
+    auto bytes = readFile(path);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+bool writeFileAtomically(const std::string& path, const void* data, size_t size) {
+    std::string tmp = path + ".tmp." + std::to_string(::getpid());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        log("write failed: %s: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    const auto* p = static_cast<const uint8_t*>(data);
+    size_t left = size;
+    bool ok = true;
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) { ok = false; break; }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    int err = errno;
+    if (::close(fd) != 0) ok = false;
+    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) { ok = false; err = errno; }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        log("write failed: %s: %s", path.c_str(), std::strerror(err));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+// Where files live: the asset folder (read-only package files) and the writable folder.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils& instance();
+
+    void setAssetRoot(const std::string& dir);
+    const std::string& getAssetRoot() const { return assetRoot_; }
+    /// The writable folder, always ending in '/'; created on demand.
+    void setWritablePath(const std::string& dir);
+    const std::string& getWritablePath() const { return writablePath_; }
+
+    /// An absolute path stays as it is; any other name is looked up in the asset folder.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& path) const;
+    /// The whole file, or nothing when it cannot be read.
+    std::optional<std::vector<uint8_t>> readFile(const std::string& path) const;
+    std::optional<std::string> readText(const std::string& path) const;
+
+private:
+    std::string assetRoot_ = "assets/";
+    std::string writablePath_ = "/tmp/seamlark/";
+};
+
+/// Writes a file so that a reader only ever sees the old or the new whole file: a temporary
+/// file beside it, flushed to disk, then renamed over it. Answers false (and logs) on failure,
+/// leaving any old file untouched.
+bool writeFileAtomically(const std::string& path, const void* data, size_t size);
+
+}  // namespace engine

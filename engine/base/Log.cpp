@@ -1,0 +1,103 @@
+#include "engine/base/Log.h"
+
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <set>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::map<int, LogSink> sinks;
+    int nextHandle = 1;
+    bool toStderr = true;
+    std::set<std::string> seenOnce;
+};
+
+LogState& state() {
+    static LogState s;
+    return s;
+}
+
+void emit(const std::string& line) {
+    auto& s = state();
+    std::vector<LogSink> sinks;
+    bool toStderr;
+    {
+        std::lock_guard lock(s.mutex);
+        toStderr = s.toStderr;
+        sinks.reserve(s.sinks.size());
+        for (auto& [h, sink] : s.sinks) sinks.push_back(sink);
+    }
+    if (toStderr) std::fprintf(stderr, "%s\n", line.c_str());
+    for (auto& sink : sinks) sink(line);
+}
+
+}  // namespace
+
+void logv(const char* format, va_list args) {
+    char buffer[1024];
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(buffer, sizeof buffer, format, copy);
+    va_end(copy);
+    std::string line;
+    if (n < 0) {
+        line = format;
+    } else if (static_cast<size_t>(n) < sizeof buffer) {
+        line.assign(buffer, static_cast<size_t>(n));
+    } else {
+        line.resize(static_cast<size_t>(n) + 1);
+        std::vsnprintf(line.data(), line.size(), format, args);
+        line.resize(static_cast<size_t>(n));
+    }
+    while (!line.empty() && line.back() == '\n') line.pop_back();
+    emit(line);
+}
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    logv(format, args);
+    va_end(args);
+}
+
+int addLogSink(LogSink sink) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    int h = s.nextHandle++;
+    s.sinks.emplace(h, std::move(sink));
+    return h;
+}
+
+void removeLogSink(int handle) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.sinks.erase(handle);
+}
+
+void setLogToStderr(bool on) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.toStderr = on;
+}
+
+void logOnce(const std::string& line) {
+    {
+        auto& s = state();
+        std::lock_guard lock(s.mutex);
+        if (!s.seenOnce.insert(line).second) return;
+    }
+    emit(line);
+}
+
+void resetLogOnce() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.seenOnce.clear();
+}
+
+}  // namespace engine
