@@ -3,12 +3,12 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 kind=${1:-plain}
+# ccache (when present) keeps its cache in the home folder, so fresh clones on this machine reuse it.
 case "$kind" in
   plain) dir="$root/build"; flags=() ;;
   asan)  dir="$root/build-asan"; flags=(-DSEAMLARK_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   *) echo "usage: $0 [plain|asan]" >&2; exit 2 ;;
 esac
-export CCACHE_DIR=${CCACHE_DIR:-$root/.cache/ccache}
 if [[ ! -f "$dir/build.ninja" ]]; then
   cmake -S "$root" -B "$dir" -G Ninja "${flags[@]}"
 fi

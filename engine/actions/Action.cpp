@@ -1,7 +1,6 @@
 #include "engine/actions/Action.h"
 
 #include <algorithm>
-#include <cfloat>
 
 namespace engine {
 
@@ -18,9 +17,11 @@ void Action::step(float) {}
 
 void Action::update(float) {}
 
-bool ActionInterval::initWithDuration(float d) {
-    duration_ = d == 0.f ? FLT_EPSILON : d;
-    elapsed_ = 0.f;
+bool ActionInterval::initWithDuration(float d) { return initWithPreciseDuration(d); }
+
+bool ActionInterval::initWithPreciseDuration(double d) {
+    duration_ = d == 0.0 ? kZeroLength : d;
+    elapsed_ = 0.0;
     firstTick_ = true;
     return true;
 }
@@ -29,26 +30,27 @@ bool ActionInterval::isDone() const { return elapsed_ >= duration_; }
 
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
-    elapsed_ = 0.f;
+    elapsed_ = 0.0;
     firstTick_ = true;
 }
 
 void ActionInterval::step(float dt) {
-    if (duration_ <= FLT_EPSILON) {  // zero-length: completes on its first step
+    if (isZeroLength()) {  // zero-length: completes on its first step
         firstTick_ = false;
         elapsed_ = duration_;
-        update(1.f);
+        updatePrecise(1.0);
         return;
     }
     if (firstTick_) {
         firstTick_ = false;
-        elapsed_ = 0.f;
+        elapsed_ = 0.0;
     } else {
         elapsed_ += dt;
     }
-    update(std::clamp(elapsed_ / duration_, 0.f, 1.f));
+    if (elapsed_ >= duration_ - kTimeTolerance) elapsed_ = std::max(elapsed_, duration_);
+    updatePrecise(std::clamp(elapsed_ / duration_, 0.0, 1.0));
 }
 
-void ActionInstant::step(float) { update(1.f); }
+void ActionInstant::step(float) { updatePrecise(1.0); }
 
 }  // namespace engine

@@ -57,7 +57,8 @@ struct QuadCommand {
 struct Vertex {
     Vec2 pos;                   // node space
     Vec2 uv;                    // 0..1 across the texture, v = 0 at the image's top
-    Color4B color{255, 255, 255, 255};
+    Color4B color{255, 255, 255, 255};  // multiplies the texel channel by channel, as given
+                                        // (so premultiplied for the premultiplied blend)
 };
 
 /// Textured (or plain coloured) triangles: a list of separate triangles or one strip.

@@ -107,7 +107,7 @@ public:
     Vec2 convertTouchToNodeSpace(const Touch* touch) const;
     /// The axis-aligned box of the transformed content rectangle in the parent's space; visibility
     /// and opacity do not matter, and a node at scale 0 has an empty box at its position.
-    Rect getBoundingBox() const;
+    virtual Rect getBoundingBox() const;
 
     // --- appearance
     virtual void setVisible(bool visible) { visible_ = visible; }
@@ -169,6 +169,10 @@ public:
     // --- drawing
     /// Draws this node and its children (children with z < 0 first) into the context.
     virtual void visit(RenderContext& ctx, const AffineTransform& parentToCanvas);
+    /// Draws this node into the innermost begun render texture, with its own transform relative
+    /// to its parent (its ancestors are not applied); nothing when no render texture is begun.
+    /// (Defined with RenderTexture; subclasses overriding the visit above add `using Node::visit;`.)
+    void visit();
     /// Draws the node's own content; `toCanvas` maps its own space to the canvas.
     virtual void draw(RenderContext& ctx, const AffineTransform& toCanvas);
 

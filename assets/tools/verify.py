@@ -1,0 +1,124 @@
+"""Checks a generated asset folder against its sources (run by ctest as assets_verify):
+
+- every picture of pictures/table.py exists with exactly its table size (so a family shares
+  one size);
+- every particle plist reads, carries every emitter key and names a texture that exists;
+- every text-table key has a non-empty string per language, and the font is there;
+- MANIFEST.txt lists exactly the files of the folder;
+- a second generator run over the up-to-date folder rewrites nothing.
+
+    python3 assets/tools/verify.py --src assets --out build/assets
+"""
+
+import argparse
+import os
+import plistlib
+import struct
+import subprocess
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+import particles  # noqa: E402
+import pictures  # noqa: E402
+import texts  # noqa: E402
+
+TEXT_KEYS = ("arm spread", "back width", "bust girth", "head width", "height")
+
+
+def png_size(path):
+    head = path.read_bytes()[:24]
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG")
+    return struct.unpack(">II", head[16:24])
+
+
+def check_pictures(src, out, problems):
+    for entry in pictures.entries(src):
+        path = out / entry.name
+        try:
+            size = png_size(path)
+        except (OSError, ValueError) as exc:
+            problems.append(f"{entry.name}: {exc}")
+            continue
+        if size != (entry.width, entry.height):
+            problems.append(f"{entry.name}: {size[0]} x {size[1]}, table says {entry.width} x {entry.height}")
+
+
+def check_particles(src, out, problems):
+    _, effects = particles.load_effects(src)
+    wanted = set(particles.emitter(effects.EFFECTS[next(iter(effects.EFFECTS))], effects.BASE))
+    for name in effects.EFFECTS:
+        try:
+            d = plistlib.loads((out / name).read_bytes())
+        except Exception as exc:  # noqa: BLE001
+            problems.append(f"{name}: {exc}")
+            continue
+        missing = wanted - set(d)
+        if missing:
+            problems.append(f"{name}: missing keys {sorted(missing)}")
+        if not (out / d.get("textureFileName", "")).is_file():
+            problems.append(f"{name}: texture {d.get('textureFileName')!r} missing")
+
+
+def check_texts(out, problems):
+    try:
+        table = plistlib.loads((out / "MultiLanguage.plist").read_bytes())
+    except Exception as exc:  # noqa: BLE001
+        problems.append(f"MultiLanguage.plist: {exc}")
+        return
+    for key in TEXT_KEYS:
+        strings = table.get(key)
+        if not (isinstance(strings, list) and len(strings) >= texts.LANGUAGES and all(strings)):
+            problems.append(f"MultiLanguage.plist: key {key!r} lacks {texts.LANGUAGES} strings")
+    for name in texts.FONT_NAMES:
+        if not (out / name).is_file():
+            problems.append(f"{name} missing")
+
+
+def check_manifest(out, problems):
+    try:
+        listed = set((out / "MANIFEST.txt").read_text(encoding="utf-8").splitlines())
+    except OSError as exc:
+        problems.append(f"MANIFEST.txt: {exc}")
+        return
+    present = {str(p.relative_to(out)) for p in out.rglob("*") if p.is_file()} - {"MANIFEST.txt", ".stamp"}
+    for name in sorted(present - listed):
+        problems.append(f"MANIFEST.txt does not list {name}")
+    for name in sorted(listed - present):
+        problems.append(f"MANIFEST.txt lists {name}, which is missing")
+
+
+def check_noop(src, out, problems):
+    before = {p: p.stat().st_mtime_ns for p in out.rglob("*") if p.is_file()}
+    run = subprocess.run([sys.executable, str(Path(__file__).resolve().parents[1] / "generate.py"),
+                          "--src", str(src), "--out", str(out)], capture_output=True, text=True,
+                         env=dict(os.environ, PYTHONDONTWRITEBYTECODE="1"))
+    if run.returncode != 0:
+        problems.append(f"generator failed: {run.stderr.strip()[-500:]}")
+    after = {p: p.stat().st_mtime_ns for p in out.rglob("*") if p.is_file()}
+    for path in sorted(p for p in after if before.get(p) != after[p]):
+        problems.append(f"an up-to-date run rewrote {path.name}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description="verify generated assets")
+    parser.add_argument("--src", required=True, type=Path)
+    parser.add_argument("--out", required=True, type=Path)
+    args = parser.parse_args()
+    problems = []
+    check_pictures(args.src, args.out, problems)
+    check_particles(args.src, args.out, problems)
+    check_texts(args.out, problems)
+    check_manifest(args.out, problems)
+    check_noop(args.src, args.out, problems)
+    for p in problems:
+        print(p)
+    print(f"{len(problems)} problem(s)")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

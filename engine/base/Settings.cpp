@@ -1,0 +1,115 @@
+#include "engine/base/Settings.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+std::string trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return {};
+    size_t e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+std::string environmentName(const std::string& key) {
+    std::string name = "SEAMLARK_";
+    for (char c : key) name += (c == '.' || c == '-') ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+std::string withSlash(std::string dir) {
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir;
+}
+
+bool isLanguageCode(const std::string& s) {
+    return s.size() >= 2 && std::isalpha(static_cast<unsigned char>(s[0])) &&
+           std::isalpha(static_cast<unsigned char>(s[1]));
+}
+
+std::mutex g_boxMutex;
+MessageBoxHook g_boxHook;
+
+}  // namespace
+
+Settings& Settings::instance() {
+    static Settings settings = [] {
+        Settings s;
+        std::ifstream probe(kDefaultFile);
+        if (probe) s.load(kDefaultFile);
+        return s;
+    }();
+    return settings;
+}
+
+bool Settings::load(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        log("settings: cannot read %s; using defaults", path.c_str());
+        return false;
+    }
+    values_.clear();
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::string text = trim(line);
+        if (text.empty() || text[0] == '#') continue;
+        size_t eq = text.find('=');
+        std::string key = eq == std::string::npos ? std::string() : trim(text.substr(0, eq));
+        if (key.empty()) {
+            log("settings: %s:%d: expected `key = value`, skipped", path.c_str(), number);
+            continue;
+        }
+        values_[key] = trim(text.substr(eq + 1));
+    }
+    return true;
+}
+
+std::string Settings::get(const std::string& key, const std::string& fallback) const {
+    if (const char* env = std::getenv(environmentName(key).c_str())) return env;
+    auto it = values_.find(key);
+    return it == values_.end() ? fallback : it->second;
+}
+
+std::string Settings::writableFolder() const {
+    std::string dir = get("writable_folder");
+    if (!dir.empty()) return withSlash(dir);
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return withSlash(xdg) + "seamlark/";
+    if (const char* home = std::getenv("HOME"); home && *home) return withSlash(home) + ".local/share/seamlark/";
+    return "/tmp/seamlark/";
+}
+
+std::string Settings::languageCode() const {
+    std::string code = get("language");
+    if (!isLanguageCode(code)) {
+        const char* lang = std::getenv("LANG");
+        code = lang ? lang : "";
+    }
+    // "C" and "POSIX" locales name no language.
+    if (!isLanguageCode(code) || code == "POSIX") return "en";
+    return {static_cast<char>(std::tolower(static_cast<unsigned char>(code[0]))),
+            static_cast<char>(std::tolower(static_cast<unsigned char>(code[1])))};
+}
+
+void setMessageBoxHook(MessageBoxHook hook) {
+    std::lock_guard lock(g_boxMutex);
+    g_boxHook = std::move(hook);
+}
+
+void MessageBox(const std::string& text, const std::string& title) {
+    log("MessageBox: %s: %s", title.c_str(), text.c_str());
+    MessageBoxHook hook;
+    {
+        std::lock_guard lock(g_boxMutex);
+        hook = g_boxHook;
+    }
+    if (hook) hook(text, title);
+}
+
+}  // namespace engine

@@ -1,0 +1,223 @@
+#include "engine/render/Font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+struct Font::Impl {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    std::vector<uint8_t> bytes;  // FreeType reads the face from this memory for its lifetime
+    mutable float pixelSize = -1.f;
+};
+
+namespace {
+
+// Decodes UTF-8; a malformed byte becomes U+FFFD so bad text still renders something.
+std::vector<char32_t> decodeUtf8(const std::string& text) {
+    std::vector<char32_t> out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        auto c = static_cast<unsigned char>(text[i]);
+        int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+        if (extra < 0) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            if (i + k >= text.size()) { ok = false; break; }
+            auto cc = static_cast<unsigned char>(text[i + k]);
+            if ((cc & 0xC0) != 0x80) { ok = false; break; }
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += 1 + extra;
+    }
+    return out;
+}
+
+std::vector<std::vector<char32_t>> splitLines(const std::vector<char32_t>& text) {
+    std::vector<std::vector<char32_t>> lines(1);
+    for (char32_t c : text) {
+        if (c == U'\n') lines.emplace_back();
+        else lines.back().push_back(c);
+    }
+    return lines;
+}
+
+bool isFontFile(const std::filesystem::path& p) {
+    auto ext = p.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
+    return ext == ".ttf" || ext == ".otf";
+}
+
+// The first font file of the asset root (in name order, so the choice is stable).
+std::string anyAssetFont() {
+    std::error_code ec;
+    std::vector<std::string> found;
+    for (auto& entry : std::filesystem::directory_iterator(FileUtils::instance().getAssetRoot(), ec)) {
+        if (entry.is_regular_file(ec) && isFontFile(entry.path())) found.push_back(entry.path().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found.empty() ? std::string() : found.front();
+}
+
+constexpr const char* kSystemFonts[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+};
+
+}  // namespace
+
+Font* Font::createWithFile(const std::string& path) {
+    auto* font = new Font();
+    if (!font->load(path)) {
+        delete font;
+        return nullptr;
+    }
+    font->autorelease();
+    return font;
+}
+
+Font* Font::create(const std::string& name) {
+    FileUtils& files = FileUtils::instance();
+    bool hasExtension = isFontFile(name);
+    std::vector<std::string> candidates;
+    if (hasExtension) candidates.push_back(files.fullPathForFilename(name));
+    else {
+        candidates.push_back(files.fullPathForFilename(name + ".ttf"));
+        candidates.push_back(files.fullPathForFilename(name + ".otf"));
+    }
+    for (auto& path : candidates) {
+        if (!files.isFileExist(path)) continue;
+        if (Font* font = createWithFile(path)) return font;
+    }
+    std::vector<std::string> fallbacks;
+    if (auto any = anyAssetFont(); !any.empty()) fallbacks.push_back(any);
+    for (const char* system : kSystemFonts) fallbacks.emplace_back(system);
+    for (auto& path : fallbacks) {
+        if (!files.isFileExist(path)) continue;
+        auto* font = new Font();
+        if (font->load(path)) {
+            logOnce("font '" + name + "' not found; using " + path);
+            font->autorelease();
+            return font;
+        }
+        delete font;
+    }
+    logOnce("font '" + name + "' not found and no fallback font could be read");
+    return nullptr;
+}
+
+Font::~Font() {
+    if (impl_) {
+        if (impl_->face) FT_Done_Face(impl_->face);
+        if (impl_->library) FT_Done_FreeType(impl_->library);
+        delete impl_;
+    }
+}
+
+bool Font::load(const std::string& path) {
+    auto bytes = FileUtils::instance().readFile(path);
+    if (!bytes || bytes->empty()) {
+        log("font: cannot read %s", path.c_str());
+        return false;
+    }
+    impl_ = new Impl();
+    impl_->bytes = std::move(*bytes);
+    if (FT_Init_FreeType(&impl_->library) != 0 ||
+        FT_New_Memory_Face(impl_->library, impl_->bytes.data(), static_cast<FT_Long>(impl_->bytes.size()), 0,
+                           &impl_->face) != 0) {
+        log("font: %s is not a font FreeType can read", path.c_str());
+        return false;  // the destructor frees what was made
+    }
+    path_ = path;
+    return true;
+}
+
+bool Font::setPixelSize(float pixelSize) const {
+    if (!impl_ || !impl_->face) return false;
+    if (impl_->pixelSize == pixelSize) return true;
+    auto size26_6 = static_cast<FT_F26Dot6>(std::lround(std::max(pixelSize, 1.f) * 64.f));
+    if (FT_Set_Char_Size(impl_->face, 0, size26_6, 72, 72) != 0) return false;
+    impl_->pixelSize = pixelSize;
+    return true;
+}
+
+int Font::lineHeight(float pixelSize) const {
+    if (!setPixelSize(pixelSize)) return 0;
+    return static_cast<int>(std::ceil(impl_->face->size->metrics.height / 64.0));
+}
+
+TextBitmap Font::render(const std::string& text, float pixelSize) const {
+    TextBitmap out;
+    if (!setPixelSize(pixelSize)) return out;
+    FT_Face face = impl_->face;
+    const int ascender = static_cast<int>(std::ceil(face->size->metrics.ascender / 64.0));
+    const int lineH = std::max(1, lineHeight(pixelSize));
+    const bool kerning = FT_HAS_KERNING(face);
+    auto lines = splitLines(decodeUtf8(text));
+
+    // Pass 1 measures, pass 2 draws; FreeType renders each glyph again, which is cheap next to
+    // the texture upload and keeps no glyph cache around.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t li = 0; li < lines.size(); ++li) {
+            const int baseline = static_cast<int>(li) * lineH + ascender;
+            FT_Pos pen = 0;  // 26.6
+            FT_UInt previous = 0;
+            for (char32_t cp : lines[li]) {
+                FT_UInt glyph = FT_Get_Char_Index(face, cp);
+                if (kerning && previous && glyph) {
+                    FT_Vector delta;
+                    if (FT_Get_Kerning(face, previous, glyph, FT_KERNING_DEFAULT, &delta) == 0) pen += delta.x;
+                }
+                previous = glyph;
+                if (FT_Load_Glyph(face, glyph, FT_LOAD_RENDER) != 0) continue;
+                FT_GlyphSlot slot = face->glyph;
+                const int left = static_cast<int>(pen >> 6) + slot->bitmap_left;
+                const int top = baseline - slot->bitmap_top;
+                const FT_Bitmap& bm = slot->bitmap;
+                if (pass == 0) {
+                    out.width = std::max(out.width, left + static_cast<int>(bm.width));
+                } else if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
+                    for (unsigned row = 0; row < bm.rows; ++row) {
+                        int y = top + static_cast<int>(row);
+                        if (y < 0 || y >= out.height) continue;
+                        const uint8_t* src = bm.buffer + static_cast<ptrdiff_t>(row) * bm.pitch;
+                        for (unsigned col = 0; col < bm.width; ++col) {
+                            int x = left + static_cast<int>(col);
+                            if (x < 0 || x >= out.width) continue;
+                            uint8_t& dst = out.coverage[static_cast<size_t>(y) * out.width + x];
+                            dst = std::max(dst, src[col]);
+                        }
+                    }
+                }
+                pen += slot->advance.x;
+            }
+            if (pass == 0) out.width = std::max(out.width, static_cast<int>((pen + 63) >> 6));
+        }
+        if (pass == 0) {
+            out.height = lineH * static_cast<int>(lines.size());
+            out.coverage.assign(static_cast<size_t>(out.width) * out.height, 0);
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

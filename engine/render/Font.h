@@ -1,0 +1,47 @@
+// TrueType fonts through FreeType: a face found by name in the asset folder, and text rendered
+// into a coverage bitmap that a label turns into a texture.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+/// A line or block of text rendered at one pixel size: one byte of coverage per pixel, rows top
+/// to bottom. Blanks (and runs of them) take their advance, so the width follows the text.
+struct TextBitmap {
+    int width = 0, height = 0;
+    std::vector<uint8_t> coverage;  // width * height
+};
+
+class Font : public Ref {
+public:
+    /// "GROBOLD" finds GROBOLD.ttf (or .otf) in the asset root. A missing or unreadable font logs
+    /// one line and falls back to another font of the asset root, then to a system font; the
+    /// answer is null only when no font at all can be read.
+    static Font* create(const std::string& name);
+    /// Loads a font file directly (null, with a log line, when it cannot be read).
+    static Font* createWithFile(const std::string& path);
+    ~Font() override;
+
+    /// Renders `text` (UTF-8; '\n' starts a new line) at `pixelSize` pixels per em. The bitmap is
+    /// at least one pixel high so that an empty text still has its line height.
+    TextBitmap render(const std::string& text, float pixelSize) const;
+    /// The height of one line at the size (ascender to descender plus the line gap).
+    int lineHeight(float pixelSize) const;
+
+    const std::string& getPath() const { return path_; }
+
+private:
+    Font() = default;
+    bool load(const std::string& path);
+    bool setPixelSize(float pixelSize) const;
+
+    struct Impl;
+    Impl* impl_ = nullptr;
+    std::string path_;
+};
+
+}  // namespace engine

@@ -1,0 +1,659 @@
+#include "engine/render/Rasterizer.h"
+
+#include <cairo.h>
+#include <pixman.h>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <variant>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/render/BlendLoops.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/ThreadPool.h"
+
+namespace engine {
+
+// ---------------------------------------------------------------------------------------------
+// Targets
+
+PixelTarget PixelTarget::topDown(uint32_t* pixels, int width, int height, Size designSize) {
+    PixelTarget t;
+    t.pixels = pixels;
+    t.width = width;
+    t.height = height;
+    t.strideBytes = width * 4;
+    float sx = designSize.width > 0.f ? float(width) / designSize.width : 1.f;
+    float sy = designSize.height > 0.f ? float(height) / designSize.height : 1.f;
+    t.canvasToPixel = {sx, 0.f, 0.f, -sy, 0.f, float(height)};
+    return t;
+}
+
+PixelTarget PixelTarget::bottomUp(uint32_t* pixels, int width, int height) {
+    PixelTarget t;
+    t.pixels = pixels;
+    t.width = width;
+    t.height = height;
+    t.strideBytes = width * 4;
+    t.canvasToPixel = AffineTransform::identity();
+    return t;
+}
+
+void fillPixels(uint32_t* pixels, int width, int height, int strideBytes, uint32_t argb) {
+    if (strideBytes == 0) strideBytes = width * 4;
+    auto* bytes = reinterpret_cast<uint8_t*>(pixels);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(bytes + size_t(y) * strideBytes);
+        std::fill(row, row + width, argb);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Band execution
+
+namespace {
+
+inline uint32_t ch(uint32_t p, int shift) { return (p >> shift) & 0xffu; }
+
+struct IRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    int width() const { return x1 - x0; }
+    int height() const { return y1 - y0; }
+    IRect intersect(const IRect& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+};
+
+/// The pixels whose centres lie inside a pixel-space box (GL's rasterisation rule).
+IRect centresInside(const Rect& r) {
+    auto lo = [](double v) { return int(std::ceil(v - 0.5)); };
+    return {lo(r.getMinX()), lo(r.getMinY()), lo(r.getMaxX()), lo(r.getMaxY())};
+}
+
+/// Double-precision affine maps (texture coordinates need more than float keeps).
+struct Affine {
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Affine() = default;
+    Affine(double a_, double b_, double c_, double d_, double tx_, double ty_)
+        : a(a_), b(b_), c(c_), d(d_), tx(tx_), ty(ty_) {}
+    explicit Affine(const AffineTransform& t) : a(t.a), b(t.b), c(t.c), d(t.d), tx(t.tx), ty(t.ty) {}
+    Affine operator*(const Affine& f) const {  // this after f
+        return {a * f.a + c * f.b, b * f.a + d * f.b, a * f.c + c * f.d, b * f.c + d * f.d,
+                a * f.tx + c * f.ty + tx, b * f.tx + d * f.ty + ty};
+    }
+    double det() const { return a * d - b * c; }
+    Affine inverse() const {
+        double id = 1.0 / det();
+        return {d * id, -b * id, -c * id, a * id, (c * ty - d * tx) * id, (b * tx - a * ty) * id};
+    }
+    void apply(double x, double y, double& ox, double& oy) const {
+        ox = a * x + c * y + tx;
+        oy = b * x + d * y + ty;
+    }
+};
+
+pixman_fixed_t toFixed(double v) { return pixman_fixed_t(std::llround(v * 65536.0)); }
+
+void setTransform(pixman_image_t* image, const Affine& m) {
+    pixman_transform_t t;
+    t.matrix[0][0] = toFixed(m.a);
+    t.matrix[0][1] = toFixed(m.c);
+    t.matrix[0][2] = toFixed(m.tx);
+    t.matrix[1][0] = toFixed(m.b);
+    t.matrix[1][1] = toFixed(m.d);
+    t.matrix[1][2] = toFixed(m.ty);
+    t.matrix[2][0] = 0;
+    t.matrix[2][1] = 0;
+    t.matrix[2][2] = pixman_fixed_1;
+    pixman_image_set_transform(image, &t);
+}
+
+pixman_image_t* solidImage(uint32_t argb, bool componentAlpha) {
+    auto c16 = [](uint32_t c) { return uint16_t(c * 257); };
+    pixman_color_t color{c16(ch(argb, 16)), c16(ch(argb, 8)), c16(ch(argb, 0)), c16(ch(argb, 24))};
+    pixman_image_t* image = pixman_image_create_solid_fill(&color);
+    if (componentAlpha) pixman_image_set_component_alpha(image, 1);
+    return image;
+}
+
+/// The pixman operator that equals a GL pair exactly on premultiplied colour, if any.
+bool pixmanOperator(BlendFunc b, pixman_op_t& op) {
+    using F = BlendFactor;
+    struct Pair { F s, d; pixman_op_t op; };
+    static constexpr Pair pairs[] = {
+        {F::One, F::OneMinusSrcAlpha, PIXMAN_OP_OVER},  {F::DstAlpha, F::Zero, PIXMAN_OP_IN},
+        {F::Zero, F::OneMinusSrcAlpha, PIXMAN_OP_OUT_REVERSE}, {F::One, F::One, PIXMAN_OP_ADD},
+        {F::One, F::Zero, PIXMAN_OP_SRC},               {F::Zero, F::SrcAlpha, PIXMAN_OP_IN_REVERSE},
+    };
+    for (const auto& p : pairs)
+        if (p.s == b.src && p.d == b.dst) {
+            op = p.op;
+            return true;
+        }
+    return false;
+}
+
+/// Operators that change destination pixels where the source is transparent: outside a rotated
+/// quad (whose bounding box they would cover) they must not run.
+bool touchesUncovered(pixman_op_t op) {
+    return op == PIXMAN_OP_SRC || op == PIXMAN_OP_IN || op == PIXMAN_OP_IN_REVERSE;
+}
+
+uint32_t channelMaskBits(const ColorMask& m) {
+    return (m.a ? 0xff000000u : 0u) | (m.r ? 0x00ff0000u : 0u) | (m.g ? 0x0000ff00u : 0u) | (m.b ? 0x000000ffu : 0u);
+}
+
+class BandPainter {
+public:
+    BandPainter(const PixelTarget& target, int y0, int y1, const ColorMask& mask)
+        : target_(target), band_{0, y0, target.width, y1}, mask_(mask) {
+        stride_ = target.strideBytes ? target.strideBytes : target.width * 4;
+        bandBits_ = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(target.pixels) + size_t(y0) * stride_);
+        dest_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, target.width, y1 - y0, bandBits_, stride_);
+        toPixel_ = Affine(target.canvasToPixel);
+    }
+    ~BandPainter() {
+        pixman_image_unref(dest_);
+        if (cairo_) cairo_destroy(cairo_);
+        if (surface_) cairo_surface_destroy(surface_);
+    }
+
+    void run(const DrawList& list) {
+        for (const DrawCommand& command : list.commands()) std::visit([this](const auto& c) { paint(c); }, command);
+    }
+
+private:
+    uint32_t* row(int y) {
+        return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(target_.pixels) + size_t(y) * stride_);
+    }
+    IRect clip() const { return clips_.empty() ? band_ : clips_.back().intersect(band_); }
+
+    // --- state commands
+    void paint(const PushClipCommand& c) {
+        Rect r = AffineTransform(target_.canvasToPixel).applyToRect(c.canvasRect);
+        IRect next = centresInside(r).intersect(clips_.empty() ? IRect{0, 0, target_.width, target_.height} : clips_.back());
+        clips_.push_back(next);
+    }
+    void paint(const PopClipCommand&) {
+        if (!clips_.empty()) clips_.pop_back();
+    }
+    void paint(const ColorMaskCommand& c) { mask_ = c.mask; }
+
+    // --- write masks: keep a copy of the region, draw, then put back the channels masked off
+    template <class Draw>
+    void withMask(const IRect& region, Draw&& draw) {
+        if (region.empty()) return;
+        if (mask_.all()) {
+            draw();
+            return;
+        }
+        uint32_t keepNew = channelMaskBits(mask_);
+        if (keepNew == 0) return;
+        saved_.resize(size_t(region.width()) * region.height());
+        for (int y = region.y0; y < region.y1; ++y)
+            std::memcpy(&saved_[size_t(y - region.y0) * region.width()], row(y) + region.x0, size_t(region.width()) * 4);
+        draw();
+        uint32_t keepOld = ~keepNew;
+        for (int y = region.y0; y < region.y1; ++y) {
+            uint32_t* out = row(y) + region.x0;
+            const uint32_t* old = &saved_[size_t(y - region.y0) * region.width()];
+            for (int x = 0; x < region.width(); ++x) out[x] = (out[x] & keepNew) | (old[x] & keepOld);
+        }
+    }
+
+    // --- textured and solid quads
+    void paint(const QuadCommand& q) {
+        if (q.size.width == 0.f || q.size.height == 0.f) return;
+        // A fully transparent fragment is a no-op only for the default pair; others may still
+        // change the destination (a (ZERO, ONE_MINUS_DST_ALPHA) stamp, for one).
+        if (q.color.a == 0 && q.blend == BlendFunc::premultiplied()) return;
+        Affine quadToPixel = toPixel_ * Affine(q.toCanvas);
+        if (std::abs(quadToPixel.det()) < 1e-12) return;
+        Rect quadRect(0.f, 0.f, q.size.width, q.size.height);
+        Rect bounds = AffineTransform{float(quadToPixel.a), float(quadToPixel.b), float(quadToPixel.c),
+                                      float(quadToPixel.d), float(quadToPixel.tx), float(quadToPixel.ty)}
+                          .applyToRect(quadRect);
+        bool axisAligned = std::abs(quadToPixel.b) < 1e-9 && std::abs(quadToPixel.c) < 1e-9;
+        IRect region = axisAligned ? centresInside(bounds)
+                                   : IRect{int(std::floor(bounds.getMinX())), int(std::floor(bounds.getMinY())),
+                                           int(std::ceil(bounds.getMaxX())), int(std::ceil(bounds.getMaxY()))};
+        region = region.intersect(clip());
+        if (region.empty()) return;
+
+        // The source: a texture's rectangle as its own image (so that sampling never reaches the
+        // texels around it), or the solid colour.
+        const Texture2D* tex = q.texture;
+        int rx = 0, ry = 0, rw = 1, rh = 1;
+        if (tex) {
+            rx = std::clamp(int(std::lround(q.texRect.origin.x)), 0, tex->getPixelsWide());
+            ry = std::clamp(int(std::lround(q.texRect.origin.y)), 0, tex->getPixelsHigh());
+            rw = std::min(int(std::lround(q.texRect.size.width)), tex->getPixelsWide() - rx);
+            rh = std::min(int(std::lround(q.texRect.size.height)), tex->getPixelsHigh() - ry);
+            if (rw <= 0 || rh <= 0) return;
+        }
+        // Quad space (y up) to source texels (y down), with the flips.
+        double sx = rw / double(q.size.width), sy = rh / double(q.size.height);
+        Affine quadToTex(q.flipX ? -sx : sx, 0, 0, q.flipY ? sy : -sy, q.flipX ? rw : 0, q.flipY ? 0 : rh);
+        Affine pixelToTex = quadToTex * quadToPixel.inverse();
+
+        Color4B c = q.color;
+        bool tinted = c.r != 255 || c.g != 255 || c.b != 255;
+        uint32_t tint = premultiplyColor(c);  // the GL vertex colour with opacity folded into rgb
+
+        // Unit scale with pixel centres on texel centres: bilinear sampling gives the texels
+        // themselves, so nearest is the same picture by a faster path.
+        int texX0 = 0, texY0 = 0, stepX = 1, stepY = 1;
+        bool texelExact = tex && axisAligned && texelAligned(pixelToTex, region, texX0, texY0, stepX, stepY, rw, rh);
+
+        pixman_image_t* src;
+        uint32_t solidBits = tint;
+        if (tex) {
+            auto* bits = const_cast<uint32_t*>(tex->pixels()) + size_t(ry) * tex->getPixelsWide() + rx;
+            src = pixman_image_create_bits(PIXMAN_a8r8g8b8, rw, rh, bits, tex->strideBytes());
+            bool nearest = texelExact || tex->getFilter() == TextureFilter::Nearest;
+            pixman_image_set_filter(src, nearest ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        } else {
+            src = pixman_image_create_bits(PIXMAN_a8r8g8b8, 1, 1, &solidBits, 4);
+            pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
+        }
+        setTransform(src, pixelToTex);
+        // Axis-aligned quads cover exactly the region: clamp at the edge texels as GL does.
+        // Rotated ones fade to transparent past the rectangle's edges.
+        pixman_image_set_repeat(src, axisAligned ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+
+        pixman_op_t op;
+        bool viaPixman = pixmanOperator(q.blend, op) && (axisAligned || !touchesUncovered(op));
+        withMask(region, [&] {
+            if (viaPixman && !axisAligned)
+                compositeTurned(op, src, tex != nullptr, tinted, c.a, tint, region, quadToPixel, q.size);
+            else if (viaPixman)
+                compositeWithPixman(op, src, tex != nullptr, tinted, c.a, tint, region);
+            else if (texelExact && !tinted && c.a == 255)
+                blendTexelsDirectly(q.blend, *tex, rx, ry, texX0, texY0, stepX, stepY, region);
+            else
+                compositeWithOwnBlend(q.blend, src, tex != nullptr, tinted, c.a, tint, region,
+                                      axisAligned ? nullptr : &pixelToTex, rw, rh);
+        });
+        pixman_image_unref(src);
+    }
+
+    /// Whether pixel centres of the region land on texel centres at unit scale; if so, the texel
+    /// of the region's first pixel and the direction along a row (-1 when mirrored).
+    static bool texelAligned(const Affine& p, const IRect& r, int& tx0, int& ty0, int& stepX, int& stepY, int rw,
+                             int rh) {
+        if (std::abs(std::abs(p.a) - 1.0) > 1e-9 || std::abs(std::abs(p.d) - 1.0) > 1e-9) return false;
+        double u, v;
+        p.apply(r.x0 + 0.5, r.y0 + 0.5, u, v);
+        double fu = u - std::floor(u), fv = v - std::floor(v);
+        if (std::abs(fu - 0.5) > 1e-6 || std::abs(fv - 0.5) > 1e-6) return false;
+        tx0 = int(std::floor(u));
+        ty0 = int(std::floor(v));
+        stepX = p.a > 0 ? 1 : -1;
+        stepY = p.d > 0 ? 1 : -1;
+        int txEnd = tx0 + stepX * (r.width() - 1), tyEnd = ty0 + stepY * (r.height() - 1);
+        auto inside = [](int i, int n) { return i >= 0 && i < n; };
+        return inside(tx0, rw) && inside(txEnd, rw) && inside(ty0, rh) && inside(tyEnd, rh);
+    }
+
+    /// Our blend straight from the texture's rows (unit scale, untinted): no scratch copy.
+    void blendTexelsDirectly(BlendFunc blend, const Texture2D& tex, int rx, int ry, int tx0, int ty0, int stepX,
+                             int stepY, const IRect& r) {
+        BlendRun run = blendRunFor(blend);
+        int w = r.width();
+        for (int y = r.y0; y < r.y1; ++y) {
+            int ty = ty0 + (y - r.y0) * stepY;
+            const uint32_t* texRow = tex.pixels() + size_t(ry + ty) * tex.getPixelsWide() + rx;
+            if (stepX > 0) {
+                run(texRow + tx0, row(y) + r.x0, nullptr, w);
+            } else {
+                rowBuffer_.resize(size_t(w));
+                for (int x = 0; x < w; ++x) rowBuffer_[x] = texRow[tx0 - x];
+                run(rowBuffer_.data(), row(y) + r.x0, nullptr, w);
+            }
+        }
+    }
+
+    /// A turned quad, strip by strip of rows, each only as wide as the quad is there (a turned
+    /// quad's bounding box is up to twice its area, and pixman's turned bilinear path is its
+    /// slowest). Strips sit on absolute rows, so their widths do not depend on the banding.
+    void compositeTurned(pixman_op_t op, pixman_image_t* src, bool textured, bool tinted, uint8_t opacity,
+                         uint32_t tint, const IRect& region, const Affine& quadToPixel, Size size) {
+        double cx[4], cy[4];
+        quadToPixel.apply(0, 0, cx[0], cy[0]);
+        quadToPixel.apply(size.width, 0, cx[1], cy[1]);
+        quadToPixel.apply(size.width, size.height, cx[2], cy[2]);
+        quadToPixel.apply(0, size.height, cx[3], cy[3]);
+        constexpr int kStrip = 8;
+        for (int s0 = region.y0 - ((region.y0 % kStrip) + kStrip) % kStrip; s0 < region.y1; s0 += kStrip) {
+            // The quad's x extent over the strip's rows [s0, s0 + kStrip): its corners inside the
+            // strip and its edges' crossings of the strip's top and bottom.
+            double lo = 1e30, hi = -1e30, top = s0, bottom = s0 + kStrip;
+            for (int k = 0; k < 4; ++k) {
+                double x0 = cx[k], y0 = cy[k], x1 = cx[(k + 1) % 4], y1 = cy[(k + 1) % 4];
+                if (y0 >= top && y0 <= bottom) { lo = std::min(lo, x0); hi = std::max(hi, x0); }
+                for (double yy : {top, bottom}) {
+                    if ((y0 - yy) * (y1 - yy) < 0) {
+                        double x = x0 + (x1 - x0) * (yy - y0) / (y1 - y0);
+                        lo = std::min(lo, x);
+                        hi = std::max(hi, x);
+                    }
+                }
+            }
+            if (lo > hi) continue;
+            IRect strip{int(std::floor(lo)) - 1, s0, int(std::ceil(hi)) + 1, s0 + kStrip};
+            strip = strip.intersect(region);
+            if (!strip.empty()) compositeWithPixman(op, src, textured, tinted, opacity, tint, strip);
+        }
+    }
+
+    static uint32_t premultiplyColor(Color4B c) {
+        auto mul = [&](uint32_t v) { return (v * c.a + 127) / 255; };
+        return (uint32_t(c.a) << 24) | (mul(c.r) << 16) | (mul(c.g) << 8) | mul(c.b);
+    }
+
+    void composite(pixman_op_t op, pixman_image_t* src, pixman_image_t* mask, const IRect& r) {
+        pixman_image_composite32(op, src, mask, dest_, r.x0, r.y0, 0, 0, r.x0, r.y0 - band_.y0, r.width(), r.height());
+    }
+
+    /// pixman's operators, with the exact GL tint: a tint multiplies every channel of the texel
+    /// (component alpha), while the destination is scaled by the tinted alpha alone.
+    void compositeWithPixman(pixman_op_t op, pixman_image_t* src, bool textured, bool tinted, uint8_t opacity,
+                             uint32_t tint, const IRect& r) {
+        if (!textured || (!tinted && opacity == 255)) {
+            composite(op, src, nullptr, r);
+            return;
+        }
+        uint32_t alphaOnly = uint32_t(opacity) * 0x01010101u;
+        if (!tinted || op == PIXMAN_OP_OUT_REVERSE || op == PIXMAN_OP_IN_REVERSE) {
+            pixman_image_t* mask = solidImage(alphaOnly, false);
+            composite(op, src, mask, r);
+            pixman_image_unref(mask);
+            return;
+        }
+        pixman_image_t* ca = solidImage(tint, true);
+        if (op == PIXMAN_OP_OVER) {
+            pixman_image_t* mask = solidImage(alphaOnly, false);
+            composite(PIXMAN_OP_OUT_REVERSE, src, mask, r);
+            pixman_image_unref(mask);
+            composite(PIXMAN_OP_ADD, src, ca, r);
+        } else {
+            composite(op, src, ca, r);  // SRC, IN and ADD treat a component mask as GL does
+        }
+        pixman_image_unref(ca);
+    }
+
+    /// Any other pair: pixman samples the (tinted) source into a scratch buffer, our own loop
+    /// blends it in, only where the quad covers a pixel's centre.
+    void compositeWithOwnBlend(BlendFunc blend, pixman_image_t* src, bool textured, bool tinted, uint8_t opacity,
+                               uint32_t tint, const IRect& r, const Affine* pixelToTex, int rw, int rh) {
+        int w = r.width(), h = r.height();
+        scratch_.assign(size_t(w) * h, 0u);
+        pixman_image_t* scratch = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, scratch_.data(), w * 4);
+        pixman_image_t* mask = nullptr;
+        if (textured && tinted) mask = solidImage(tint, true);
+        else if (textured && opacity != 255) mask = solidImage(uint32_t(opacity) * 0x01010101u, false);
+        pixman_image_composite32(PIXMAN_OP_SRC, src, mask, scratch, r.x0, r.y0, 0, 0, 0, 0, w, h);
+        if (mask) pixman_image_unref(mask);
+        pixman_image_unref(scratch);
+
+        BlendRun run = blendRunFor(blend);
+        covered_.resize(size_t(w));
+        for (int y = r.y0; y < r.y1; ++y) {
+            const uint8_t* coveredRow = nullptr;
+            if (pixelToTex) {
+                for (int x = 0; x < w; ++x) {
+                    double u, v;
+                    pixelToTex->apply(r.x0 + x + 0.5, y + 0.5, u, v);
+                    covered_[x] = u >= 0.0 && u < rw && v >= 0.0 && v < rh;
+                }
+                coveredRow = covered_.data();
+            }
+            run(&scratch_[size_t(y - r.y0) * w], row(y) + r.x0, coveredRow, w);
+        }
+    }
+
+    // --- triangles: our own barycentric routine with per-vertex colour
+    void paint(const TrianglesCommand& t) {
+        const auto& v = t.vertices;
+        if (v.size() < 3) return;
+        Affine toPixel = toPixel_ * Affine(t.toCanvas);
+        size_t count = t.strip ? v.size() - 2 : v.size() / 3;
+        // The region of the whole command, for the write mask.
+        double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
+        std::vector<std::array<double, 2>> p(v.size());
+        for (size_t i = 0; i < v.size(); ++i) {
+            toPixel.apply(v[i].pos.x, v[i].pos.y, p[i][0], p[i][1]);
+            minX = std::min(minX, p[i][0]); maxX = std::max(maxX, p[i][0]);
+            minY = std::min(minY, p[i][1]); maxY = std::max(maxY, p[i][1]);
+        }
+        IRect region = IRect{int(std::floor(minX)), int(std::floor(minY)), int(std::ceil(maxX)), int(std::ceil(maxY))}
+                           .intersect(clip());
+        if (region.empty()) return;
+        BlendRun run = blendRunFor(t.blend);
+        // Coordinates beyond 0..1 tile the texture (textured polygons); within, edges clamp.
+        bool repeat = std::any_of(v.begin(), v.end(), [](const Vertex& x) {
+            return x.uv.x < 0.f || x.uv.x > 1.f || x.uv.y < 0.f || x.uv.y > 1.f;
+        });
+        withMask(region, [&] {
+            for (size_t k = 0; k < count; ++k) {
+                size_t i0 = t.strip ? k : 3 * k;
+                fillTriangle(t, p, i0, i0 + 1, i0 + 2, region, run, repeat);
+            }
+        });
+    }
+
+    void fillTriangle(const TrianglesCommand& t, const std::vector<std::array<double, 2>>& p, size_t i0, size_t i1,
+                      size_t i2, const IRect& clipRect, BlendRun run, bool repeat) {
+        const auto& v = t.vertices;
+        double x0 = p[i0][0], y0 = p[i0][1], x1 = p[i1][0], y1 = p[i1][1], x2 = p[i2][0], y2 = p[i2][1];
+        double area = (x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0);
+        if (std::abs(area) < 1e-12) return;
+        if (area < 0) {  // one winding for the edge functions
+            std::swap(i1, i2);
+            std::swap(x1, x2);
+            std::swap(y1, y2);
+            area = -area;
+        }
+        IRect box = IRect{int(std::floor(std::min({x0, x1, x2}))), int(std::floor(std::min({y0, y1, y2}))),
+                          int(std::ceil(std::max({x0, x1, x2}))) + 1, int(std::ceil(std::max({y0, y1, y2}))) + 1}
+                        .intersect(clipRect);
+        if (box.empty()) return;
+        // Edge e_k is opposite vertex k. A pixel centre exactly on an edge belongs to the
+        // triangle only on its top or left edges, so strips never blend a shared edge twice.
+        struct Edge { double ax, ay, bx, by; bool inclusive; };
+        auto makeEdge = [](double ax, double ay, double bx, double by) {
+            double dx = bx - ax, dy = by - ay;
+            bool topLeft = (dy == 0 && dx < 0) || dy > 0;  // rows grow downwards
+            return Edge{ax, ay, bx, by, topLeft};
+        };
+        Edge e[3] = {makeEdge(x1, y1, x2, y2), makeEdge(x2, y2, x0, y0), makeEdge(x0, y0, x1, y1)};
+        const Texture2D* tex = t.texture;
+        const Vertex* vv[3] = {&v[i0], &v[i1], &v[i2]};
+        rowBuffer_.resize(size_t(box.width()));
+        covered_.resize(size_t(box.width()));
+        for (int y = box.y0; y < box.y1; ++y) {
+            double cy = y + 0.5;
+            bool any = false;
+            for (int x = box.x0; x < box.x1; ++x) {
+                double cx = x + 0.5;
+                double w[3];
+                bool inside = true;
+                for (int k = 0; k < 3; ++k) {
+                    w[k] = (e[k].bx - e[k].ax) * (cy - e[k].ay) - (e[k].by - e[k].ay) * (cx - e[k].ax);
+                    if (w[k] < 0 || (w[k] == 0 && !e[k].inclusive)) inside = false;
+                }
+                int i = x - box.x0;
+                covered_[i] = inside;
+                if (!inside) continue;
+                any = true;
+                double b0 = w[0] / area, b1 = w[1] / area, b2 = w[2] / area;
+                auto lerp8 = [&](uint8_t a, uint8_t b, uint8_t c) {
+                    return uint32_t(std::clamp(std::lround(a * b0 + b * b1 + c * b2), 0L, 255L));
+                };
+                uint32_t cr = lerp8(vv[0]->color.r, vv[1]->color.r, vv[2]->color.r);
+                uint32_t cg = lerp8(vv[0]->color.g, vv[1]->color.g, vv[2]->color.g);
+                uint32_t cb = lerp8(vv[0]->color.b, vv[1]->color.b, vv[2]->color.b);
+                uint32_t ca = lerp8(vv[0]->color.a, vv[1]->color.a, vv[2]->color.a);
+                uint32_t texel = 0xffffffffu;
+                if (tex) {
+                    double u = vv[0]->uv.x * b0 + vv[1]->uv.x * b1 + vv[2]->uv.x * b2;
+                    double vcoord = vv[0]->uv.y * b0 + vv[1]->uv.y * b1 + vv[2]->uv.y * b2;
+                    texel = sample(*tex, u, vcoord, repeat);
+                }
+                auto mul = [](uint32_t a, uint32_t b) { return (a * b + 127) / 255; };
+                rowBuffer_[i] = (mul(texel >> 24, ca) << 24) | (mul(ch(texel, 16), cr) << 16) |
+                                (mul(ch(texel, 8), cg) << 8) | mul(ch(texel, 0), cb);
+            }
+            if (any) run(rowBuffer_.data(), row(y) + box.x0, covered_.data(), box.width());
+        }
+    }
+
+    /// A texel at (u, v) in texture widths, nearest or bilinear; past the edges either tiled or
+    /// clamped to the edge texels.
+    static uint32_t sample(const Texture2D& tex, double u, double v, bool repeat) {
+        int w = tex.getPixelsWide(), h = tex.getPixelsHigh();
+        auto wrap = [repeat](long i, int n) {
+            if (!repeat) return int(std::clamp(i, 0L, long(n - 1)));
+            long m = i % n;
+            return int(m < 0 ? m + n : m);
+        };
+        double px = u * w, py = v * h;
+        if (tex.getFilter() == TextureFilter::Nearest)
+            return tex.pixelAt(wrap(long(std::floor(px)), w), wrap(long(std::floor(py)), h));
+        double fx = px - 0.5, fy = py - 0.5;
+        long ix = long(std::floor(fx)), iy = long(std::floor(fy));
+        uint32_t wx = uint32_t((fx - ix) * 256.0), wy = uint32_t((fy - iy) * 256.0);
+        uint32_t p00 = tex.pixelAt(wrap(ix, w), wrap(iy, h)), p10 = tex.pixelAt(wrap(ix + 1, w), wrap(iy, h));
+        uint32_t p01 = tex.pixelAt(wrap(ix, w), wrap(iy + 1, h)), p11 = tex.pixelAt(wrap(ix + 1, w), wrap(iy + 1, h));
+        uint32_t out = 0;
+        for (int s = 0; s < 32; s += 8) {
+            uint32_t top = ch(p00, s) * (256 - wx) + ch(p10, s) * wx;
+            uint32_t bottom = ch(p01, s) * (256 - wx) + ch(p11, s) * wx;
+            uint32_t value = (top * (256 - wy) + bottom * wy + 32768) >> 16;
+            out |= std::min(value, 255u) << s;
+        }
+        return out;
+    }
+
+    // --- vector shapes through cairo, clipped to the band (cairo's IN and SOURCE are unbounded)
+    cairo_t* cairoForBand() {
+        if (!cairo_) {
+            surface_ = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bandBits_), CAIRO_FORMAT_ARGB32,
+                                                           target_.width, band_.height(), stride_);
+            cairo_ = cairo_create(surface_);
+        }
+        return cairo_;
+    }
+
+    void paint(const ShapeCommand& s) {
+        if (s.shapes.empty() || s.opacity == 0) return;
+        Affine m = toPixel_ * Affine(s.toCanvas);
+        double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
+        for (const auto& shape : s.shapes) {
+            double pad = std::max(double(shape.radius), double(shape.borderWidth)) + 1.0;
+            for (const auto& pt : shape.points) {
+                double x, y;
+                m.apply(pt.x, pt.y, x, y);
+                double scale = std::sqrt(std::abs(m.det())) * pad + 1.0;
+                minX = std::min(minX, x - scale); maxX = std::max(maxX, x + scale);
+                minY = std::min(minY, y - scale); maxY = std::max(maxY, y + scale);
+            }
+        }
+        IRect region = IRect{int(std::floor(minX)), int(std::floor(minY)), int(std::ceil(maxX)), int(std::ceil(maxY))}
+                           .intersect(clip());
+        if (region.empty()) return;
+        withMask(region, [&] { drawShapes(s, m, region); });
+    }
+
+    void drawShapes(const ShapeCommand& s, const Affine& m, const IRect& region) {
+        cairo_t* cr = cairoForBand();
+        cairo_save(cr);
+        cairo_rectangle(cr, region.x0, region.y0 - band_.y0, region.width(), region.height());
+        cairo_clip(cr);
+        cairo_matrix_t matrix;
+        cairo_matrix_init(&matrix, m.a, m.b, m.c, m.d, m.tx, m.ty - band_.y0);
+        cairo_set_matrix(cr, &matrix);
+        double opacity = s.opacity / 255.0;
+        auto source = [&](const Color4F& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * opacity); };
+        for (const auto& shape : s.shapes) {
+            const auto& pts = shape.points;
+            switch (shape.kind) {
+                case ShapePrimitive::Kind::Dot:
+                    if (pts.empty()) break;
+                    cairo_new_path(cr);
+                    cairo_arc(cr, pts[0].x, pts[0].y, shape.radius, 0, 2 * M_PI);
+                    source(shape.fill);
+                    cairo_fill(cr);
+                    break;
+                case ShapePrimitive::Kind::Segment:
+                    if (pts.size() < 2) break;
+                    cairo_new_path(cr);
+                    cairo_move_to(cr, pts[0].x, pts[0].y);
+                    cairo_line_to(cr, pts[1].x, pts[1].y);
+                    cairo_set_line_width(cr, 2.0 * shape.radius);
+                    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                    source(shape.fill);
+                    cairo_stroke(cr);
+                    break;
+                case ShapePrimitive::Kind::Polygon:
+                    if (pts.size() < 2) break;
+                    cairo_new_path(cr);
+                    cairo_move_to(cr, pts[0].x, pts[0].y);
+                    for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr, pts[i].x, pts[i].y);
+                    cairo_close_path(cr);
+                    if (shape.fill.a > 0.f) {
+                        source(shape.fill);
+                        cairo_fill_preserve(cr);
+                    }
+                    if (shape.borderWidth > 0.f && shape.border.a > 0.f) {
+                        cairo_set_line_width(cr, 2.0 * shape.borderWidth);
+                        cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+                        source(shape.border);
+                        cairo_stroke_preserve(cr);
+                    }
+                    cairo_new_path(cr);
+                    break;
+            }
+        }
+        cairo_restore(cr);
+        cairo_surface_flush(surface_);
+    }
+
+    const PixelTarget& target_;
+    IRect band_;
+    ColorMask mask_;
+    int stride_ = 0;
+    uint32_t* bandBits_ = nullptr;
+    pixman_image_t* dest_ = nullptr;
+    Affine toPixel_;
+    std::vector<IRect> clips_;
+    std::vector<uint32_t> saved_, scratch_, rowBuffer_;
+    std::vector<uint8_t> covered_;
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* cairo_ = nullptr;
+};
+
+}  // namespace
+
+Rasterizer::Rasterizer(int bands, ThreadPool* pool) : bands_(bands < 1 ? 1 : bands), pool_(pool) {}
+
+void Rasterizer::execute(const DrawList& list, const PixelTarget& target, const ColorMask& initialMask) const {
+    if (!target.pixels || target.width <= 0 || target.height <= 0 || list.empty()) return;
+    int bands = std::min(bands_, target.height);
+    auto paintBand = [&](int i) {
+        int y0 = int(int64_t(target.height) * i / bands), y1 = int(int64_t(target.height) * (i + 1) / bands);
+        BandPainter(target, y0, y1, initialMask).run(list);
+    };
+    if (bands == 1) {
+        paintBand(0);
+        return;
+    }
+    ThreadPool& pool = pool_ ? *pool_ : ThreadPool::shared();
+    pool.run(bands, paintBand);
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// The shared texture cache: one texture per file name (or absolute path), loaded on first use.
+#pragma once
+#include <map>
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+class Image;
+class Texture2D;
+
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+
+    /// The texture of a picture: an absolute path, or a name in the asset folder, keyed by that
+    /// string. Never null: a missing or corrupt file logs one line and answers a 64 x 64 magenta
+    /// placeholder, which is not cached (the file is tried again next time).
+    Texture2D* addImage(const std::string& fileOrPath);
+    /// Caches a texture made from an image in memory (a captured frame) under `key`, replacing
+    /// any texture of that key.
+    Texture2D* addImage(const Image& image, const std::string& key);
+    /// The cached texture of `key`, or null.
+    Texture2D* textureForKey(const std::string& key) const;
+    void removeTextureForKey(const std::string& key);
+    void removeTexture(Texture2D* texture);
+    /// Drops every entry; sprites still holding a texture keep it, and the next addImage of a
+    /// name reads the file afresh.
+    void removeAllTextures();
+    size_t size() const { return textures_.size(); }
+
+    /// The shared magenta placeholder.
+    static Texture2D* placeholder();
+
+private:
+    TextureCache() = default;
+    std::map<std::string, RefPtr<Texture2D>> textures_;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/scene/Layer.h"
+
+#include "engine/director/Director.h"
+
+namespace engine {
+namespace {
+TouchDispatcher& dispatcher() { return *Director::getInstance()->getTouchDispatcher(); }
+}  // namespace
+
+Layer* Layer::create() {
+    auto* l = new Layer();
+    l->init();
+    l->autorelease();
+    return l;
+}
+
+bool Layer::init() {
+    ignoreAnchorPointForPosition(true);
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize(Director::getInstance()->getWinSize());
+    return Node::init();
+}
+
+Layer::~Layer() { Director::getInstance()->removeKeypadDelegate(this); }
+
+void Layer::setTouchEnabled(bool enabled) {
+    if (touchEnabled_ == enabled) return;
+    touchEnabled_ = enabled;
+    if (!running_) return;  // onEnter registers
+    if (enabled)
+        registerWithTouchDispatcher();
+    else
+        unregisterFromTouchDispatcher();
+}
+
+void Layer::setTouchPriority(int priority) {
+    if (touchPriority_ == priority) return;
+    touchPriority_ = priority;
+    if (running_ && touchEnabled_) {
+        unregisterFromTouchDispatcher();
+        registerWithTouchDispatcher();
+    }
+}
+
+void Layer::setKeypadEnabled(bool enabled) {
+    if (keypadEnabled_ == enabled) return;
+    keypadEnabled_ = enabled;
+    if (!running_) return;
+    if (enabled)
+        Director::getInstance()->addKeypadDelegate(this);
+    else
+        Director::getInstance()->removeKeypadDelegate(this);
+}
+
+void Layer::registerWithTouchDispatcher() { dispatcher().addAllTouchesDelegate(this, touchPriority_); }
+
+void Layer::unregisterFromTouchDispatcher() { dispatcher().removeDelegate(static_cast<AllTouchesDelegate*>(this)); }
+
+void Layer::onEnter() {
+    // Register before the children do, so a parent layer is asked before the layers inside it.
+    if (touchEnabled_) registerWithTouchDispatcher();
+    if (keypadEnabled_) Director::getInstance()->addKeypadDelegate(this);
+    Node::onEnter();
+}
+
+void Layer::onExit() {
+    if (touchEnabled_) unregisterFromTouchDispatcher();
+    if (keypadEnabled_) Director::getInstance()->removeKeypadDelegate(this);
+    Node::onExit();
+}
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+#include "DesktopHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/base/Trace.h"
+#include "engine/director/Director.h"
+#include "engine/render/SoftwareRenderer.h"
+
+namespace seamlark {
+
+namespace {
+
+bool parseNumber(const char* text, int64_t& out) {
+    const char* end = text + std::char_traits<char>::length(text);
+    auto [ptr, ec] = std::from_chars(text, end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+bool parseDesktopOptions(int argc, char** argv, DesktopOptions& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> const char* {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (arg == "--assets" || arg == "--writable") {
+            const char* v = value();
+            if (!v) return false;
+            (arg == "--assets" ? out.assets : out.writable) = v;
+        } else if (arg == "--seed" || arg == "--frames") {
+            const char* v = value();
+            int64_t n = 0;
+            if (!v) return false;
+            if (!parseNumber(v, n) || n < 0) {
+                error = arg + " wants a whole number, not '" + v + "'";
+                return false;
+            }
+            if (arg == "--seed") {
+                out.seed = uint64_t(n);
+                out.seeded = true;
+            } else {
+                out.frames = n;
+            }
+        } else {
+            error = "unknown argument '" + arg + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+DesktopHost::DesktopHost(DesktopOptions options) : options_(std::move(options)) {}
+
+DesktopHost::~DesktopHost() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool DesktopHost::open() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        engine::log("desktop: no display: %s", SDL_GetError());
+        return false;
+    }
+    window_ = SDL_CreateWindow("Seamlark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                               options_.height, SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        engine::log("desktop: cannot open a window: %s", SDL_GetError());
+        return false;
+    }
+    // The canvas keeps the design size; SDL stretches it to the window, smoothly.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        engine::log("desktop: cannot draw into the window: %s", SDL_GetError());
+        return false;
+    }
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 options_.width, options_.height);
+    if (!texture_) {
+        engine::log("desktop: cannot make the screen texture: %s", SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    canvas_ = std::make_unique<engine::SoftwareRenderer>(options_.width, options_.height);
+    engine::Director::getInstance()->setFrameSink(canvas_.get());
+    updateFrameSize();
+    return true;
+}
+
+void DesktopHost::updateFrameSize() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w > 0 && h > 0) engine::Director::getInstance()->setFrameSize(float(w), float(h));
+}
+
+int DesktopHost::run() {
+    engine::Director* director = engine::Director::getInstance();
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    uint64_t deadline = SDL_GetPerformanceCounter();
+    for (int64_t frame = 0; !quit_ && (options_.frames < 0 || frame < options_.frames); ++frame) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handle(event);
+        if (quit_) break;
+        director->mainLoop();
+        if (!background_) present();
+
+        // Pace to the frame interval; after a long stall start afresh instead of racing to catch up.
+        const auto interval = uint64_t(director->getAnimationInterval() * double(frequency));
+        deadline += interval;
+        const uint64_t now = SDL_GetPerformanceCounter();
+        if (now < deadline) SDL_Delay(uint32_t((deadline - now) * 1000 / frequency));
+        else if (now - deadline > frequency / 4) deadline = now;
+    }
+    director->setFrameSink(nullptr);
+    return 0;
+}
+
+// The mouse is touch 0; each finger gets the smallest free id from 1 while it is down.
+int DesktopHost::idForFinger(int64_t finger, bool create) {
+    if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
+    if (!create) return -1;
+    int id = 1;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [id](auto& entry) { return entry.second == id; })) ++id;
+    fingers_[finger] = id;
+    return id;
+}
+
+void DesktopHost::present() {
+    SDL_UpdateTexture(texture_, nullptr, canvas_->pixels(), canvas_->strideBytes());
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    ++framesShown_;
+}
+
+void DesktopHost::setBackground(bool background) {
+    if (background == background_) return;
+    background_ = background;
+    engine::Director* director = engine::Director::getInstance();
+    if (background) director->pause();
+    else director->resume();
+    engine::trace("host", background ? "pause" : "resume");
+}
+
+void DesktopHost::handleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_HIDDEN:
+        setBackground(true);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_SHOWN:
+        setBackground(false);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        updateFrameSize();
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        quit_ = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopHost::handle(const SDL_Event& event) {
+    using Entry = void (engine::Director::*)(const std::vector<int>&, const std::vector<engine::Vec2>&);
+    engine::Director* director = engine::Director::getInstance();
+    auto touch = [director](Entry phase, int id, float x, float y) { (director->*phase)({id}, {engine::Vec2(x, y)}); };
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    switch (event.type) {
+    case SDL_QUIT:
+        quit_ = true;
+        break;
+    case SDL_WINDOWEVENT:
+        handleWindowEvent(event);
+        break;
+    case SDL_KEYDOWN: {
+        const SDL_Keycode key = event.key.keysym.sym;
+        if (!event.key.repeat && (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK))
+            director->keyBack();
+        break;
+    }
+    // Touch screens also send mouse events made from the touches; the touch events carry those.
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+        mouseDown_ = true;
+        touch(&engine::Director::touchesBegan, 0, float(event.button.x), float(event.button.y));
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+        touch(&engine::Director::touchesMoved, 0, float(event.motion.x), float(event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+        mouseDown_ = false;
+        touch(&engine::Director::touchesEnded, 0, float(event.button.x), float(event.button.y));
+        break;
+    case SDL_FINGERDOWN:
+        touch(&engine::Director::touchesBegan, idForFinger(event.tfinger.fingerId, true), event.tfinger.x * w,
+              event.tfinger.y * h);
+        break;
+    case SDL_FINGERMOTION:
+        if (int id = idForFinger(event.tfinger.fingerId, false); id >= 0)
+            touch(&engine::Director::touchesMoved, id, event.tfinger.x * w, event.tfinger.y * h);
+        break;
+    case SDL_FINGERUP:
+        if (int id = idForFinger(event.tfinger.fingerId, false); id >= 0) {
+            touch(&engine::Director::touchesEnded, id, event.tfinger.x * w, event.tfinger.y * h);
+            fingers_.erase(event.tfinger.fingerId);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace seamlark

@@ -1,0 +1,69 @@
+// The desktop host: an SDL2 window showing the software canvas, stretched to the window.
+//
+// Mouse and touch events become touches (the director converts view to design coordinates by
+// the exact-fit policy); Escape and Backspace are the back key; minimising the window or losing
+// its focus pauses the director, restoring it resumes; frames are paced to the director's
+// interval; closing the window ends the loop.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace engine {
+class SoftwareRenderer;
+}
+
+namespace seamlark {
+
+struct DesktopOptions {
+    std::string assets;    // empty: the default asset folder
+    std::string writable;  // empty: the default writable folder
+    uint64_t seed = 0;
+    bool seeded = false;
+    int64_t frames = -1;   // quit after this many frames (-1: run until closed)
+    int width = 1024, height = 768;
+};
+
+/// Parses the command line; answers false (with a message in `error`) on a bad argument.
+bool parseDesktopOptions(int argc, char** argv, DesktopOptions& out, std::string& error);
+
+class DesktopHost {
+public:
+    explicit DesktopHost(DesktopOptions options);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    /// Opens the window; false (and a log line) when there is no display.
+    bool open();
+    /// Runs frames until the window closes or the frame budget is spent; answers the exit code.
+    int run();
+    uint64_t framesShown() const { return framesShown_; }
+
+private:
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(const SDL_Event& event);
+    void present();
+    void updateFrameSize();
+    void setBackground(bool background);
+    int idForFinger(int64_t finger, bool create);
+
+    DesktopOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::unique_ptr<engine::SoftwareRenderer> canvas_;
+    bool quit_ = false;
+    bool background_ = false;
+    bool mouseDown_ = false;
+    uint64_t framesShown_ = 0;
+    std::map<int64_t, int> fingers_;  // SDL finger id -> touch id
+};
+
+}  // namespace seamlark

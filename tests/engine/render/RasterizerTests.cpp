@@ -1,0 +1,191 @@
+// The rasterizer's own parts: bands bit-identical to one thread, clips, triangle strips, flips,
+// shapes and the screen's exact-fit scaling.
+#include <cstring>
+#include <random>
+
+#include "RenderTestSupport.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/ThreadPool.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+using namespace rendertest;
+
+namespace {
+
+Texture2D* noiseTexture(int w, int h, uint32_t seed) {
+    std::mt19937 rng(seed);
+    std::vector<uint32_t> px(size_t(w) * h);
+    for (auto& p : px) {
+        uint32_t a = rng() % 256;
+        auto c = [&] { return a ? rng() % (a + 1) : 0u; };
+        p = argb(a, c(), c(), c());
+    }
+    return Texture2D::createWithARGB(px.data(), w, h);
+}
+
+AffineTransform placed(float x, float y, float degrees, float sx, float sy) {
+    float r = degreesToRadians(degrees), c = std::cos(r), s = std::sin(r);
+    return AffineTransform{c * sx, -s * sx, s * sy, c * sy, x, y};
+}
+
+/// Something of every kind of command, crossing many band boundaries.
+DrawList busyList() {
+    DrawList list;
+    Texture2D* tex = noiseTexture(40, 30, 1);
+    Texture2D* nearest = noiseTexture(16, 16, 2);
+    nearest->setAliasTexParameters();
+    const BlendFunc blends[] = {BlendFunc::premultiplied(), BlendFunc::alphaNonPremultiplied(), BlendFunc::additive(),
+                                {BlendFactor::Zero, BlendFactor::OneMinusDstAlpha}, {BlendFactor::DstColor, BlendFactor::Zero},
+                                {BlendFactor::One, BlendFactor::Zero}};
+    for (int i = 0; i < 24; ++i) {
+        QuadCommand q;
+        q.texture = i % 3 ? tex : nearest;
+        q.texRect = Rect(0, 0, float(q.texture->getPixelsWide()), float(q.texture->getPixelsHigh()));
+        q.size = Size(q.texRect.size.width, q.texRect.size.height);
+        q.toCanvas = placed(10.f + i * 9.3f, 5.f + i * 6.1f, i * 17.f, 1.f + i % 4 * 0.4f, 1.3f);
+        q.color = Color4B(uint8_t(255 - i * 5), 255, uint8_t(100 + i), uint8_t(255 - i * 3));
+        q.blend = blends[i % std::size(blends)];
+        q.flipX = i % 5 == 0;
+        if (i == 7) list.add(PushClipCommand{Rect(30, 20, 120, 90)});
+        if (i == 9) list.add(ColorMaskCommand{ColorMask{false, true, false, true}});
+        list.add(q);
+        if (i == 12) list.add(PopClipCommand{});
+        if (i == 14) list.add(ColorMaskCommand{});
+    }
+    QuadCommand solid;
+    solid.size = Size(60, 40);
+    solid.toCanvas = placed(100, 60, 30, 1, 1);
+    solid.color = Color4B(10, 200, 30, 150);
+    list.add(solid);
+    TrianglesCommand strip;
+    strip.texture = tex;
+    strip.strip = true;
+    for (int i = 0; i < 8; ++i)
+        strip.vertices.push_back(Vertex{Vec2(20.f + i * 20.f, i % 2 ? 150.f : 110.f), Vec2(i * 0.4f, float(i % 2)),
+                                        Color4B(255, uint8_t(i * 30), 128, 200)});
+    list.add(strip);
+    ShapeCommand shapes;
+    shapes.shapes.push_back({ShapePrimitive::Kind::Segment, {Vec2(5, 5), Vec2(190, 140)}, 2.5f, {1, 0, 0, 0.8f}, 0, {}});
+    shapes.shapes.push_back({ShapePrimitive::Kind::Dot, {Vec2(60, 90)}, 12.f, {0, 0, 1, 0.6f}, 0, {}});
+    shapes.shapes.push_back({ShapePrimitive::Kind::Polygon, {Vec2(120, 10), Vec2(180, 30), Vec2(150, 80)}, 0,
+                             {0, 1, 0, 0.5f}, 1.5f, {1, 1, 1, 1}});
+    list.add(shapes);
+    return list;
+}
+
+using RasterizerTest = RenderTest;
+
+TEST_F(RasterizerTest, BandsGiveTheSamePixelsAsOneThread) {
+    DrawList list = busyList();
+    auto render = [&](int bands) {
+        std::vector<uint32_t> px(200 * 157, argb(255, 30, 60, 90));
+        ThreadPool pool(3);
+        Rasterizer(bands, &pool).execute(list, PixelTarget::topDown(px.data(), 200, 157, Size(200, 157)));
+        return px;
+    };
+    std::vector<uint32_t> one = render(1);
+    for (int bands : {2, 3, 8, 13}) {
+        std::vector<uint32_t> many = render(bands);
+        size_t differing = 0;
+        for (size_t i = 0; i < one.size(); ++i) differing += one[i] != many[i];
+        EXPECT_EQ(differing, 0u) << bands << " bands";
+    }
+    size_t changed = 0;
+    for (uint32_t p : one) changed += p != argb(255, 30, 60, 90);
+    EXPECT_GT(changed, one.size() / 4) << "the list should draw over much of the canvas";
+}
+
+TEST_F(RasterizerTest, ClipLimitsDrawsUntilPopped) {
+    std::vector<uint32_t> px(20 * 10, 0u);
+    QuadCommand fill;
+    fill.size = Size(20, 10);
+    fill.color = Color4B(255, 0, 0, 255);
+    DrawList list;
+    list.add(PushClipCommand{Rect(2, 2, 4, 3)});
+    list.add(fill);
+    list.add(PopClipCommand{});
+    fill.color = Color4B(0, 0, 255, 128);
+    list.add(fill);
+    Rasterizer(1).execute(list, PixelTarget::bottomUp(px.data(), 20, 10));
+    uint32_t blue = argb(128, 0, 0, 128), redThenBlue = glBlend(blue, argb(255, 255, 0, 0), BlendFunc::premultiplied());
+    EXPECT_EQ(px[2 * 20 + 2], redThenBlue);
+    EXPECT_EQ(px[4 * 20 + 5], redThenBlue);
+    EXPECT_EQ(px[5 * 20 + 5], blue);
+    EXPECT_EQ(px[4 * 20 + 6], blue);
+    EXPECT_EQ(px[0], blue);
+}
+
+TEST_F(RasterizerTest, TriangleStripBlendsSharedEdgesOnce) {
+    std::vector<uint32_t> px(16 * 16, 0u);
+    TrianglesCommand strip;
+    strip.strip = true;
+    Color4B c(100, 100, 100, 100);  // premultiplied already: vertex colours are used as given
+    strip.vertices = {{Vec2(0, 0), {}, c}, {Vec2(16, 0), {}, c}, {Vec2(0, 16), {}, c}, {Vec2(16, 16), {}, c}};
+    DrawList list;
+    list.add(strip);
+    Rasterizer(1).execute(list, PixelTarget::bottomUp(px.data(), 16, 16));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) ASSERT_EQ(px[size_t(y) * 16 + x], argb(100, 100, 100, 100)) << x << "," << y;
+}
+
+TEST_F(RasterizerTest, TexturedTrianglesSampleTheirTexelsTimesTheVertexColour) {
+    Texture2D* tex = noiseTexture(4, 4, 5);
+    tex->setAliasTexParameters();
+    Color4B c(200, 128, 255, 255);
+    TrianglesCommand tris;
+    tris.texture = tex;
+    tris.blend = BlendFunc::disable();
+    // Node y up, texture v from the top: (0, 4) in the node is the texture's (0, 0).
+    Vertex a{Vec2(0, 0), Vec2(0, 1), c}, b{Vec2(4, 0), Vec2(1, 1), c}, d{Vec2(0, 4), Vec2(0, 0), c},
+        e{Vec2(4, 4), Vec2(1, 0), c};
+    tris.vertices = {a, b, d, d, b, e};
+    DrawList list;
+    list.add(tris);
+    std::vector<uint32_t> px(16, argb(255, 1, 2, 3));
+    Rasterizer(1).execute(list, PixelTarget::bottomUp(px.data(), 4, 4));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(px[size_t(y) * 4 + x], glTint(tex->pixelAt(x, 3 - y), c)) << x << "," << y;
+}
+
+TEST_F(RasterizerTest, FlipMirrorsOnlyTheSpritesOwnQuad) {
+    std::vector<uint32_t> halves(4 * 2);
+    for (int i = 0; i < 8; ++i) halves[i] = i % 4 < 2 ? argb(255, 255, 0, 0) : argb(255, 0, 0, 255);
+    Texture2D* tex = Texture2D::createWithARGB(halves.data(), 4, 2);
+    tex->setAliasTexParameters();
+    Sprite* parent = Sprite::createWithTexture(tex);
+    parent->setAnchorPoint(Vec2(0, 0));
+    Sprite* child = Sprite::createWithTexture(tex);
+    child->setAnchorPoint(Vec2(0, 0));
+    child->setPosition(Vec2(4, 0));
+    parent->addChild(child);
+    parent->setFlipX(true);
+    DrawList list;
+    RenderContext ctx{&list, AffineTransform::identity()};
+    parent->visit(ctx, AffineTransform::identity());
+    SoftwareRenderer screen(8, 2, 1);
+    screen.drawFrame(list, Size(8, 2));
+    const uint32_t* p = screen.pixels();
+    EXPECT_EQ(p[0], argb(255, 0, 0, 255));  // the parent mirrored
+    EXPECT_EQ(p[3], argb(255, 255, 0, 0));
+    EXPECT_EQ(p[4], argb(255, 255, 0, 0));  // the child as it is, where it was
+    EXPECT_EQ(p[7], argb(255, 0, 0, 255));
+}
+
+TEST_F(RasterizerTest, ScreenStretchesTheDesignCanvasOverItsPixels) {
+    QuadCommand q;
+    q.size = Size(512, 384);  // the lower-left quarter of the design canvas
+    q.color = Color4B(0, 255, 0, 255);
+    DrawList list;
+    list.add(q);
+    SoftwareRenderer screen(200, 100, 2);
+    screen.drawFrame(list, Size(1024, 768));
+    EXPECT_EQ(screen.pixels()[99 * 200 + 0], argb(255, 0, 255, 0));
+    EXPECT_EQ(screen.pixels()[50 * 200 + 99], argb(255, 0, 255, 0));
+    EXPECT_EQ(screen.pixels()[49 * 200 + 99], argb(255, 0, 0, 0));
+    EXPECT_EQ(screen.pixels()[50 * 200 + 100], argb(255, 0, 0, 0));
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+// Render textures as the game uses them: covers erased through an alpha-only mask, the pixel
+// overlap test with red+alpha and green+alpha masks, nesting, read-back orientation, the masking
+// recipe, and visit drawing a node relative to its parent only.
+#include "RenderTestSupport.h"
+#include "engine/render/Image.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+using namespace rendertest;
+
+namespace {
+
+/// RGBA bytes of one read-back pixel as 0xAARRGGBB.
+uint32_t readOne(RenderTexture* rt, int x, int y) {
+    auto px = rt->readPixels(x, y, 1, 1);
+    return argb(px[3], px[0], px[1], px[2]);
+}
+
+/// A sprite of one colour, its lower-left corner at (x, y).
+Sprite* block(int w, int h, uint32_t pixel, float x, float y) {
+    Sprite* s = Sprite::createWithTexture(solidTexture(w, h, pixel));
+    s->setAnchorPoint(Vec2(0, 0));
+    s->setPosition(Vec2(x, y));
+    return s;
+}
+
+/// A brush picture: opaque in its middle, transparent around it.
+Texture2D* dotTexture() {
+    std::vector<uint32_t> px(8 * 8, 0u);
+    for (int y = 2; y < 6; ++y)
+        for (int x = 2; x < 6; ++x) px[size_t(y) * 8 + x] = argb(255, 255, 255, 255);
+    px[0] = argb(128, 128, 128, 128);
+    return Texture2D::createWithARGB(px.data(), 8, 8);
+}
+
+using RenderTextureTest = RenderTest;
+
+TEST_F(RenderTextureTest, CutStampClearsAlphaOverTheWholeBrushSquareAndKeepsColour) {
+    RenderTexture* rt = RenderTexture::create(32, 32);
+    Sprite* brush = Sprite::createWithTexture(dotTexture());
+    brush->setBlendFunc({BlendFactor::Zero, BlendFactor::OneMinusDstAlpha});
+    brush->setAnchorPoint(Vec2(0, 0));
+    brush->setPosition(Vec2(4, 4));
+    rt->beginWithClear(0.2f, 0.4f, 0.6f, 1.f);
+    setColorMask(false, false, false, true);
+    brush->visit();
+    setColorMask(true, true, true, true);
+    rt->end();
+    EXPECT_EQ(readOne(rt, 4, 4), argb(0, 51, 102, 153));      // the brush's transparent corner too
+    EXPECT_EQ(readOne(rt, 8, 8), argb(0, 51, 102, 153));
+    EXPECT_EQ(readOne(rt, 3, 4), argb(255, 51, 102, 153));    // just outside
+    EXPECT_EQ(readOne(rt, 12, 12), argb(255, 51, 102, 153));
+}
+
+TEST_F(RenderTextureTest, HintStampLowersAlphaByTheDotsOwnAlpha) {
+    RenderTexture* rt = RenderTexture::create(32, 32);
+    Sprite* brush = Sprite::createWithTexture(dotTexture());
+    brush->getTexture()->setAliasTexParameters();
+    brush->setBlendFunc({BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha});
+    brush->setAnchorPoint(Vec2(0, 0));
+    brush->setPosition(Vec2(4, 4));
+    rt->beginWithClear(0, 0, 0, 1);
+    setColorMask(false, false, false, true);
+    brush->visit();
+    setColorMask(true, true, true, true);
+    rt->end();
+    EXPECT_EQ(readOne(rt, 8, 8), argb(0, 0, 0, 0));            // under the opaque dot
+    EXPECT_EQ(readOne(rt, 5, 5), argb(255, 0, 0, 0));          // under its transparent rim
+    EXPECT_EQ(readOne(rt, 4, 11), argb(127, 0, 0, 0));         // the half-transparent texel (top left)
+}
+
+/// The game's pixel overlap test, as its scenes write it.
+bool overlapInTexture(RenderTexture* rt, Sprite* a, Sprite* b) {
+    Rect ra = a->getBoundingBox(), rb = b->getBoundingBox();
+    float left = std::max(ra.getMinX(), rb.getMinX()), bottom = std::max(ra.getMinY(), rb.getMinY());
+    float w = std::min(ra.getMaxX(), rb.getMaxX()) - left, h = std::min(ra.getMaxY(), rb.getMaxY()) - bottom;
+    if (w <= 0 || h <= 0) return false;
+    rt->beginWithClear(0, 0, 0, 0);
+    setColorMask(true, false, false, true);
+    a->visit();
+    setColorMask(false, true, false, true);
+    b->visit();
+    setColorMask(true, true, true, true);
+    auto px = rt->readPixels(int(left), int(bottom), int(w), int(h));
+    rt->end();
+    for (size_t i = 0; i < px.size(); i += 4)
+        if (px[i] != 0 && px[i + 1] != 0) return true;
+    return false;
+}
+
+TEST_F(RenderTextureTest, OverlapTestFindsOverlapOnlyWhereBothAreOpaque) {
+    RenderTexture* rt = RenderTexture::create(64, 48);
+    Sprite* a = block(10, 10, argb(255, 255, 255, 255), 5, 5);
+    Sprite* b = block(10, 10, argb(255, 255, 255, 255), 12, 12);
+    EXPECT_TRUE(overlapInTexture(rt, a, b));
+
+    // Boxes that overlap where b's picture is transparent: no pixel has both red and green.
+    std::vector<uint32_t> half(10 * 10, 0u);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 6; x < 10; ++x) half[size_t(y) * 10 + x] = argb(255, 255, 255, 255);
+    Sprite* c = Sprite::createWithTexture(Texture2D::createWithARGB(half.data(), 10, 10));
+    c->setAnchorPoint(Vec2(0, 0));
+    c->setPosition(Vec2(12, 12));  // its opaque right part starts at x 18, past a's right edge 15
+    EXPECT_FALSE(overlapInTexture(rt, a, c));
+
+    Sprite* far = block(10, 10, argb(255, 255, 255, 255), 40, 30);
+    EXPECT_FALSE(overlapInTexture(rt, a, far));
+
+    b->setVisible(false);  // a hidden sprite draws nothing and never overlaps
+    EXPECT_FALSE(overlapInTexture(rt, a, b));
+}
+
+TEST_F(RenderTextureTest, NestedBeginRestoresTheOuterTarget) {
+    RenderTexture* outer = RenderTexture::create(16, 16);
+    RenderTexture* inner = RenderTexture::create(16, 16);
+    Sprite* first = block(2, 2, argb(255, 255, 0, 0), 0, 0);
+    Sprite* second = block(2, 2, argb(255, 0, 255, 0), 4, 0);
+    Sprite* third = block(2, 2, argb(255, 0, 0, 255), 8, 0);
+    outer->begin();
+    setColorMask(false, false, false, true);  // the inner begin starts with the full mask
+    setColorMask(true, true, true, true);
+    first->visit();
+    inner->beginWithClear(0, 0, 0, 0);
+    second->visit();
+    inner->end();
+    third->visit();
+    outer->end();
+    EXPECT_EQ(readOne(outer, 0, 0), argb(255, 255, 0, 0));
+    EXPECT_EQ(readOne(outer, 4, 0), 0u);
+    EXPECT_EQ(readOne(outer, 8, 0), argb(255, 0, 0, 255));
+    EXPECT_EQ(readOne(inner, 4, 0), argb(255, 0, 255, 0));
+    EXPECT_EQ(readOne(inner, 0, 0), 0u);
+    EXPECT_EQ(readOne(inner, 8, 0), 0u);
+    EXPECT_EQ(RenderTexture::current(), nullptr);
+}
+
+TEST_F(RenderTextureTest, VisitAppliesOnlyTheNodesOwnTransform) {
+    RenderTexture* rt = RenderTexture::create(32, 32);
+    Node* parent = Node::create();
+    parent->setPosition(Vec2(100, 100));
+    parent->setScale(3.f);
+    Sprite* child = block(2, 2, argb(255, 255, 255, 255), 6, 6);
+    parent->addChild(child);
+    rt->beginWithClear(0, 0, 0, 0);
+    child->visit();
+    rt->end();
+    EXPECT_EQ(readOne(rt, 6, 6), argb(255, 255, 255, 255));
+    EXPECT_EQ(readOne(rt, 8, 8), 0u);
+}
+
+TEST_F(RenderTextureTest, ReadBackIsBottomUpAndImagesAndTheSpriteAreUpright) {
+    RenderTexture* rt = RenderTexture::create(16, 8);
+    rt->beginWithClear(0, 0, 0, 0);
+    block(4, 2, argb(255, 255, 0, 0), 0, 0)->visit();  // the lower-left corner
+    rt->end();
+    EXPECT_EQ(readOne(rt, 0, 0), argb(255, 255, 0, 0));
+    EXPECT_EQ(readOne(rt, 0, 7), 0u);
+    EXPECT_EQ(readOne(rt, -1, 0), 0u);  // outside reads as zero
+
+    Image* image = rt->newImage();
+    EXPECT_EQ(image->pixelAt(0, 7), argb(255, 255, 0, 0));  // upright: the bottom row last
+    EXPECT_EQ(image->pixelAt(0, 0), 0u);
+    image->release();
+
+    // On screen, the render texture's own sprite shows it upright, centred on the node.
+    SoftwareRenderer screen(16, 8, 1);
+    rt->setPosition(Vec2(8, 4));
+    DrawList list;
+    RenderContext ctx{&list, AffineTransform::identity()};
+    rt->visit(ctx, AffineTransform::identity());
+    screen.drawFrame(list, Size(16, 8));
+    EXPECT_EQ(screen.pixels()[7 * 16 + 0], argb(255, 255, 0, 0));  // bottom-left of a top-down screen
+    EXPECT_EQ(screen.pixels()[0], argb(255, 0, 0, 0));
+}
+
+TEST_F(RenderTextureTest, MaskingRecipeKeepsThePatternInsideTheShape) {
+    // The shape: opaque left half, transparent right half; the pattern: a half-transparent blue.
+    std::vector<uint32_t> shapePx(8 * 4, 0u);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) shapePx[size_t(y) * 8 + x] = argb(255, 255, 255, 255);
+    Sprite* mask = Sprite::createWithTexture(Texture2D::createWithARGB(shapePx.data(), 8, 4));
+    Sprite* pattern = Sprite::createWithTexture(solidTexture(8, 4, argb(128, 0, 0, 128)));
+    mask->setPosition(Vec2(4, 2));
+    pattern->setPosition(Vec2(4, 2));
+    RenderTexture* rt = RenderTexture::create(8, 4);
+    mask->setBlendFunc({BlendFactor::One, BlendFactor::Zero});
+    mask->getTexture()->setAliasTexParameters();
+    pattern->setBlendFunc({BlendFactor::DstAlpha, BlendFactor::Zero});
+    rt->begin();
+    mask->visit();
+    pattern->visit();
+    rt->end();
+    Sprite* result = Sprite::createWithTexture(rt->getTexture());
+    result->setFlipY(true);
+
+    SoftwareRenderer screen(8, 4, 1);
+    result->setPosition(Vec2(4, 2));
+    DrawList list;
+    RenderContext ctx{&list, AffineTransform::identity()};
+    result->visit(ctx, AffineTransform::identity());
+    screen.drawFrame(list, Size(8, 4));
+    EXPECT_EQ(screen.pixels()[1 * 8 + 1], argb(255, 0, 0, 128));  // pattern over opaque black
+    EXPECT_EQ(screen.pixels()[1 * 8 + 6], argb(255, 0, 0, 0));    // nothing outside the shape
+    EXPECT_EQ(readOne(rt, 1, 1), argb(128, 0, 0, 128));
+    EXPECT_EQ(readOne(rt, 6, 1), 0u);
+}
+
+TEST_F(RenderTextureTest, TintMultipliesThePictureInARenderTexture) {
+    RenderTexture* rt = RenderTexture::create(4, 4);
+    Sprite* s = block(4, 4, argb(255, 200, 100, 50), 0, 0);
+    s->setColor(Color3B(128, 255, 0));
+    s->setOpacity(255);
+    rt->beginWithClear(0, 0, 0, 0);
+    s->visit();
+    rt->end();
+    EXPECT_EQ(readOne(rt, 2, 2), glTint(argb(255, 200, 100, 50), Color4B(128, 255, 0, 255)));
+}
+
+TEST_F(RenderTextureTest, SavedFileIsAnUprightPngWithAlpha) {
+    TempDir dir;
+    RenderTexture* rt = RenderTexture::create(6, 4);
+    rt->beginWithClear(0, 0, 0, 0);
+    block(2, 1, argb(128, 128, 0, 0), 0, 0)->visit();
+    rt->end();
+    ASSERT_TRUE(rt->saveToFile(dir.file("Image_Save.png")));
+    Image* loaded = Image::createWithFile(dir.file("Image_Save.png"));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->getWidth(), 6);
+    EXPECT_EQ(loaded->pixelAt(0, 3), argb(128, 128, 0, 0));
+    EXPECT_EQ(loaded->pixelAt(0, 0), 0u);
+}
+
+}  // namespace
