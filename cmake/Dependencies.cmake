@@ -17,4 +17,11 @@ pkg_check_modules(MPG123  REQUIRED IMPORTED_TARGET libmpg123)
 
 find_package(box2d REQUIRED)
 find_package(nlohmann_json REQUIRED)
+# cpp-httplib (the local servers of the tests): Debian ships it as a compiled library beside its header.
 find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+find_library(HTTPLIB_LIBRARY cpp-httplib)
+add_library(seamlark_httplib INTERFACE)
+target_include_directories(seamlark_httplib INTERFACE ${HTTPLIB_INCLUDE_DIR})
+if(HTTPLIB_LIBRARY)
+  target_link_libraries(seamlark_httplib INTERFACE ${HTTPLIB_LIBRARY})
+endif()

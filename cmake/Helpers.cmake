@@ -13,5 +13,20 @@ function(seamlark_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SEAMLARK_SOURCE_DIR=${CMAKE_SOURCE_DIR};SEAMLARK_BUILD_DIR=${CMAKE_BINARY_DIR}")
+    PROPERTIES ENVIRONMENT "SEAMLARK_BUILD_DIR=${CMAKE_BINARY_DIR}")
+  # (ctest's test discovery drops all but the first of several variables, so the source folder
+  # comes as a compile definition.)
+  target_compile_definitions(${name} PRIVATE SEAMLARK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# seamlark_add_subdirectories(): adds every sub-folder of the current folder that has a
+# CMakeLists.txt of its own, in name order.
+function(seamlark_add_subdirectories)
+  file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
 endfunction()

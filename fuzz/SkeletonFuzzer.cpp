@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Skeleton skeleton(skeletonData);
     engine::AnimationState state;
     int track = 0;
-    for (const engine::Animation& animation : skeletonData->animations()) {
+    for (const engine::SkeletonClip& animation : skeletonData->animations()) {
         state.setAnimation(track % 3, animation, track % 2 == 0);
         state.addAnimation(track % 3, animation, false, -0.1f);
         ++track;

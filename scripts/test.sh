@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice: a plain build and
-# an AddressSanitizer + UndefinedBehaviourSanitizer build.
+# an AddressSanitizer + UndefinedBehaviourSanitizer build. Between the two, the libFuzzer
+# targets of the data loaders run for a short fixed time (FUZZ_SECONDS each, default 10).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
 
 jobs=$(nproc)
 status=0
-for kind in plain asan; do
+run_suite() {
+  local kind=$1 dir=$2
   echo "=== $kind build"
   bash "$root/scripts/build.sh" "$kind"
-  dir="$root/build"; [[ $kind == asan ]] && dir="$root/build-asan"
   echo "=== $kind tests"
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  if ! ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300; then
-    status=1
-  fi
-done
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300 || status=1
+}
+
+run_suite plain "$root/build"
+echo "=== fuzz"
+FUZZ_SECONDS=${FUZZ_SECONDS:-10} bash "$root/scripts/fuzz.sh" || status=1
+run_suite asan "$root/build-asan"
 exit $status

@@ -1,9 +1,10 @@
-// Frame benchmarks on a representative draw list of the game's heaviest scenes: a full-screen
-// background at 1.3 x 1.0, 150 sprites (20 of them rotated and scaled), 10 label-like quads and a
-// full-screen render-texture cover. Each list is timed three ways in one run: our rasterizer, the
-// same quads composited directly with pixman (OVER, nothing else), and SDL2's software renderer;
-// at 1, 2, 4 and 8 bands. Also the photo capture: a 1024 x 768 scene into a render texture, to an
-// image, to a PNG file; and PNG encoding alone against libpng's default settings.
+// Frame benchmarks on a representative draw list of the game's heaviest scenes (a full-screen
+// background at 1.3 x 1.0, 150 sprites of which 20 rotated and scaled, 10 label-like quads and a
+// full-screen render-texture cover) and on a simpler one of 200 upright sprites. Each list is
+// timed three ways in one run: our rasterizer, the same quads composited directly with pixman
+// (OVER, nothing else) and SDL2's software renderer; ours and pixman at 1, 2, 4 and 8 bands.
+// Also the photo capture (a 1024 x 768 scene into a render texture, to an image, to a PNG file)
+// and PNG encoding alone against libpng's settings.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -110,14 +111,41 @@ BenchScene& scene() {
     return *s;
 }
 
+/// A simpler list: the background unscaled and 200 upright sprites at whole-unit positions.
+BenchScene& uprightScene() {
+    static BenchScene* s = [] {
+        auto* sc = new BenchScene;
+        BenchScene& base = scene();
+        std::mt19937 rng(7);
+        QuadCommand bg;
+        bg.texture = base.background;
+        bg.texRect = Rect(0, 0, kW, kH);
+        bg.size = Size(kW, kH);
+        sc->list.add(bg);
+        for (int i = 0; i < 200; ++i) {
+            QuadCommand q;
+            q.texture = base.textures[size_t(i) % base.textures.size()];
+            q.texRect = Rect(Vec2(), q.texture->getContentSize());
+            q.size = q.texture->getContentSize();
+            q.toCanvas = placed(float(40 + rng() % (kW - 80)), float(40 + rng() % (kH - 80)), 0, 1, 1, q.size);
+            sc->list.add(q);
+        }
+        return sc;
+    }();
+    return *s;
+}
+
+/// The list a benchmark's first argument names: 0 the representative one, 1 the upright one.
+BenchScene& listFor(const benchmark::State& state) { return state.range(0) == 0 ? scene() : uprightScene(); }
+
 std::vector<uint32_t>& canvas() {
     static std::vector<uint32_t> px(size_t(kW) * kH);
     return px;
 }
 
 void BM_Ours(benchmark::State& state) {
-    BenchScene& sc = scene();
-    Rasterizer rasterizer(int(state.range(0)));
+    BenchScene& sc = listFor(state);
+    Rasterizer rasterizer(int(state.range(1)));
     auto& px = canvas();
     PixelTarget target = PixelTarget::topDown(px.data(), kW, kH, Size(kW, kH));
     for (auto _ : state) {
@@ -149,8 +177,8 @@ void BM_OursPart(benchmark::State& state) {
 /// The same quads straight through pixman: OVER for all (pixman has no operator for the cover's
 /// pair), bilinear, one composite per quad per band, source images made once.
 void BM_PixmanDirect(benchmark::State& state) {
-    BenchScene& sc = scene();
-    int bands = int(state.range(0));
+    BenchScene& sc = listFor(state);
+    int bands = int(state.range(1));
     auto& px = canvas();
     struct Src { pixman_image_t* image; int x0, y0, x1, y1; };
     std::vector<std::vector<Src>> perBand(static_cast<size_t>(bands));
@@ -200,7 +228,7 @@ void BM_PixmanDirect(benchmark::State& state) {
 
 /// The same list through SDL2's software renderer (one thread: it has no bands).
 void BM_SDLSoftware(benchmark::State& state) {
-    BenchScene& sc = scene();
+    BenchScene& sc = listFor(state);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     std::vector<SDL_Texture*> textures;
@@ -319,10 +347,11 @@ void BM_PngEncode(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Ours)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Arguments: the list (0 representative, 1 upright sprites only), then the bands.
+BENCHMARK(BM_Ours)->ArgsProduct({{0, 1}, {1, 2, 4, 8}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OursPart)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PixmanDirect)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SDLSoftware)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PixmanDirect)->ArgsProduct({{0, 1}, {1, 2, 4, 8}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SDLSoftware)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PhotoCapture)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PngEncode)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,7 +1,6 @@
 #include "engine/actions/Animation.h"
 
 namespace engine {
-inline namespace frames {
 
 Animation* Animation::create() {
     auto* animation = new Animation();
@@ -39,5 +38,4 @@ Animation* Animation::clone() const {
     return copy;
 }
 
-}  // namespace frames
 }  // namespace engine

@@ -9,12 +9,6 @@
 
 namespace engine {
 
-// TODO(lead): the skeleton module's `struct engine::Animation` (engine/skeleton/SkeletonData.h)
-// clashes with this class: two different classes of one name break the one-definition rule and
-// the linker mixes their destructors. Until that struct is renamed, this class lives in an
-// inline namespace, so the two are distinct; drop `inline namespace frames` then.
-inline namespace frames {
-
 class Animation : public Ref {
 public:
     static Animation* create();
@@ -47,5 +41,4 @@ private:
     bool restoreOriginalFrame_ = false;
 };
 
-}  // namespace frames
 }  // namespace engine

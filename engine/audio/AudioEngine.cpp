@@ -17,7 +17,11 @@ std::string volumeText(float v) {
     return buf;
 }
 
-std::string resolve(const std::string& file) { return FileUtils::instance().fullPathForFilename(file); }
+std::string resolve(const std::string& file) {
+    FileUtils& files = FileUtils::instance();
+    files.noteAssetRequest(file);
+    return files.fullPathForFilename(file);
+}
 }  // namespace
 
 AudioEngine* AudioEngine::getInstance() {

@@ -60,6 +60,22 @@ std::optional<std::string> FileUtils::readText(const std::string& path) const {
     return std::string(bytes->begin(), bytes->end());
 }
 
+void FileUtils::setAssetRequestObserver(AssetRequestObserver observer) {
+    assetRequestObserver_ = std::move(observer);
+}
+
+void FileUtils::noteAssetRequest(const std::string& fileOrPath) const {
+    if (!assetRequestObserver_ || fileOrPath.empty()) return;
+    std::string name = fileOrPath;
+    if (name.front() == '/') {
+        // An absolute path is a package asset only when it lies in the asset folder (an atlas
+        // page or a particle picture found beside its file).
+        if (!name.starts_with(assetRoot_) || name.size() == assetRoot_.size()) return;
+        name.erase(0, assetRoot_.size());
+    }
+    assetRequestObserver_(name, isFileExist(name));
+}
+
 bool writeFileAtomically(const std::string& path, const void* data, size_t size) {
     std::string tmp = path + ".tmp." + std::to_string(::getpid());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

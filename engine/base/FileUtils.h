@@ -1,6 +1,7 @@
 // Where files live: the asset folder (read-only package files) and the writable folder.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,8 +25,20 @@ public:
     std::optional<std::vector<uint8_t>> readFile(const std::string& path) const;
     std::optional<std::string> readText(const std::string& path) const;
 
+    /// Hears every package asset the loaders look up: its name in the asset folder, and whether
+    /// it is a file there. Tests use it to check that the assets the game asks for exist.
+    using AssetRequestObserver = std::function<void(const std::string& name, bool found)>;
+    /// Null stops observing.
+    void setAssetRequestObserver(AssetRequestObserver observer);
+    /// Called by a loader (pictures, sounds, plists, particles, skeletons, fonts) once for each
+    /// file it looks up. A name, or a path inside the asset folder, is a package asset and
+    /// reaches the observer; any other path (the writable folder's) does not. Without an
+    /// observer this does nothing.
+    void noteAssetRequest(const std::string& fileOrPath) const;
+
 private:
     std::string assetRoot_ = "assets/";
+    AssetRequestObserver assetRequestObserver_;
     std::string writablePath_ = "/tmp/seamlark/";
 };
 

@@ -6,17 +6,11 @@
 #include <mutex>
 
 #include "engine/base/Log.h"
+#include "engine/base/StringUtils.h"
 
 namespace engine {
 
 namespace {
-
-std::string trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
 
 std::string environmentName(const std::string& key) {
     std::string name = "SEAMLARK_";
@@ -93,8 +87,7 @@ std::string Settings::languageCode() const {
     }
     // "C" and "POSIX" locales name no language.
     if (!isLanguageCode(code) || code == "POSIX") return "en";
-    return {static_cast<char>(std::tolower(static_cast<unsigned char>(code[0]))),
-            static_cast<char>(std::tolower(static_cast<unsigned char>(code[1])))};
+    return toLower(code.substr(0, 2));
 }
 
 void setMessageBoxHook(MessageBoxHook hook) {

@@ -46,6 +46,19 @@ public:
     /// The host's Java classes, as JNI names.
     std::string hostActivityClass() const { return get("host_activity_class", "com/seamlark/game/AppActivity"); }
     std::string hostBridgeClass() const { return get("host_bridge_class", "com/seamlark/game/AndroidJNI"); }
+    /// The engine's package in the host, its activity class (the full-screen advert) and its
+    /// view class (multi-touch switch).
+    std::string hostEnginePackage() const { return get("host_engine_package", "com/seamlark/engine"); }
+    std::string hostEngineActivityClass() const {
+        return get("host_engine_activity_class", hostEnginePackage() + "/EngineActivity");
+    }
+    std::string hostEngineViewClass() const {
+        return get("host_engine_view_class", hostEnginePackage() + "/EngineGLSurfaceView");
+    }
+    /// The host's renderer class, which declares the frame, touch, key and life-cycle natives.
+    std::string hostRendererClass() const {
+        return get("host_renderer_class", hostEnginePackage() + "/EngineRenderer");
+    }
     /// Where the store and saved pictures go: $XDG_DATA_HOME/seamlark/, else
     /// ~/.local/share/seamlark/, else /tmp/seamlark/.
     std::string writableFolder() const;

@@ -10,6 +10,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/StringUtils.h"
 
 namespace engine {
 
@@ -23,14 +24,6 @@ const PlistValue::Data kNoData;
 // Deeper trees are cut off: no game file nests more than a few levels, and the limit keeps a
 // hostile file from exhausting the stack.
 constexpr int kMaxDepth = 64;
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
 
 template <typename T>
 bool parseWhole(std::string_view text, T& out) {
@@ -248,27 +241,26 @@ const PlistValue& PlistValue::operator[](size_t index) const {
     return index < a.size() ? a[index] : kNone;
 }
 
-PlistValue parsePropertyList(const void* data, size_t size, const std::string& what) {
-    if (size == 0 || size > std::numeric_limits<uint32_t>::max()) {
-        log("plist: %s is empty or too large", what.c_str());
-        return {};
-    }
-    if (binaryStringsHoldNul(static_cast<const uint8_t*>(data), size)) {
-        log("plist: %s holds text with NUL bytes", what.c_str());
-        return {};
-    }
+PlistValue parsePropertyList(const void* data, size_t size, const std::string& what, std::string* error) {
+    auto fail = [&](const char* why) {
+        if (error)
+            *error = why;
+        else
+            log("plist: %s: %s", what.c_str(), why);
+        return PlistValue();
+    };
+    if (!data || size == 0 || size > std::numeric_limits<uint32_t>::max()) return fail("empty or too large");
+    if (binaryStringsHoldNul(static_cast<const uint8_t*>(data), size)) return fail("holds text with NUL bytes");
     plist_t root = nullptr;
     plist_from_memory(static_cast<const char*>(data), static_cast<uint32_t>(size), &root);
-    if (!root) {
-        log("plist: %s is not a property list", what.c_str());
-        return {};
-    }
+    if (!root) return fail("not a property list");
     PlistValue value = convert(root, 0);
     plist_free(root);
     return value;
 }
 
 PlistValue loadPropertyList(const std::string& file) {
+    FileUtils::instance().noteAssetRequest(file);
     auto bytes = FileUtils::instance().readFile(file);
     if (!bytes) {
         log("plist: cannot read %s", file.c_str());

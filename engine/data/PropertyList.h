@@ -71,8 +71,10 @@ private:
 };
 
 /// Parses plist bytes (XML or binary); an empty value when they are not a plist. `what` names
-/// the source in the log line.
-PlistValue parsePropertyList(const void* data, size_t size, const std::string& what = "plist");
+/// the source in the log line; a caller that reports failures itself passes `error`, which then
+/// takes the reason in place of the log line.
+PlistValue parsePropertyList(const void* data, size_t size, const std::string& what = "plist",
+                             std::string* error = nullptr);
 /// Reads a plist file (asset name or absolute path, through FileUtils).
 PlistValue loadPropertyList(const std::string& file);
 

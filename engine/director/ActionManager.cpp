@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/Action.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -39,6 +40,12 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         entry = fresh.get();
         index_[target] = entry;
         targets_.push_back(std::move(fresh));
+    }
+    for (const Slot& s : entry->slots) {
+        if (s.action == action) {
+            log("runAction: the action is already running on this %s; ignored", target->describe().c_str());
+            return;
+        }
     }
     action->retain();
     entry->slots.push_back({action, frame_});

@@ -1,4 +1,5 @@
 // The director: the scene stack, the frame loop on the virtual clock, the window and input.
+// On which frame timers, actions and scene changes happen is written down in FrameRule.md.
 //
 // One frame (mainLoop):
 //   1. scene hand-over: a run/push/replace/pop asked for since the last frame takes effect

@@ -221,11 +221,11 @@ void Scheduler::runTimers(double dt) {
         // Cancelled earlier in this frame, paused with its target, or armed during this frame.
         if (!t->state || t->state->paused || t->armedFrame >= frame_) continue;
         t->elapsed += dt;
-        fireTimer(*t, dt);
+        fireTimer(*t);
     }
 }
 
-void Scheduler::fireTimer(Timer& t, double) {
+void Scheduler::fireTimer(Timer& t) {
     const double due = t.waitingForDelay ? t.delay : t.interval;
     if (t.elapsed < due - kTimeEpsilon) return;
     const double sinceLast = t.elapsed;

@@ -72,7 +72,7 @@ private:
     const TargetState* findState(const Ref* target) const;
     Timer* findTimer(const Ref* target, SelSchedule selector) const;
     void cancelTimer(Timer* timer);
-    void fireTimer(Timer& timer, double dt);
+    void fireTimer(Timer& timer);
     void runUpdates(float dt);
     void runTimers(double dt);
     void compact();

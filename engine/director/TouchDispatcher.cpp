@@ -56,84 +56,58 @@ bool TouchDispatcher::keepRegistration(std::vector<Handler>& list, const void* d
     return false;
 }
 
+void TouchDispatcher::enlist(Handler handler) {
+    handler.order = nextOrder_++;
+    if (dispatching_ > 0)
+        pendingAdds_.push_back(std::move(handler));
+    else
+        insert(std::move(handler));
+}
+
 void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches) {
     if (!delegate || keepRegistration(targeted_, delegate, priority, swallowsTouches)) return;
+    delegate->dispatcher_ = this;
     Handler h;
     h.targeted = delegate;
     h.priority = priority;
     h.swallows = swallowsTouches;
-    h.order = nextOrder_++;
-    delegate->dispatcher_ = this;
-    if (dispatching_ > 0)
-        pendingAdds_.push_back(std::move(h));
-    else
-        insert(std::move(h));
+    enlist(std::move(h));
 }
 
 void TouchDispatcher::addAllTouchesDelegate(AllTouchesDelegate* delegate, int priority) {
     if (!delegate || keepRegistration(all_, delegate, priority, false)) return;
+    delegate->dispatcher_ = this;
     Handler h;
     h.all = delegate;
     h.priority = priority;
-    h.order = nextOrder_++;
-    delegate->dispatcher_ = this;
-    if (dispatching_ > 0)
-        pendingAdds_.push_back(std::move(h));
-    else
-        insert(std::move(h));
+    enlist(std::move(h));
 }
 
-void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
-    if (!delegate) return;
+bool TouchDispatcher::unregister(std::vector<Handler>& list, const void* delegate, bool Handler::*mark) {
     if (auto it = findHandler(pendingAdds_, delegate); it != pendingAdds_.end()) pendingAdds_.erase(it);
-    auto it = findHandler(targeted_, delegate);
-    if (it == targeted_.end()) {
-        delegate->dispatcher_ = nullptr;
-        return;
-    }
+    auto it = findHandler(list, delegate);
+    if (it == list.end()) return true;
     if (dispatching_ > 0) {
-        it->removed = true;
-    } else {
-        targeted_.erase(it);
-        delegate->dispatcher_ = nullptr;
+        (*it).*mark = true;  // the entry goes when the event is over
+        return false;
     }
+    list.erase(it);
+    return true;
+}
+
+// A removed delegate stays attached until its entry is gone, so that it can still unregister
+// itself if it is destroyed before the event ends.
+void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
+    if (delegate && unregister(targeted_, delegate, &Handler::removed)) delegate->dispatcher_ = nullptr;
 }
 
 void TouchDispatcher::removeDelegate(AllTouchesDelegate* delegate) {
-    if (!delegate) return;
-    if (auto it = findHandler(pendingAdds_, delegate); it != pendingAdds_.end()) pendingAdds_.erase(it);
-    auto it = findHandler(all_, delegate);
-    if (it == all_.end()) {
-        delegate->dispatcher_ = nullptr;
-        return;
-    }
-    if (dispatching_ > 0) {
-        it->removed = true;
-    } else {
-        all_.erase(it);
-        delegate->dispatcher_ = nullptr;
-    }
+    if (delegate && unregister(all_, delegate, &Handler::removed)) delegate->dispatcher_ = nullptr;
 }
 
-void TouchDispatcher::forget(TouchDelegate* delegate) {
-    if (auto it = findHandler(pendingAdds_, delegate); it != pendingAdds_.end()) pendingAdds_.erase(it);
-    auto it = findHandler(targeted_, delegate);
-    if (it == targeted_.end()) return;
-    if (dispatching_ > 0)
-        it->destroyed = true;
-    else
-        targeted_.erase(it);
-}
+void TouchDispatcher::forget(TouchDelegate* delegate) { unregister(targeted_, delegate, &Handler::destroyed); }
 
-void TouchDispatcher::forget(AllTouchesDelegate* delegate) {
-    if (auto it = findHandler(pendingAdds_, delegate); it != pendingAdds_.end()) pendingAdds_.erase(it);
-    auto it = findHandler(all_, delegate);
-    if (it == all_.end()) return;
-    if (dispatching_ > 0)
-        it->destroyed = true;
-    else
-        all_.erase(it);
-}
+void TouchDispatcher::forget(AllTouchesDelegate* delegate) { unregister(all_, delegate, &Handler::destroyed); }
 
 void TouchDispatcher::removeAllDelegates() {
     for (auto* list : {&targeted_, &all_, &pendingAdds_}) {
@@ -188,6 +162,9 @@ void TouchDispatcher::dispatchTargeted(Phase phase, std::vector<Touch*>& remaini
     // The list does not change shape during an event (changes are queued), so indices hold.
     for (Touch* touch : touches) {
         const int id = touch->getID();
+        // A finger that went up while dispatch was suspended left its claim behind.
+        if (phase == Phase::Began)
+            for (Handler& h : targeted_) unclaim(h, id);
         for (size_t i = 0; i < targeted_.size(); ++i) {
             if (targeted_[i].destroyed) continue;
             bool handled = false;

@@ -88,9 +88,13 @@ private:
     };
 
     void insert(Handler handler);
+    void enlist(Handler handler);  // numbers it; queued during an event, else inserted
     /// Whether an existing registration already covers this one (clearing a pending removal).
     bool keepRegistration(std::vector<Handler>& list, const void* delegate, int priority, bool swallows);
     void apply();  // applies changes queued during an event
+    /// Takes `delegate` off `list` (and the queued additions): at once, or during an event by
+    /// setting `mark` on its entry. Answers whether it is off the list now.
+    bool unregister(std::vector<Handler>& list, const void* delegate, bool Handler::*mark);
     void forget(TouchDelegate* delegate);
     void forget(AllTouchesDelegate* delegate);
     void dispatchTargeted(Phase phase, std::vector<Touch*>& remaining);

@@ -1,84 +1,39 @@
 #include "engine/particles/ParticleConfig.h"
 
-#include <plist/plist.h>
 #include <zlib.h>
 
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/data/PropertyList.h"
 
 namespace engine {
 namespace {
 
-struct PlistDeleter {
-    void operator()(void* node) const { plist_free(static_cast<plist_t>(node)); }
-};
-using PlistPtr = std::unique_ptr<void, PlistDeleter>;
-
-/// A number stored as a real, an integer, a boolean or numeric text (editors write all four).
-std::optional<double> numberValue(plist_t node) {
-    if (!node) return std::nullopt;
-    switch (plist_get_node_type(node)) {
-        case PLIST_REAL: {
-            double v = 0;
-            plist_get_real_val(node, &v);
-            return v;
-        }
-        case PLIST_UINT: {
-            uint64_t v = 0;
-            plist_get_uint_val(node, &v);
-            return double(int64_t(v));  // libplist keeps negative integers as two's complement
-        }
-        case PLIST_BOOLEAN: {
-            uint8_t v = 0;
-            plist_get_bool_val(node, &v);
-            return v ? 1.0 : 0.0;
-        }
-        case PLIST_STRING: {
-            uint64_t length = 0;
-            const char* s = plist_get_string_ptr(node, &length);
-            if (!s || length == 0) return std::nullopt;
-            std::string text(s, size_t(length));
-            char* end = nullptr;
-            double v = std::strtod(text.c_str(), &end);
-            if (end == text.c_str()) return std::nullopt;
-            return v;
-        }
-        default: return std::nullopt;
-    }
-}
-
+/// Reads the emitter's keys from the file's top-level dictionary. Numbers may be stored as reals,
+/// integers, booleans or numeric text (editors write all four).
 class Reader {
 public:
-    explicit Reader(plist_t dict) : dict_(dict) {}
+    explicit Reader(const PlistValue& dict) : dict_(dict) {}
 
     /// A finite number within float range, or the fallback.
-    float number(const char* key, float fallback) const {
-        auto v = numberValue(plist_dict_get_item(dict_, key));
-        if (!v || !std::isfinite(*v) || std::fabs(*v) > 1e9) return fallback;
-        return float(*v);
+    float number(const std::string& key, float fallback) const {
+        const double v = dict_[key].asReal(std::numeric_limits<double>::quiet_NaN());
+        if (!std::isfinite(v) || std::fabs(v) > 1e9) return fallback;
+        return float(v);
     }
-    void read(const char* key, float& out) const { out = number(key, out); }
-    std::string text(const char* key) const {
-        plist_t node = plist_dict_get_item(dict_, key);
-        if (!node || plist_get_node_type(node) != PLIST_STRING) return {};
-        uint64_t length = 0;
-        const char* s = plist_get_string_ptr(node, &length);
-        return s ? std::string(s, size_t(length)) : std::string();
-    }
-    Color4F color(const char* prefix, Color4F fallback) const {
-        std::string p(prefix);
-        return {number((p + "Red").c_str(), fallback.r), number((p + "Green").c_str(), fallback.g),
-                number((p + "Blue").c_str(), fallback.b), number((p + "Alpha").c_str(), fallback.a)};
+    void read(const std::string& key, float& out) const { out = number(key, out); }
+    std::string text(const std::string& key) const { return dict_.getString(key); }
+    Color4F color(const std::string& prefix, Color4F fallback) const {
+        return {number(prefix + "Red", fallback.r), number(prefix + "Green", fallback.g),
+                number(prefix + "Blue", fallback.b), number(prefix + "Alpha", fallback.a)};
     }
 
 private:
-    plist_t dict_;
+    const PlistValue& dict_;
 };
 
 BlendFactor blendFactor(float glEnum, BlendFactor fallback) {
@@ -108,11 +63,10 @@ std::optional<ParticleConfig> ParticleConfig::parse(const uint8_t* data, size_t 
     };
     if (!data || size == 0) return fail("empty file");
     if (size > std::numeric_limits<uint32_t>::max()) return fail("file too large");
-    plist_t root = nullptr;
-    plist_from_memory(reinterpret_cast<const char*>(data), uint32_t(size), &root);
-    PlistPtr owner(root);
-    if (!root) return fail("not a property list");
-    if (plist_get_node_type(root) != PLIST_DICT) return fail("the top level is not a dictionary");
+    std::string why;
+    const PlistValue root = parsePropertyList(data, size, "particle file", &why);
+    if (root.isNone()) return fail(why.c_str());
+    if (root.type() != PlistValue::Type::Dictionary) return fail("the top level is not a dictionary");
 
     Reader r(root);
     ParticleConfig c;

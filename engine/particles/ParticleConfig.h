@@ -1,5 +1,6 @@
-// An emitter as a particle plist describes it (the keys particle editors write), read with
-// libplist. Loading never fails hard: a malformed file gives `std::nullopt` and a reason.
+// An emitter as a particle plist describes it (the keys particle editors write), read through
+// the engine's property lists. Loading never fails hard: a malformed file gives `std::nullopt`
+// and a reason.
 #pragma once
 #include <cstddef>
 #include <cstdint>

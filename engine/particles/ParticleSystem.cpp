@@ -37,6 +37,7 @@ std::string folderOf(const std::string& path) {
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     auto& files = FileUtils::instance();
+    files.noteAssetRequest(plistFile);
     std::string path = files.fullPathForFilename(plistFile);
     auto bytes = files.readFile(path);
     std::optional<ParticleConfig> config;

@@ -9,6 +9,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/StringUtils.h"
 
 namespace engine {
 
@@ -62,20 +63,35 @@ std::vector<std::vector<char32_t>> splitLines(const std::vector<char32_t>& text)
 }
 
 bool isFontFile(const std::filesystem::path& p) {
-    auto ext = p.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
+    const std::string ext = toLower(p.extension().string());
     return ext == ".ttf" || ext == ".otf";
 }
 
-// The first font file of the asset root (in name order, so the choice is stable).
-std::string anyAssetFont() {
+// The font files of the asset root, in name order (so the fallback is the same on every run).
+std::vector<std::string> assetFonts() {
     std::error_code ec;
     std::vector<std::string> found;
     for (auto& entry : std::filesystem::directory_iterator(FileUtils::instance().getAssetRoot(), ec)) {
         if (entry.is_regular_file(ec) && isFontFile(entry.path())) found.push_back(entry.path().string());
     }
     std::sort(found.begin(), found.end());
-    return found.empty() ? std::string() : found.front();
+    return found;
+}
+
+// The font file a look-up by name is for: the first of its files that exists, else the name as
+// given.
+void noteFontRequest(const std::string& name, bool hasExtension) {
+    FileUtils& files = FileUtils::instance();
+    std::string asked = name;
+    if (!hasExtension) {
+        for (const char* ext : {".ttf", ".otf"}) {
+            if (files.isFileExist(name + ext)) {
+                asked = name + ext;
+                break;
+            }
+        }
+    }
+    files.noteAssetRequest(asked);
 }
 
 constexpr const char* kSystemFonts[] = {
@@ -87,7 +103,9 @@ constexpr const char* kSystemFonts[] = {
 
 Font* Font::createWithFile(const std::string& path) {
     auto* font = new Font();
-    if (!font->load(path)) {
+    std::string why;
+    if (!font->load(path, &why)) {
+        log("font: %s", why.c_str());
         delete font;
         return nullptr;
     }
@@ -104,24 +122,30 @@ Font* Font::create(const std::string& name) {
         candidates.push_back(files.fullPathForFilename(name + ".ttf"));
         candidates.push_back(files.fullPathForFilename(name + ".otf"));
     }
+    noteFontRequest(name, hasExtension);
+    std::string problem = "not found";
     for (auto& path : candidates) {
         if (!files.isFileExist(path)) continue;
-        if (Font* font = createWithFile(path)) return font;
-    }
-    std::vector<std::string> fallbacks;
-    if (auto any = anyAssetFont(); !any.empty()) fallbacks.push_back(any);
-    for (const char* system : kSystemFonts) fallbacks.emplace_back(system);
-    for (auto& path : fallbacks) {
-        if (!files.isFileExist(path)) continue;
         auto* font = new Font();
-        if (font->load(path)) {
-            logOnce("font '" + name + "' not found; using " + path);
+        if (font->load(path, &problem)) {
             font->autorelease();
             return font;
         }
         delete font;
     }
-    logOnce("font '" + name + "' not found and no fallback font could be read");
+    std::vector<std::string> fallbacks = assetFonts();
+    for (const char* system : kSystemFonts) fallbacks.emplace_back(system);
+    for (auto& path : fallbacks) {
+        if (!files.isFileExist(path)) continue;
+        auto* font = new Font();
+        if (font->load(path, nullptr)) {
+            logOnce("font '" + name + "' " + problem + "; using " + path);
+            font->autorelease();
+            return font;
+        }
+        delete font;
+    }
+    logOnce("font '" + name + "' " + problem + " and no fallback font could be read");
     return nullptr;
 }
 
@@ -133,10 +157,10 @@ Font::~Font() {
     }
 }
 
-bool Font::load(const std::string& path) {
+bool Font::load(const std::string& path, std::string* why) {
     auto bytes = FileUtils::instance().readFile(path);
     if (!bytes || bytes->empty()) {
-        log("font: cannot read %s", path.c_str());
+        if (why) *why = "cannot be read (" + path + ")";
         return false;
     }
     impl_ = new Impl();
@@ -144,7 +168,7 @@ bool Font::load(const std::string& path) {
     if (FT_Init_FreeType(&impl_->library) != 0 ||
         FT_New_Memory_Face(impl_->library, impl_->bytes.data(), static_cast<FT_Long>(impl_->bytes.size()), 0,
                            &impl_->face) != 0) {
-        log("font: %s is not a font FreeType can read", path.c_str());
+        if (why) *why = "is not a font FreeType can read (" + path + ")";
         return false;  // the destructor frees what was made
     }
     path_ = path;

@@ -36,7 +36,8 @@ public:
 
 private:
     Font() = default;
-    bool load(const std::string& path);
+    /// Reads the face; on failure says why in `why` (when given).
+    bool load(const std::string& path, std::string* why);
     bool setPixelSize(float pixelSize) const;
 
     struct Impl;

@@ -239,6 +239,10 @@ private:
         double sx = rw / double(q.size.width), sy = rh / double(q.size.height);
         Affine quadToTex(q.flipX ? -sx : sx, 0, 0, q.flipY ? sy : -sy, q.flipX ? rw : 0, q.flipY ? 0 : rh);
         Affine pixelToTex = quadToTex * quadToPixel.inverse();
+        // A quad shrunk below 1/30000 of its texels covers no pixel centre worth drawing, and its
+        // texel steps would not fit pixman's fixed point.
+        if (std::max({std::abs(pixelToTex.a), std::abs(pixelToTex.b), std::abs(pixelToTex.c), std::abs(pixelToTex.d)}) > 3e4)
+            return;
 
         Color4B c = q.color;
         bool tinted = c.r != 255 || c.g != 255 || c.b != 255;
@@ -260,7 +264,11 @@ private:
             src = pixman_image_create_bits(PIXMAN_a8r8g8b8, 1, 1, &solidBits, 4);
             pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
         }
-        setTransform(src, pixelToTex);
+        // pixman's 16.16 transform would overflow on large canvas coordinates: sample relative
+        // to the quad's own corner (the same for every band, so bands stay bit-identical).
+        srcX0_ = int(std::floor(bounds.getMinX()));
+        srcY0_ = int(std::floor(bounds.getMinY()));
+        setTransform(src, pixelToTex * Affine(1, 0, 0, 1, srcX0_, srcY0_));
         // Axis-aligned quads cover exactly the region: clamp at the edge texels as GL does.
         // Rotated ones fade to transparent past the rectangle's edges.
         pixman_image_set_repeat(src, axisAligned ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
@@ -356,7 +364,8 @@ private:
     }
 
     void composite(pixman_op_t op, pixman_image_t* src, pixman_image_t* mask, const IRect& r) {
-        pixman_image_composite32(op, src, mask, dest_, r.x0, r.y0, 0, 0, r.x0, r.y0 - band_.y0, r.width(), r.height());
+        pixman_image_composite32(op, src, mask, dest_, r.x0 - srcX0_, r.y0 - srcY0_, 0, 0, r.x0, r.y0 - band_.y0,
+                                 r.width(), r.height());
     }
 
     /// pixman's operators, with the exact GL tint: a tint multiplies every channel of the texel
@@ -396,7 +405,7 @@ private:
         pixman_image_t* mask = nullptr;
         if (textured && tinted) mask = solidImage(tint, true);
         else if (textured && opacity != 255) mask = solidImage(uint32_t(opacity) * 0x01010101u, false);
-        pixman_image_composite32(PIXMAN_OP_SRC, src, mask, scratch, r.x0, r.y0, 0, 0, 0, 0, w, h);
+        pixman_image_composite32(PIXMAN_OP_SRC, src, mask, scratch, r.x0 - srcX0_, r.y0 - srcY0_, 0, 0, 0, 0, w, h);
         if (mask) pixman_image_unref(mask);
         pixman_image_unref(scratch);
 
@@ -631,6 +640,7 @@ private:
     pixman_image_t* dest_ = nullptr;
     Affine toPixel_;
     std::vector<IRect> clips_;
+    int srcX0_ = 0, srcY0_ = 0;  // the pixel the current quad's source transform starts from
     std::vector<uint32_t> saved_, scratch_, rowBuffer_;
     std::vector<uint8_t> covered_;
     cairo_surface_t* surface_ = nullptr;

@@ -23,6 +23,7 @@ Texture2D* TextureCache::placeholder() {
 
 Texture2D* TextureCache::addImage(const std::string& fileOrPath) {
     if (auto it = textures_.find(fileOrPath); it != textures_.end()) return it->second.get();
+    FileUtils::instance().noteAssetRequest(fileOrPath);
     std::string path = FileUtils::instance().fullPathForFilename(fileOrPath);
     std::string why;
     auto bytes = FileUtils::instance().readFile(path);

@@ -42,8 +42,6 @@ bool Menu::initWithItems(const std::vector<MenuItem*>& items) {
     return true;
 }
 
-Menu::~Menu() { unregisterFromTouchDispatcher(); }
-
 void Menu::setTouchEnabled(bool enabled) {
     if (touchEnabled_ == enabled) return;
     touchEnabled_ = enabled;
@@ -54,7 +52,7 @@ void Menu::setTouchEnabled(bool enabled) {
 
 void Menu::setHandlerPriority(int priority) {
     priority_ = priority;
-    if (registered_) {
+    if (Director::getInstance()->getTouchDispatcher()->isRegistered(this)) {
         unregisterFromTouchDispatcher();
         registerWithTouchDispatcher();
     }
@@ -62,14 +60,10 @@ void Menu::setHandlerPriority(int priority) {
 
 void Menu::registerWithTouchDispatcher() {
     Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, priority_, swallows_);
-    registered_ = true;
 }
 
-void Menu::unregisterFromTouchDispatcher() {
-    if (!registered_) return;
-    Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
-    registered_ = false;
-}
+// Also right for subclasses that registered themselves in their own way.
+void Menu::unregisterFromTouchDispatcher() { Director::getInstance()->getTouchDispatcher()->removeDelegate(this); }
 
 void Menu::onEnter() {
     if (touchEnabled_) registerWithTouchDispatcher();

@@ -27,7 +27,6 @@ public:
     static Menu* createWithItem(MenuItem* item) { return create(std::vector<MenuItem*>{item}); }
     bool init() override;
     bool initWithItems(const std::vector<MenuItem*>& items);
-    ~Menu() override;
 
     /// Whether items react at all (a disabled menu claims nothing).
     void setEnabled(bool enabled) { enabled_ = enabled; }
@@ -62,7 +61,9 @@ public:
 
 protected:
     Menu() = default;
-    /// How the menu joins touch dispatch; subclasses pick another priority or not swallowing.
+    /// How the menu joins touch dispatch (on enter, while its touch is on); subclasses pick another
+    /// priority or not swallowing through priority_ and swallows_, or register in their own way.
+    /// The menu leaves dispatch on exit and when destroyed.
     virtual void registerWithTouchDispatcher();
     void unregisterFromTouchDispatcher();
     /// The menu and every ancestor are visible.
@@ -77,7 +78,6 @@ private:
 
     bool enabled_ = true;
     bool touchEnabled_ = true;
-    bool registered_ = false;
     bool tracking_ = false;
     int trackedTouchId_ = -1;
     MenuItem* selectedItem_ = nullptr;  // a child; not retained

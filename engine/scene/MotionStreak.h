@@ -38,6 +38,7 @@ public:
     void setStroke(float stroke) { stroke_ = stroke; }
 
     void update(float dt) override;
+    using Node::visit;
     void visit(RenderContext& ctx, const AffineTransform& parentToCanvas) override;
     void draw(RenderContext& ctx, const AffineTransform& toCanvas) override;
 

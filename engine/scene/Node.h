@@ -94,8 +94,9 @@ public:
     void ignoreAnchorPointForPosition(bool ignore);
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorForPosition_; }
 
-    /// Own space to the parent's space.
-    AffineTransform nodeToParentTransform() const;
+    /// Own space to the parent's space (virtual: a node driven by something else, such as a
+    /// physics body, answers its own).
+    virtual AffineTransform nodeToParentTransform() const;
     AffineTransform parentToNodeTransform() const { return nodeToParentTransform().inverse(); }
     AffineTransform nodeToWorldTransform() const;
     AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }

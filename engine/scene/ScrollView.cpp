@@ -32,8 +32,6 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
     return true;
 }
 
-ScrollView::~ScrollView() { unregisterTouch(); }
-
 void ScrollView::setViewSize(const Size& size) {
     viewSize_ = size;
     Node::setContentSize(size);
@@ -170,16 +168,9 @@ void ScrollView::setTouchEnabled(bool enabled) {
     else unregisterTouch();
 }
 
-void ScrollView::registerTouch() {
-    Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
-    registered_ = true;
-}
+void ScrollView::registerTouch() { Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, false); }
 
-void ScrollView::unregisterTouch() {
-    if (!registered_) return;
-    Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
-    registered_ = false;
-}
+void ScrollView::unregisterTouch() { Director::getInstance()->getTouchDispatcher()->removeDelegate(this); }
 
 void ScrollView::onEnter() {
     // Registered before the children enter, so the view sees a touch before menus inside it.

@@ -30,7 +30,6 @@ public:
     static ScrollView* create(const Size& viewSize, Node* container = nullptr);
     static ScrollView* create();
     bool initWithViewSize(const Size& viewSize, Node* container);
-    ~ScrollView() override;
 
     void setViewSize(const Size& size);
     const Size& getViewSize() const { return viewSize_; }
@@ -74,6 +73,7 @@ public:
     void onTouchEnded(Touch* touch) override;
     void onTouchCancelled(Touch* touch) override;
 
+    using Node::visit;
     void visit(RenderContext& ctx, const AffineTransform& parentToCanvas) override;
 
     /// Seconds an animated setContentOffset takes.
@@ -102,7 +102,6 @@ private:
     bool bounceable_ = true;
     bool clipping_ = true;
     bool touchEnabled_ = true;
-    bool registered_ = false;
     ScrollViewDelegate* delegate_ = nullptr;
 
     // the touch being tracked

@@ -30,7 +30,7 @@ void AnimationState::replaceCurrent(Track& t, std::unique_ptr<TrackEntry> next) 
     t.current = std::move(next);
 }
 
-TrackEntry* AnimationState::setAnimation(int index, const Animation& animation, bool loop) {
+TrackEntry* AnimationState::setAnimation(int index, const SkeletonClip& animation, bool loop) {
     Track* t = track(index, true);
     if (!t) return nullptr;
     t->queue.clear();
@@ -38,7 +38,7 @@ TrackEntry* AnimationState::setAnimation(int index, const Animation& animation, 
     return t->current.get();
 }
 
-TrackEntry* AnimationState::addAnimation(int index, const Animation& animation, bool loop, float delay) {
+TrackEntry* AnimationState::addAnimation(int index, const SkeletonClip& animation, bool loop, float delay) {
     Track* t = track(index, true);
     if (!t) return nullptr;
     auto entry = std::make_unique<TrackEntry>(animation, loop);
@@ -107,7 +107,7 @@ void AnimationState::update(float dt) {
     }
 }
 
-void AnimationState::resetKeyed(const Animation& animation, Skeleton& skeleton) {
+void AnimationState::resetKeyed(const SkeletonClip& animation, Skeleton& skeleton) {
     for (const BoneTimeline& tl : animation.bones) {
         Bone& bone = skeleton.bones()[size_t(tl.bone)];
         const BoneData& setup = bone.getData();
@@ -123,7 +123,7 @@ void AnimationState::resetKeyed(const Animation& animation, Skeleton& skeleton) 
         skeleton.setAttachment(tl.slot, skeleton.slots()[size_t(tl.slot)].getData().attachment);
 }
 
-void AnimationState::applyAnimation(const Animation& animation, float time, Skeleton& skeleton) {
+void AnimationState::applyAnimation(const SkeletonClip& animation, float time, Skeleton& skeleton) {
     for (const BoneTimeline& tl : animation.bones) {
         Bone& bone = skeleton.bones()[size_t(tl.bone)];
         const BoneData& setup = bone.getData();
@@ -162,7 +162,7 @@ void AnimationState::applyAnimation(const Animation& animation, float time, Skel
 }
 
 void AnimationState::apply(Skeleton& skeleton) {
-    for (const Animation* old : pendingResets_) resetKeyed(*old, skeleton);
+    for (const SkeletonClip* old : pendingResets_) resetKeyed(*old, skeleton);
     pendingResets_.clear();
     for (Track& t : tracks_)
         if (t.current) applyAnimation(t.current->getAnimation(), t.current->getAnimationTime(), skeleton);

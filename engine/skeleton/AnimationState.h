@@ -20,8 +20,8 @@ namespace engine {
 
 class TrackEntry {
 public:
-    TrackEntry(const Animation& animation, bool loop) : animation_(&animation), loop_(loop) {}
-    const Animation& getAnimation() const { return *animation_; }
+    TrackEntry(const SkeletonClip& animation, bool loop) : animation_(&animation), loop_(loop) {}
+    const SkeletonClip& getAnimation() const { return *animation_; }
     const std::string& getAnimationName() const { return animation_->name; }
     bool getLoop() const { return loop_; }
     /// Seconds played (time-scaled) since the entry became current.
@@ -37,7 +37,7 @@ public:
 
 private:
     friend class AnimationState;
-    const Animation* animation_;
+    const SkeletonClip* animation_;
     bool loop_;
     float trackTime_ = 0.f;
     float timeScale_ = 1.f;
@@ -48,10 +48,10 @@ private:
 class AnimationState {
 public:
     /// Replaces the track's current entry and queue with the animation at its start.
-    TrackEntry* setAnimation(int track, const Animation& animation, bool loop);
+    TrackEntry* setAnimation(int track, const SkeletonClip& animation, bool loop);
     /// Queues behind the track's last entry (see the queue rule above); on an empty track it
     /// becomes current after `delay` seconds.
-    TrackEntry* addAnimation(int track, const Animation& animation, bool loop, float delay);
+    TrackEntry* addAnimation(int track, const SkeletonClip& animation, bool loop, float delay);
     /// Drops the track's entries; the pose stays as the last applied clip left it.
     void clearTrack(int track);
     void clearTracks();
@@ -75,11 +75,11 @@ private:
     };
     Track* track(int index, bool create);
     void replaceCurrent(Track& t, std::unique_ptr<TrackEntry> next);
-    static void applyAnimation(const Animation& animation, float time, Skeleton& skeleton);
-    static void resetKeyed(const Animation& animation, Skeleton& skeleton);
+    static void applyAnimation(const SkeletonClip& animation, float time, Skeleton& skeleton);
+    static void resetKeyed(const SkeletonClip& animation, Skeleton& skeleton);
 
     std::vector<Track> tracks_;
-    std::vector<const Animation*> pendingResets_;  // clips left since the last apply
+    std::vector<const SkeletonClip*> pendingResets_;  // clips left since the last apply
     float timeScale_ = 1.f;
 };
 

@@ -7,17 +7,11 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/StringUtils.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
-
-std::string trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
 
 /// "a, b" -> two numbers; false unless both are finite and of a sane size.
 bool parsePair(const std::string& value, float& a, float& b) {
@@ -111,7 +105,7 @@ bool Atlas::parse(const std::string& text, std::string* error) {
             } else {
                 AtlasPage& page = pages_.back();
                 if (key == "size" && parsePair(value, a, b)) page.size = {a, b};
-                if (key == "filter") page.nearest = value.rfind("Nearest", 0) == 0;
+                if (key == "filter") page.nearest = value.starts_with("Nearest");
             }
         }
         previousBlank = false;
@@ -126,6 +120,7 @@ bool Atlas::parse(const std::string& text, std::string* error) {
 
 bool Atlas::loadFile(const std::string& fileOrPath) {
     auto& files = FileUtils::instance();
+    files.noteAssetRequest(fileOrPath);
     std::string path = files.fullPathForFilename(fileOrPath);
     auto text = files.readText(path);
     if (!text) {

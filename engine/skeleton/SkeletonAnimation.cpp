@@ -68,7 +68,7 @@ void SkeletonAnimation::bindRegions() {
 }
 
 TrackEntry* SkeletonAnimation::setAnimation(int track, const std::string& name, bool loop) {
-    const Animation* animation = findAnimation(name);
+    const SkeletonClip* animation = findAnimation(name);
     if (!animation) {
         log("skeleton %s: no animation '%s'; track %d left as it is", name_.c_str(), name.c_str(), track);
         return nullptr;
@@ -77,7 +77,7 @@ TrackEntry* SkeletonAnimation::setAnimation(int track, const std::string& name, 
 }
 
 TrackEntry* SkeletonAnimation::addAnimation(int track, const std::string& name, bool loop, float delay) {
-    const Animation* animation = findAnimation(name);
+    const SkeletonClip* animation = findAnimation(name);
     if (!animation) {
         log("skeleton %s: no animation '%s'; track %d left as it is", name_.c_str(), name.c_str(), track);
         return nullptr;
@@ -109,18 +109,18 @@ bool SkeletonAnimation::setAttachment(const std::string& slot, const std::string
     return skeleton_->setAttachment(data_->findSlot(slot), attachment);
 }
 
-const Animation* SkeletonAnimation::findAnimation(const std::string& name) const {
+const SkeletonClip* SkeletonAnimation::findAnimation(const std::string& name) const {
     return data_->findAnimation(name);
 }
 
 float SkeletonAnimation::getDuration(const std::string& name) const {
-    const Animation* animation = findAnimation(name);
+    const SkeletonClip* animation = findAnimation(name);
     return animation ? animation->duration : 0.f;
 }
 
 std::vector<std::string> SkeletonAnimation::getAnimationNames() const {
     std::vector<std::string> names;
-    for (const Animation& a : data_->animations()) names.push_back(a.name);
+    for (const SkeletonClip& a : data_->animations()) names.push_back(a.name);
     return names;
 }
 

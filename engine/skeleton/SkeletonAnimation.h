@@ -51,7 +51,7 @@ public:
 
     // --- queries
     const SkeletonData* getData() const { return data_.get(); }
-    const Animation* findAnimation(const std::string& name) const;
+    const SkeletonClip* findAnimation(const std::string& name) const;
     /// The animation's length in seconds; 0 for an unknown name.
     float getDuration(const std::string& name) const;
     std::vector<std::string> getAnimationNames() const;

@@ -242,7 +242,7 @@ private:
         if (it == root.end() || !it->is_object()) return;
         for (auto& [name, a] : it->items()) {
             if (!a.is_object()) continue;
-            Animation animation;
+            SkeletonClip animation;
             animation.name = name;
             readBoneTimelines(a, animation);
             readSlotTimelines(a, animation);
@@ -255,7 +255,7 @@ private:
 
     /// Keys in time order; `read` fills the values of one key. Tracks the animation's duration.
     template <class ReadValues>
-    std::vector<Keyframe> readKeys(const json& keys, Animation& animation, ReadValues read) {
+    std::vector<Keyframe> readKeys(const json& keys, SkeletonClip& animation, ReadValues read) {
         std::vector<Keyframe> out;
         if (!keys.is_array()) return out;
         for (const json& k : keys) {
@@ -272,7 +272,7 @@ private:
         return out;
     }
 
-    void readBoneTimelines(const json& a, Animation& animation) {
+    void readBoneTimelines(const json& a, SkeletonClip& animation) {
         auto it = a.find("bones");
         if (it == a.end() || !it->is_object()) return;
         for (auto& [boneName, timelines] : it->items()) {
@@ -308,7 +308,7 @@ private:
         }
     }
 
-    void readSlotTimelines(const json& a, Animation& animation) {
+    void readSlotTimelines(const json& a, SkeletonClip& animation) {
         auto it = a.find("slots");
         if (it == a.end() || !it->is_object()) return;
         for (auto& [slotName, timelines] : it->items()) {
@@ -373,6 +373,7 @@ std::shared_ptr<SkeletonData> SkeletonData::parse(const std::string& text, float
 
 std::shared_ptr<SkeletonData> SkeletonData::loadFile(const std::string& fileOrPath, float scale) {
     auto& files = FileUtils::instance();
+    files.noteAssetRequest(fileOrPath);
     auto bytes = files.readText(files.fullPathForFilename(fileOrPath));
     if (!bytes) {
         log("skeleton: cannot read '%s'", fileOrPath.c_str());
@@ -396,8 +397,8 @@ int SkeletonData::findSlot(const std::string& name) const {
     return -1;
 }
 
-const Animation* SkeletonData::findAnimation(const std::string& name) const {
-    for (const Animation& a : animations_)
+const SkeletonClip* SkeletonData::findAnimation(const std::string& name) const {
+    for (const SkeletonClip& a : animations_)
         if (a.name == name) return &a;
     return nullptr;
 }

@@ -73,7 +73,7 @@ struct SlotAttachmentTimeline {
     std::vector<AttachmentKey> keys;
 };
 
-struct Animation {
+struct SkeletonClip {
     std::string name;
     float duration = 0.f;
     std::vector<BoneTimeline> bones;
@@ -99,10 +99,10 @@ public:
 
     const std::vector<BoneData>& bones() const { return bones_; }
     const std::vector<SlotData>& slots() const { return slots_; }
-    const std::vector<Animation>& animations() const { return animations_; }
+    const std::vector<SkeletonClip>& animations() const { return animations_; }
     int findBone(const std::string& name) const;
     int findSlot(const std::string& name) const;
-    const Animation* findAnimation(const std::string& name) const;
+    const SkeletonClip* findAnimation(const std::string& name) const;
     /// The default skin's attachment of that name for the slot, or null.
     const RegionAttachment* findAttachment(int slot, const std::string& name) const;
     /// Every attachment of the default skin (slot index -> name -> attachment).
@@ -113,7 +113,7 @@ private:
     std::vector<BoneData> bones_;
     std::vector<SlotData> slots_;
     std::vector<std::map<std::string, RegionAttachment>> skin_;
-    std::vector<Animation> animations_;
+    std::vector<SkeletonClip> animations_;
 };
 
 }  // namespace engine

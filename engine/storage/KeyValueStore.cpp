@@ -171,7 +171,7 @@ std::optional<std::map<std::string, KeyValueStore::Value>> KeyValueStore::parse(
     std::string line;
     if (!std::getline(in, line) || line != kHeader) return std::nullopt;
     while (std::getline(in, line)) {
-        if (line.rfind("end ", 0) == 0) {
+        if (line.starts_with("end ")) {
             auto count = parseNumber<size_t>(std::string_view(line).substr(4));
             std::string rest;
             bool onlyTrailing = !std::getline(in, rest);

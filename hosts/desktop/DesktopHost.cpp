@@ -1,4 +1,4 @@
-#include "DesktopHost.h"
+#include "hosts/desktop/DesktopHost.h"
 
 #include <SDL.h>
 
@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 #include "engine/base/Trace.h"
+#include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/render/SoftwareRenderer.h"
 
-namespace seamlark {
+namespace desktop {
 
 namespace {
 
@@ -63,10 +65,11 @@ bool parseDesktopOptions(int argc, char** argv, DesktopOptions& out, std::string
 DesktopHost::DesktopHost(DesktopOptions options) : options_(std::move(options)) {}
 
 DesktopHost::~DesktopHost() {
+    engine::setMessageBoxHook(nullptr);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_Quit();
 }
 
 bool DesktopHost::open() {
@@ -96,6 +99,10 @@ bool DesktopHost::open() {
     }
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     canvas_ = std::make_unique<engine::SoftwareRenderer>(options_.width, options_.height);
+    // The game's modal messages become the desktop's own message box over the window.
+    engine::setMessageBoxHook([window = window_](const std::string& text, const std::string& title) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window);
+    });
     engine::Director::getInstance()->setFrameSink(canvas_.get());
     updateFrameSize();
     return true;
@@ -116,7 +123,7 @@ int DesktopHost::run() {
         while (SDL_PollEvent(&event)) handle(event);
         if (quit_) break;
         director->mainLoop();
-        if (!background_) present();
+        if (!hidden_) present();
 
         // Pace to the frame interval; after a long stall start afresh instead of racing to catch up.
         const auto interval = uint64_t(director->getAnimationInterval() * double(frequency));
@@ -147,26 +154,42 @@ void DesktopHost::present() {
     ++framesShown_;
 }
 
-void DesktopHost::setBackground(bool background) {
-    if (background == background_) return;
-    background_ = background;
+// Losing the focus or the window pauses the game; frames keep being shown while the window
+// can be seen (a paused game still draws), but not while it is minimised or hidden.
+void DesktopHost::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
     engine::Director* director = engine::Director::getInstance();
-    if (background) director->pause();
-    else director->resume();
-    engine::trace("host", background ? "pause" : "resume");
+    // The game's life-cycle handlers pause the director and the music; without a game, the
+    // director alone.
+    if (engine::Application::getInstance()) {
+        if (paused) engine::Application::enterBackground();
+        else engine::Application::enterForeground();
+    } else if (paused) {
+        director->pause();
+    } else {
+        director->resume();
+    }
+    engine::trace("host", paused ? "pause" : "resume");
 }
 
 void DesktopHost::handleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_HIDDEN:
-        setBackground(true);
+        hidden_ = true;
+        setPaused(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        setPaused(true);
         break;
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_SHOWN:
-        setBackground(false);
+        hidden_ = false;
+        setPaused(false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        setPaused(false);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         updateFrameSize();
@@ -232,4 +255,4 @@ void DesktopHost::handle(const SDL_Event& event) {
     }
 }
 
-}  // namespace seamlark
+}  // namespace desktop

@@ -2,8 +2,9 @@
 //
 // Mouse and touch events become touches (the director converts view to design coordinates by
 // the exact-fit policy); Escape and Backspace are the back key; minimising the window or losing
-// its focus pauses the director, restoring it resumes; frames are paced to the director's
-// interval; closing the window ends the loop.
+// its focus pauses the director, restoring it resumes (a visible paused window keeps showing
+// frames); frames are paced to the director's interval; closing the window ends the loop. The
+// game's modal messages show as SDL message boxes.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -19,7 +20,7 @@ namespace engine {
 class SoftwareRenderer;
 }
 
-namespace seamlark {
+namespace desktop {
 
 struct DesktopOptions {
     std::string assets;    // empty: the default asset folder
@@ -51,7 +52,7 @@ private:
     void handleWindowEvent(const SDL_Event& event);
     void present();
     void updateFrameSize();
-    void setBackground(bool background);
+    void setPaused(bool paused);
     int idForFinger(int64_t finger, bool create);
 
     DesktopOptions options_;
@@ -60,10 +61,11 @@ private:
     SDL_Texture* texture_ = nullptr;
     std::unique_ptr<engine::SoftwareRenderer> canvas_;
     bool quit_ = false;
-    bool background_ = false;
+    bool paused_ = false;  // the director is paused by the window
+    bool hidden_ = false;  // minimised or hidden: nothing to show
     bool mouseDown_ = false;
     uint64_t framesShown_ = 0;
     std::map<int64_t, int> fingers_;  // SDL finger id -> touch id
 };
 
-}  // namespace seamlark
+}  // namespace desktop

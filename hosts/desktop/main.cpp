@@ -4,43 +4,40 @@
 // is closed. On quitting it prints how many frames it showed.
 #include <cstdio>
 #include <memory>
+#include <random>
 #include <string>
 
-#include "DesktopHost.h"
+#include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/GameEntry.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
+#include "engine/base/Settings.h"
 #include "engine/director/Director.h"
-#include "engine/scene/Scene.h"
-
-namespace {
-
-// TODO(lead): start the game here once its start-up exists, the same way the headless host
-// does; until then the window shows an empty scene.
-void startGame() { engine::Director::getInstance()->runWithScene(engine::Scene::create()); }
-
-}  // namespace
 
 int main(int argc, char** argv) {
-    seamlark::DesktopOptions options;
+    desktop::DesktopOptions options;
     std::string error;
-    if (!seamlark::parseDesktopOptions(argc, argv, options, error)) {
+    if (!desktop::parseDesktopOptions(argc, argv, options, error)) {
         std::fprintf(stderr, "seamlark: %s\nusage: seamlark [--assets DIR] [--writable DIR] [--seed N] [--frames N]\n",
                      error.c_str());
         return 2;
     }
+    // Folders from the command line, else from the settings (file, environment, defaults).
+    engine::Settings& settings = engine::Settings::instance();
     engine::FileUtils& files = engine::FileUtils::instance();
-    if (!options.assets.empty()) files.setAssetRoot(options.assets);
-    if (!options.writable.empty()) files.setWritablePath(options.writable);
-    if (options.seeded) engine::seedRandom(options.seed);
+    files.setAssetRoot(options.assets.empty() ? settings.assetFolder() : options.assets);
+    files.setWritablePath(options.writable.empty() ? settings.writableFolder() : options.writable);
+    // A player gets a new game each time; --seed replays one.
+    engine::seedRandom(options.seeded ? options.seed : std::random_device{}());
 
     int code = 1;
     {
-        seamlark::DesktopHost host(options);
+        desktop::DesktopHost host(options);
         if (host.open()) {
             engine::AudioEngine::getInstance()->setBackend(std::make_unique<engine::SdlMixerAudioBackend>());
-            startGame();
+            desktop::startGame();
             code = host.run();
             std::printf("seamlark: %llu frames shown\n", static_cast<unsigned long long>(host.framesShown()));
         }

@@ -1,13 +1,33 @@
 #include "hosts/headless/GameEntry.h"
 
+#include <memory>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/director/Application.h"
+#include "engine/director/Director.h"
+#include "engine/storage/KeyValueStore.h"
 #include "hosts/headless/Harness.h"
+#include "shell/AppDelegate.h"
+#include "shell/HostBridge.h"
+#include "shell/demoClass.h"
 
 namespace headless {
 
 void installGameEntry() {
-    // The game's start-up is not wired in yet: the harness runs its empty scene. Once the
-    // application delegate exists this becomes
-    //     Harness::setGameEntry([] { AppDelegate::launchHeadless(); });
+    // The game's launch on the recording host: every host call is traced ("host showMore"),
+    // every sound recorded with the game time it came at.
+    Harness::setGameEntry([] {
+        HostBridge::install(std::make_shared<RecordingHostBridge>());
+        engine::AudioEngine::getInstance()->setBackend(std::make_unique<engine::RecordingAudioBackend>(
+            [] { return engine::Director::getInstance()->getGameTime(); }));
+        // The store lives in the (possibly new) writable folder of this run.
+        engine::KeyValueStore::getInstance()->setPath({});
+        AppDelegate::launch();
+    });
+    Harness::setLifecycleHandlers([] { engine::Application::enterBackground(); },
+                                  [] { engine::Application::enterForeground(); });
+    Harness::setSqueezeHandler([](const std::string& text) { demoClass::onScaleMyView(text.c_str()); });
 }
 
 }  // namespace headless

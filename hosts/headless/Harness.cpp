@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Trace.h"
+#include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/scene/Layer.h"
@@ -29,6 +30,7 @@ struct Hooks {
     Harness::GameEntry gameEntry;
     std::function<void(const std::string&)> squeeze;
     std::function<bool(const std::string&)> snapshot;
+    std::function<void()> pause, resume;
 };
 
 Hooks& hooks() {
@@ -59,6 +61,11 @@ std::string TraceEvent::format() const {
 void Harness::setGameEntry(GameEntry entry) { hooks().gameEntry = std::move(entry); }
 void Harness::setSqueezeHandler(std::function<void(const std::string&)> h) { hooks().squeeze = std::move(h); }
 void Harness::setSnapshotHandler(std::function<bool(const std::string&)> h) { hooks().snapshot = std::move(h); }
+
+void Harness::setLifecycleHandlers(std::function<void()> onPause, std::function<void()> onResume) {
+    hooks().pause = std::move(onPause);
+    hooks().resume = std::move(onResume);
+}
 
 Harness::Harness(HarnessOptions options) : options_(std::move(options)) {}
 
@@ -159,8 +166,23 @@ void Harness::drag(float x1, float y1, float x2, float y2, double seconds) {
 }
 
 void Harness::back() { Director::getInstance()->keyBack(); }
-void Harness::pause() { Director::getInstance()->pause(); }
-void Harness::resume() { Director::getInstance()->resume(); }
+void Harness::pause() {
+    if (hooks().pause)
+        hooks().pause();
+    else if (engine::Application::getInstance())
+        engine::Application::enterBackground();
+    else
+        Director::getInstance()->pause();
+}
+
+void Harness::resume() {
+    if (hooks().resume)
+        hooks().resume();
+    else if (engine::Application::getInstance())
+        engine::Application::enterForeground();
+    else
+        Director::getInstance()->resume();
+}
 
 void Harness::squeeze(const std::string& text) {
     if (hooks().squeeze) hooks().squeeze(text);

@@ -54,6 +54,10 @@ public:
     static void setSqueezeHandler(std::function<void(const std::string& text)> handler);
     /// Saves the current picture to a path, answering whether it worked (the renderer sets it).
     static void setSnapshotHandler(std::function<bool(const std::string& path)> handler);
+    /// What the host's pause and resume reach; unset, the application delegate's life-cycle
+    /// handlers (which pause the director and the music), or without a delegate the director's
+    /// own pause and resume.
+    static void setLifecycleHandlers(std::function<void()> onPause, std::function<void()> onResume);
 
     explicit Harness(HarnessOptions options = {});
     ~Harness();
@@ -82,6 +86,7 @@ public:
     /// Down now, a move every frame for `seconds` (at least one), up with the last move.
     void drag(float x1, float y1, float x2, float y2, double seconds);
     void back();
+    /// The host going to the background and coming back.
     void pause();
     void resume();
     void squeeze(const std::string& text);

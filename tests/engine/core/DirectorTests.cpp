@@ -196,6 +196,25 @@ TEST_F(DirectorTest, AReplacingTransitionCleansUpTheOutgoingScene) {
     EXPECT_TRUE(oldGone);
 }
 
+TEST_F(DirectorTest, ResetTearsDownEverythingEvenInTheMiddleOfATransition) {
+    bool hubGone = false, nextGone = false;
+    SceneParts hub = makeScene(&hubGone);
+    director().runWithScene(hub.scene);
+    frames(1);
+    SceneParts next = makeScene(&nextGone);
+    director().pushScene(TestTransition::create(1.f, next.scene));
+    frames(3);
+    director().touchDesign(TouchDispatcher::Phase::Began, 1, {5, 5});  // a finger still down
+    Director::reset();
+    EXPECT_TRUE(hubGone);
+    EXPECT_TRUE(nextGone);
+    EXPECT_EQ(director().getRunningScene(), nullptr);
+    EXPECT_EQ(director().getTotalFrames(), 0u);
+    EXPECT_TRUE(director().getTouchDispatcher()->isDispatchEnabled());
+    EXPECT_EQ(director().getScheduler()->timerCount(), 0u);
+    EXPECT_EQ(AutoreleasePool::instance().size(), 0u);
+}
+
 TEST_F(DirectorTest, APausedDirectorFreezesTheClockButStillDraws) {
     struct CountingSink : FrameSink {
         int frames = 0;

@@ -114,4 +114,24 @@ TEST(Harness, RunsAScriptAndTracesScenesLogsAndTouches) {
     EXPECT_NE(harness.findByClass("TouchLogger"), nullptr);
 }
 
+TEST(Harness, HostPauseFreezesTheGameClockButNotTheHostClock) {
+    headless::Harness harness;
+    harness.boot();
+    std::istringstream in("0.1 pause\n0.2 resume\n");
+    std::vector<ScriptEvent> events;
+    ScriptError error;
+    ASSERT_TRUE(headless::parseScript(in, events, error));
+    harness.runScript(events, 0.5);
+    EXPECT_EQ(harness.frame(), 30u);
+    EXPECT_NEAR(engine::Director::getInstance()->getGameTime(), 24.0 / 60, 1e-9);
+
+    // The game's own life-cycle handlers take the host's pause when they are installed.
+    int pauses = 0;
+    headless::Harness::setLifecycleHandlers([&] { ++pauses; }, [] {});
+    harness.pause();
+    headless::Harness::setLifecycleHandlers(nullptr, nullptr);
+    EXPECT_EQ(pauses, 1);
+    EXPECT_FALSE(engine::Director::getInstance()->isPaused());
+}
+
 }  // namespace

@@ -13,22 +13,22 @@ using Phase = TouchDispatcher::Phase;
 
 class RecordingDelegate : public TouchDelegate {
 public:
-    RecordingDelegate(std::string name, Log* log, bool claim) : name_(std::move(name)), log_(log), claim_(claim) {}
+    RecordingDelegate(std::string name, Log* log, bool claims) : claim(claims), name_(std::move(name)), log_(log) {}
     bool onTouchBegan(Touch*) override {
         note("began");
         if (onBegan) onBegan();
-        return claim_;
+        return claim;
     }
     void onTouchMoved(Touch*) override { note("moved"); }
     void onTouchEnded(Touch*) override { note("ended"); }
     void onTouchCancelled(Touch*) override { note("cancelled"); }
     std::function<void()> onBegan;
+    bool claim;
 
 private:
     void note(const char* what) { log_->push_back(name_ + ":" + what); }
     std::string name_;
     Log* log_;
-    bool claim_;
 };
 
 class RecordingLayer : public Layer {
@@ -167,6 +167,22 @@ TEST_F(TouchTest, TurningTouchOnOrOffInsideAHandlerTakesEffectFromTheNextEvent) 
     touch(Phase::Began, {10, 10}, 3);
     touch(Phase::Began, {10, 10}, 4);
     EXPECT_EQ(log, (Log{"a:began", "b:began", "b:began", "a:began"}));
+}
+
+TEST_F(TouchTest, ATouchThatEndedWhileDispatchWasSuspendedLeavesNoClaimBehind) {
+    Log log;
+    startScene(RecordingLayer::create("layer", &log));
+    RecordingDelegate menu("menu", &log, true);
+    dispatcher().addTargetedDelegate(&menu, -128, true);
+    touch(Phase::Began);
+    dispatcher().suspend();  // a transition runs while the finger goes up
+    touch(Phase::Ended);
+    dispatcher().resume();
+    menu.claim = false;  // the same finger id again, and this time the menu lets it pass
+    log.clear();
+    touch(Phase::Began);
+    touch(Phase::Ended);
+    EXPECT_EQ(log, (Log{"menu:began", "layer:began", "layer:ended"}));
 }
 
 TEST_F(TouchTest, ADelegateDestroyedDuringAnEventIsNotCalledAgain) {

@@ -174,6 +174,31 @@ TEST_F(RasterizerTest, FlipMirrorsOnlyTheSpritesOwnQuad) {
     EXPECT_EQ(p[7], argb(255, 0, 0, 255));
 }
 
+TEST_F(RasterizerTest, TinyAndHugeScalesFarFromTheOriginStillLandWhereTheyShould) {
+    // A sprite growing from scale 0 at the far corner of the canvas, and an iris picture at 17x.
+    std::vector<uint32_t> px(1024 * 768, 0u);
+    DrawList list;
+    QuadCommand tiny;
+    tiny.texture = solidTexture(250, 250, argb(255, 255, 0, 0));
+    tiny.texRect = Rect(0, 0, 250, 250);
+    tiny.size = Size(250, 250);
+    tiny.toCanvas = AffineTransform{0.02f, 0, 0, 0.02f, 1000, 740};
+    QuadCommand huge = tiny;
+    huge.texture = solidTexture(64, 64, argb(255, 0, 0, 255));
+    huge.texRect = Rect(0, 0, 64, 64);
+    huge.size = Size(64, 64);
+    huge.toCanvas = AffineTransform{std::cos(0.3f) * 17, -std::sin(0.3f) * 17, std::sin(0.3f) * 17, std::cos(0.3f) * 17, 0, 0};
+    Vec2 centre = huge.toCanvas.apply(Vec2(32, 32));
+    huge.toCanvas.tx = 512 - centre.x;
+    huge.toCanvas.ty = 384 - centre.y;
+    list.add(huge);
+    list.add(tiny);
+    Rasterizer(2).execute(list, PixelTarget::bottomUp(px.data(), 1024, 768));
+    EXPECT_EQ(px[size_t(742) * 1024 + 1002], argb(255, 255, 0, 0));
+    EXPECT_EQ(px[size_t(384) * 1024 + 512], argb(255, 0, 0, 255));
+    EXPECT_EQ(px[size_t(100) * 1024 + 300], argb(255, 0, 0, 255));
+}
+
 TEST_F(RasterizerTest, ScreenStretchesTheDesignCanvasOverItsPixels) {
     QuadCommand q;
     q.size = Size(512, 384);  // the lower-left quarter of the design canvas

@@ -4,6 +4,7 @@
 #include "RenderTestSupport.h"
 #include "engine/render/Image.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 
@@ -216,6 +217,22 @@ TEST_F(RenderTextureTest, TintMultipliesThePictureInARenderTexture) {
     s->visit();
     rt->end();
     EXPECT_EQ(readOne(rt, 2, 2), glTint(argb(255, 200, 100, 50), Color4B(128, 255, 0, 255)));
+}
+
+TEST_F(RenderTextureTest, ColourLayerFillsItsSizeWithItsPremultipliedColour) {
+    RenderTexture* rt = RenderTexture::create(8, 8);
+    LayerColor* layer = LayerColor::create(Color4B(255, 0, 0, 128), 4, 2);
+    layer->setPosition(Vec2(2, 2));
+    rt->beginWithClear(0, 0, 0, 0);
+    layer->visit();
+    layer->setOpacity(0);  // faded out: draws nothing
+    layer->setPosition(Vec2(0, 0));
+    layer->visit();
+    rt->end();
+    EXPECT_EQ(readOne(rt, 2, 2), argb(128, 128, 0, 0));
+    EXPECT_EQ(readOne(rt, 5, 3), argb(128, 128, 0, 0));
+    EXPECT_EQ(readOne(rt, 6, 3), 0u);
+    EXPECT_EQ(readOne(rt, 1, 1), 0u);
 }
 
 TEST_F(RenderTextureTest, SavedFileIsAnUprightPngWithAlpha) {

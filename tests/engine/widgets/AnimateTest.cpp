@@ -3,9 +3,11 @@
 #include "WidgetTestSupport.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
+#include "engine/actions/CompositeActions.h"
 #include "engine/actions/ProgressTo.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/director/Director.h"
 
 using namespace engine;
 using widgets_test::WidgetTest;
@@ -23,6 +25,7 @@ protected:
             Texture2D* t = solid(8, 8, {uint8_t(80 * i), 0, 0, 255});
             textures.emplace_back(t);
             frames.push_back(SpriteFrame::createWithTexture(t, Rect(0, 0, 8, 8)));
+            keepFrames.emplace_back(frames.back());
         }
         original = solid(8, 8, {0, 0, 255, 255});
         sprite = Sprite::createWithTexture(original.get());
@@ -50,8 +53,9 @@ protected:
 
     std::vector<RefPtr<Texture2D>> textures;
     std::vector<SpriteFrame*> frames;
+    std::vector<RefPtr<SpriteFrame>> keepFrames;  // past the frame's autorelease drain
     RefPtr<Texture2D> original;
-    Sprite* sprite = nullptr;
+    RefPtr<Sprite> sprite;
 };
 
 TEST_F(AnimateTest, EachFrameShowsForItsDelay) {
@@ -97,6 +101,24 @@ TEST_F(AnimateTest, LoopsAndPictureFilesAndReverse) {
     std::vector<int> backwards = run(Animate::create(Animation::createWithSpriteFrames(frames, 0.1f))->reverse(), 100);
     EXPECT_EQ(backwards.front(), 2);
     EXPECT_EQ(backwards.back(), 0);
+}
+
+TEST_F(AnimateTest, RunsForEverUnderRepeatForever) {
+    Scene* scene = startScene();
+    scene->addChild(sprite);
+    sprite->runAction(RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(frames, 0.1f))));
+    std::vector<int> seen;
+    for (int i = 0; i < 40; ++i) {
+        Director::getInstance()->mainLoop();
+        seen.push_back(shown());
+    }
+    // Round after round: 0.3 s a round, each frame for 0.1 s.
+    EXPECT_EQ(seen[0], 0);
+    EXPECT_EQ(seen[6], 1);
+    EXPECT_EQ(seen[12], 2);
+    EXPECT_EQ(seen[18], 0);
+    EXPECT_EQ(seen[24], 1);
+    EXPECT_EQ(seen[36], 0);
 }
 
 using ProgressActionTest = WidgetTest;

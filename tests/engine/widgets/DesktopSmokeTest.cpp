@@ -29,8 +29,11 @@ TEST_F(DesktopSmokeTest, WindowShowsFramesAndQuitsCleanly) {
 #else
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string out = (dir() / "out.txt").string();
-    // No sound device is needed: SDL's dummy audio driver stands in.
-    std::string command = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x768x24' ";
+    // No sound device is needed: SDL's dummy audio driver stands in. In sanitizer builds the
+    // program's leak check is off: SDL's X11 and D-Bus libraries keep allocations past SDL_Quit
+    // and are unloaded by then, so their leaks cannot be told apart by name. (The engine's own
+    // objects are leak-checked by the other tests.)
+    std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x768x24' ";
     command += quoted(SEAMLARK_DESKTOP_BINARY) + " --frames 20 --seed 7";
     command += " --assets " + quoted(dir().string()) + " --writable " + quoted((dir() / "writable").string());
     command += " >" + quoted(out) + " 2>&1";

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -61,17 +62,23 @@ TEST_F(LabelTest, SizeFollowsTheTextIncludingRunsOfBlanks) {
     EXPECT_EQ(label->getContentSize().width, 0.f);
 }
 
-TEST_F(LabelTest, MissingFontFallsBackWithOneLogLine) {
-    std::vector<std::string> lines;
-    int sink = addLogSink([&](const std::string& line) { lines.push_back(line); });
-    Label* a = Label::create("hello", "Garishing Worse", 15);
-    Label* b = Label::create("hello", "Garishing Worse", 15);
-    removeLogSink(sink);
-    EXPECT_GT(a->getContentSize().width, 0.f);
-    EXPECT_EQ(a->getContentSize(), b->getContentSize());
-    int mentions = 0;
-    for (auto& l : lines) mentions += l.find("Garishing Worse") != std::string::npos;
-    EXPECT_EQ(mentions, 1);
+TEST_F(LabelTest, MissingOrCorruptFontFallsBackWithOneLogLine) {
+    {
+        std::ofstream broken(dir() / "Broken.ttf");
+        broken << "not a font";
+    }
+    for (const char* name : {"Garishing Worse", "Broken"}) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> lines;
+        int sink = addLogSink([&](const std::string& line) { lines.push_back(line); });
+        Label* a = Label::create("hello", name, 15);
+        Label* b = Label::create("hello", name, 15);
+        removeLogSink(sink);
+        EXPECT_GT(a->getContentSize().width, 0.f) << "drawn in the fallback font";
+        EXPECT_EQ(a->getContentSize(), b->getContentSize());
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(name), std::string::npos) << lines[0];
+    }
 }
 
 TEST_F(LabelTest, DrawsInItsColourAndOpacity) {

@@ -25,6 +25,19 @@ public:
     int began = 0;
 };
 
+/// A menu that claims at priority 0 without swallowing, so the layers still see its touches.
+class SharingMenu : public Menu {
+public:
+    static SharingMenu* create(MenuItem* item) {
+        auto* menu = new SharingMenu();
+        menu->priority_ = 0;
+        menu->swallows_ = false;
+        menu->initWithItems({item});
+        menu->autorelease();
+        return menu;
+    }
+};
+
 class Target : public Ref {
 public:
     void onTap(Ref* sender) { last = sender; ++taps; }
@@ -125,6 +138,17 @@ TEST_F(MenuTest, FiresOnReleaseOverTheItemAndShowsTheSelectedPicture) {
     EXPECT_EQ(fired, 0);
     tap(kOnItem, kOnItem + Vec2(10.f, 0.f));
     EXPECT_EQ(fired, 1);
+}
+
+TEST_F(MenuTest, ASubclassMayClaimWithoutSwallowing) {
+    menu->removeFromParent();
+    int shared = 0;
+    auto* other = MenuItemSprite::create(Sprite::createWithTexture(solid(40, 20, {0, 255, 0, 255})), nullptr,
+                                         nullptr, [&shared](Ref*) { ++shared; });
+    holder->addChild(SharingMenu::create(other));
+    tap(kOnItem);
+    EXPECT_EQ(shared, 1);
+    EXPECT_EQ(layer->began, 1);
 }
 
 TEST_F(MenuTest, CancelledTouchUnselectsWithoutFiring) {

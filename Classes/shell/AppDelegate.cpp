@@ -1,0 +1,145 @@
+#include "shell/AppDelegate.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
+#include "engine/director/Director.h"
+#include "engine/net/HttpFrameHook.h"
+#include "engine/storage/KeyValueStore.h"
+#include "shell/Globals.h"
+#include "shell/HostBridge.h"
+#include "shell/LanguageSelection.h"
+#include "shell/SceneSwitch.h"
+#include "shell/SplashScreen.h"
+#include "shell/demoClass.h"
+
+namespace {
+
+constexpr float kDesignWidth = 1024.f;
+constexpr float kDesignHeight = 768.f;
+constexpr int kHostLanguage = kLanguageEnglish;
+
+AppDelegate::SceneFactory g_firstScene = nullptr;
+
+engine::KeyValueStore* store() { return engine::KeyValueStore::getInstance(); }
+
+}  // namespace
+
+namespace AppStartup {
+
+void runCleanupLoop() {
+    for (int counter = 1000; counter <= store()->getIntegerForKey("SpineResetData"); ++counter) {
+        const std::string name = store()->getStringForKey(std::to_string(counter));
+        engine::log("%s", name.c_str());
+        store()->setBoolForKey("SpineDataFlag_" + name, false);
+        store()->flush();
+    }
+}
+
+void writeStartupEntries() {
+    store()->setIntegerForKey("SpineIndex", 1);
+    store()->flush();
+    store()->setBoolForKey("IsAppOpenFirsTime_Spine", false);
+    store()->flush();
+    store()->setIntegerForKey("SpineResetData", 1000);
+    store()->flush();
+    store()->setFloatForKey(SceneSwitch::kScaleRatioKey, 1.0f);
+    store()->flush();
+    store()->setBoolForKey("Ad_Gravity_Bottom", true);
+    store()->flush();
+}
+
+bool isPhoneWindowSize(float w, float h) {
+    struct WxH {
+        float w, h;
+    };
+    // Landscape sizes; portrait windows compare with the sides swapped.
+    static constexpr WxH kPhones[] = {{568, 320}, {1136, 640}, {1334, 750}, {1704, 960}, {2208, 1242}};
+    const bool portrait = w < h;
+    for (const WxH& phone : kPhones) {
+        const float pw = portrait ? phone.h : phone.w;
+        const float ph = portrait ? phone.w : phone.h;
+        if (w == pw && h == ph) return true;
+    }
+    return false;
+}
+
+}  // namespace AppStartup
+
+AppDelegate::AppDelegate() = default;
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::setFirstSceneFactory(SceneFactory factory) { g_firstScene = factory; }
+
+int AppDelegate::getCurrentLanguage() { return languageCodeIndex(engine::Settings::instance().languageCode()); }
+
+int AppDelegate::getCurrentLanguageID() { return getCurrentLanguage(); }
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    engine::Director* director = engine::Director::getInstance();
+    // Engine wiring the game relies on: transitions finish through the game's replace, and
+    // analytics completions come back during the frame.
+    SceneSwitch::installTransitionHook();
+    engine::installHttpFrameHook();
+
+    // 1-2. The view is the director's own; the design canvas is stretched over the window.
+    director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
+
+    // 3. The host always hears 10; the device language is only asked (the title settles it).
+    const bool languageStored = store()->getBoolForKey(LanguageSelection::kIsLocalKey);
+    if (!languageStored) getCurrentLanguageID();
+    demoClass::My_LanguageCodeIs(kHostLanguage);
+    if (languageStored)
+        demoClass::My_LanguageCodeIs(kHostLanguage);
+    else
+        getCurrentLanguageID();
+
+    // 4-5. The window size and the screen class.
+    const engine::Size win = director->getWinSize();
+    GlobalSizeX = win.width;
+    GlobalSizeY = win.height;
+    if (AppStartup::isPhoneWindowSize(GlobalSizeX, GlobalSizeY)) isIphone5 = true;
+
+    // 6-7. The store.
+    AppStartup::runCleanupLoop();
+    AppStartup::writeStartupEntries();
+
+    // 8.
+    director->setDisplayStats(false);
+    setAnimationInterval(1.0 / 60.0);
+
+    // 9. Through push, so the first scene is scaled by "Scale_Ratio" too.
+    SceneSwitch::pushScene(g_firstScene ? g_firstScene() : SplashScreen::scene());
+
+    // 10. Empty on this platform.
+    if (demoClass::CheckInternetConnection()) {
+        demoClass::Initialize_AdmobBanner();
+        demoClass::ShowAdmobBanner(true);
+        demoClass::LoadQivPromotion();
+    }
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    engine::Director::getInstance()->pause();
+    engine::AudioEngine::getInstance()->pauseBackgroundMusic();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    engine::Director::getInstance()->resume();
+    if (music == 1) engine::AudioEngine::getInstance()->resumeBackgroundMusic();
+}
+
+void AppDelegate::ShowFullScreenAd() {
+    HostBridge::current().call(
+        HostCall{engine::Settings::instance().hostEngineActivityClass(), "showInterstitialAd", "()V", {}, {}});
+}
+
+void AppDelegate::launch() {
+    static std::unique_ptr<AppDelegate> delegate;
+    if (!delegate) delegate = std::make_unique<AppDelegate>();
+    delegate->run();
+}

@@ -1,0 +1,64 @@
+#include "shell/HelloWorld.h"
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+HelloWorld* HelloWorld::create() {
+    auto* layer = new HelloWorld();
+    if (layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    layer->release();
+    return nullptr;
+}
+
+Scene* HelloWorld::scene() {
+    Scene* scene = Scene::create();
+    if (HelloWorld* layer = HelloWorld::create()) scene->addChild(layer);
+    return scene;
+}
+
+bool HelloWorld::init() {
+    if (!Layer::init()) return false;
+    const Director* director = Director::getInstance();
+    const Size visible = director->getVisibleSize();
+    const Vec2 origin = director->getVisibleOrigin();
+
+    MenuItemImage* close = MenuItemImage::create("CloseNormal.png", "CloseSelected.png", this,
+                                                 menu_selector(HelloWorld::menuCloseCallback));
+    close->setPosition(origin.x + visible.width - close->getContentSize().width / 2.f, 250.f);
+    Menu* menu = Menu::createWithItem(close);
+    menu->setPosition(0.f, 0.f);
+    addChild(menu, 1);
+
+    Label* title = Label::create("Hello World", "Arial", 24.f);
+    title->setPosition(origin.x + visible.width / 2.f, origin.y + visible.height - title->getContentSize().height);
+    addChild(title, 1);
+
+    Sprite* picture = Sprite::create("HelloWorld.png");
+    picture->setPosition(origin.x + visible.width / 2.f, origin.y + visible.height / 2.f);
+    addChild(picture, 0);
+    return true;
+}
+
+void HelloWorld::menuCloseCallback(Ref* sender) {
+    (void)sender;
+    Node* screen = getParent() ? getParent() : this;
+    RenderTexture* picture = RenderTexture::create(768, 1024);
+    picture->setPosition(384.f, 512.f);
+    picture->begin();
+    screen->visit();
+    picture->end();
+    picture->saveToFile("Image_Save.png");
+    const std::string path = FileUtils::instance().getWritablePath() + "Image_Save.png";
+    log("%s", path.c_str());
+}

@@ -1,0 +1,194 @@
+#include "shell/KitHelpers.h"
+
+#include <cstdio>
+
+#include "engine/actions/Actions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/data/PropertyList.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/Sprite.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "shell/Box2dHelper.h"
+
+// The physics-shape cache belongs to the necklace workshop; the kit uses it where it is built.
+#if __has_include("GB2ShapeCache.h")
+#include "GB2ShapeCache.h"
+#define KIT_HAS_SHAPE_CACHE 1
+#endif
+
+using namespace engine;
+using Box2dHelper::kPointsPerMeter;
+
+namespace {
+
+struct DesignFactors {
+    float x, y;
+};
+
+DesignFactors designFactors() {
+    const Size win = Director::getInstance()->getWinSize();
+    return {win.width / 1024.f, win.height / 768.f};
+}
+
+void applyDesignFactors(Node* node) {
+    const DesignFactors f = designFactors();
+    node->setScale(f.x, f.y);
+}
+
+Sprite* placed(Node* parent, Sprite* sprite, float x, float y, int z) {
+    sprite->setPosition(x, y);
+    applyDesignFactors(sprite);
+    if (parent) parent->addChild(sprite, z);
+    return sprite;
+}
+
+b2Vec2 metres(float x, float y) { return b2Vec2(x / kPointsPerMeter, y / kPointsPerMeter); }
+
+b2Body* boxBody(b2World* world, b2BodyType type, float x, float y, float halfWidth, float halfHeight,
+                float density, float friction, float restitution, bool bullet, uintptr_t userData) {
+    if (!world) return nullptr;
+    b2BodyDef bodyDef;
+    bodyDef.type = type;
+    bodyDef.position = metres(x, y);
+    bodyDef.userData.pointer = userData;
+    b2Body* body = world->CreateBody(&bodyDef);
+    if (bullet) body->SetBullet(true);
+
+    b2PolygonShape box;
+    box.SetAsBox(halfWidth / kPointsPerMeter, halfHeight / kPointsPerMeter);
+    b2FixtureDef fixtureDef;
+    fixtureDef.shape = &box;
+    fixtureDef.density = density;
+    fixtureDef.friction = friction;
+    fixtureDef.restitution = restitution;
+    body->CreateFixture(&fixtureDef);
+    return body;
+}
+
+}  // namespace
+
+std::string pointText(const Vec2& p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "{%f, %f}", double(p.x), double(p.y));
+    return text;
+}
+
+Vec2 pointFromText(const std::string& text) { return PointFromString(text); }
+
+Sprite* createSprite(Node* parent, Texture2D* texture, float x, float y) {
+    return placed(parent, Sprite::createWithTexture(texture), x, y, 0);
+}
+
+Sprite* createSprite(Node* parent, const std::string& file, float x, float y) {
+    return placed(parent, Sprite::create(file), x, y, 0);
+}
+
+Sprite* createSprite(Node* parent, const std::string& file, float x, float y, int z) {
+    return placed(parent, Sprite::create(file), x, y, z);
+}
+
+Sprite* createBackground(Node* parent, const std::string& file) {
+    const Size win = Director::getInstance()->getWinSize();
+    return placed(parent, Sprite::create(file), win.width / 2.f, win.height / 2.f, 0);
+}
+
+MenuItemImage* createButton(Node* parent, const std::string& normal, const std::string& selected,
+                            SelMenuHandler selector, float x, float y) {
+    MenuItemImage* item = MenuItemImage::create(normal, selected, parent, selector);
+    applyDesignFactors(item);
+    Menu* menu = Menu::createWithItem(item);
+    menu->setPosition(x, y);
+    if (parent) parent->addChild(menu, 0);
+    return item;
+}
+
+Label* createLabel(Node* parent, const std::string& text, float x, float y, float size, const Color3B& color,
+                   int tag) {
+    Label* label = Label::create(text, "Garishing Worse", size * 2.f);
+    label->setAnchorPoint(Vec2(0.5f, 0.7f));
+    label->setPosition(x, y);
+    applyDesignFactors(label);
+    label->setColor(color);
+    label->setTag(tag);
+    if (parent) parent->addChild(label, 1);
+    return label;
+}
+
+SkeletonAnimation* createSkeletonAnimation(Node* parent, const std::string& skeletonFile,
+                                           const std::string& atlasFile, float scale, const Vec2& point) {
+    SkeletonAnimation* skeleton = SkeletonAnimation::createWithFile(skeletonFile, atlasFile, 1.f);
+    skeleton->setScale(scale);
+    skeleton->setSlotsToSetupPose();
+    skeleton->setTimeScale(1.f);
+    skeleton->setPosition(point);
+    if (parent) parent->addChild(skeleton);
+    return skeleton;
+}
+
+b2Body* AddBox(b2World* world, Node* parent, float halfWidth, float halfHeight, float x, float y,
+               bool isStatic) {
+    (void)parent;
+    if (!isStatic) log("dynamic");
+    return boxBody(world, isStatic ? b2_staticBody : b2_dynamicBody, x, y, halfWidth, halfHeight, 0.f, 0.2f,
+                   0.f, true, 0);
+}
+
+b2Body* AddBox(b2World* world, Node* parent, const std::string& file, float x, float y) {
+    if (!world) return nullptr;
+    Sprite* sprite = Sprite::create(file);
+    applyDesignFactors(sprite);
+    if (parent) parent->addChild(sprite, 10);
+    const Size size = sprite->getContentSize();
+    return boxBody(world, b2_dynamicBody, x, y, size.width / 2.f, size.height / 2.f, 0.f, 0.2f, 0.f, true,
+                   reinterpret_cast<uintptr_t>(sprite));
+}
+
+b2Body* AddWall(b2World* world, float halfWidth, float halfHeight, float x, float y) {
+    return boxBody(world, b2_staticBody, x, y, halfWidth, halfHeight, 1.f, 1.f, 0.1f, false, 0);
+}
+
+b2Body* AddBodyUsingShapes(b2World* world, Node* node, const std::string& shapeFile, const std::string& shapeName,
+                           float x, float y, bool isDynamic) {
+    if (!world) return nullptr;
+    b2BodyDef bodyDef;
+    bodyDef.type = isDynamic ? b2_dynamicBody : b2_staticBody;
+    bodyDef.position = metres(x, y);
+    bodyDef.userData.pointer = reinterpret_cast<uintptr_t>(node);
+    b2Body* body = world->CreateBody(&bodyDef);
+    body->SetBullet(true);
+#ifdef KIT_HAS_SHAPE_CACHE
+    GB2ShapeCache::sharedGB2ShapeCache()->addShapesWithFile(shapeFile);
+    GB2ShapeCache::sharedGB2ShapeCache()->addFixturesToBody(body, shapeName);
+#else
+    log("AddBodyUsingShapes: no physics-shape cache in this build; body %s of %s has no fixtures",
+        shapeName.c_str(), shapeFile.c_str());
+#endif
+    return body;
+}
+
+unsigned TapSound() { return AudioEngine::getInstance()->playEffect("Other button.mp3"); }
+
+unsigned TapButtonSound() { return AudioEngine::getInstance()->playEffect("tap button.mp3"); }
+
+Action* ScaleInOutEffect(Node* node) {
+    if (!node) return nullptr;
+    ScaleBy* pulse = ScaleBy::create(0.2f, 0.1f);
+    return node->runAction(RepeatForever::create(Sequence::create(pulse, pulse->reverse(), nullptr)));
+}
+
+bool CompareRunningAnimation(SkeletonAnimation* skeleton, const std::string& name) {
+    return skeleton && skeleton->getCurrent(0) && skeleton->getCurrentAnimationName(0) == name;
+}
+
+void PrintAllAnimation(SkeletonAnimation* skeleton) {
+    if (!skeleton) return;
+    for (const std::string& name : skeleton->getAnimationNames()) log("%s", name.c_str());
+}
+
+float GetAnimationDuration(SkeletonAnimation* skeleton, const std::string& name) {
+    return skeleton ? skeleton->getDuration(name) : 0.f;
+}

@@ -1,0 +1,64 @@
+#include "shell/ParticleSetup.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/director/Director.h"
+#include "engine/director/Touch.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+
+ParticleSetup* ParticleSetup::create() {
+    auto* layer = new ParticleSetup();
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+Scene* ParticleSetup::scene() {
+    Scene* scene = Scene::create();
+    if (ParticleSetup* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+bool ParticleSetup::init() {
+    if (!Layer::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+void ParticleSetup::ResetParticle(bool isPhaseDone, const Vec2& point, float delay) {
+    isPhaseParticle_ = isPhaseDone;
+    particlePoint_ = point;
+    // Asking again while one is pending keeps the pending time (the scheduler's rule).
+    scheduleOnce(schedule_selector(ParticleSetup::ResetTimer), delay);
+}
+
+void ParticleSetup::ResetTimer(float) {
+    AudioEngine::getInstance()->playEffect(kSound);
+    const Size win = Director::getInstance()->getWinSize();
+    const float fx = win.width / 1024.f, fy = win.height / 768.f;
+
+    ParticleSystem* burst = ParticleSystem::create(isPhaseParticle_ ? kPhaseDoneFile : kToolDoneFile);
+    burst->setScale(fx, fy);
+    if (isPhaseParticle_) {
+        // Above the top edge; x is half the window height, as the phase burst has always been placed.
+        burst->setPosition(Vec2(win.height / 2.f, win.height + 100.f));
+        addChild(burst, kPhaseDoneZ);
+    } else {
+        burst->setPosition(particlePoint_);
+        addChild(burst, kToolDoneZ);
+    }
+    burst->resetSystem();
+}
+
+void ParticleSetup::keepTouch(const std::vector<Touch*>& touches) {
+    if (!touches.empty()) touchPoint_ = convertTouchToNodeSpace(touches.front());
+}
+
+void ParticleSetup::onTouchesBegan(const std::vector<Touch*>& touches) { keepTouch(touches); }
+void ParticleSetup::onTouchesMoved(const std::vector<Touch*>& touches) { keepTouch(touches); }
+void ParticleSetup::onTouchesEnded(const std::vector<Touch*>& touches) { keepTouch(touches); }

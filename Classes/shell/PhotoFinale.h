@@ -1,0 +1,107 @@
+// The photo finale every workshop chain ends with, written once: `capture` flashes the screen,
+// renders the running scene into a 1024 x 768 picture, saves it as "Image_Save.png" and opens the
+// design book over the scene; `capturing` saves by state. While the book is up the workshop hands
+// each touch to `watchSaveDesign`: a touch on the book's save-design button saves one numbered
+// copy and opens the host's share sheet, at most once per visit.
+//
+// A workshop owns one PhotoFinale, states its own constants in a PhotoFinaleConfig, attaches
+// its layer, overlay and particle layer once, and from its own `capture` timer does what is its
+// own (its next button, its touch) and then calls PhotoFinale::capture(). The skirt, say:
+//
+//   PhotoFinale finale_{{.bookGlobal = &book3, .bookZ = 100, .copyPattern = "Photo_click3_%d.png",
+//                        .overlayParkY = 20000.f, .particleDelay = 0.5f}};
+//   init:          finale_.attach(this, setting_frok, particle3);
+//   touch began:   finale_.watchSaveDesign(touchPoint);   // its first test
+//   capture(dt):   setTouchEnabled(true); finale_.capture();
+//
+// A save that fails is logged and not passed off as a success: the numbered copy's share is
+// skipped, and the book shows the picture just taken from memory rather than whatever file lies
+// under that name.
+#pragma once
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+class Image;
+class Layer;
+class Sprite;
+}
+
+class ParticleSetup;
+class Ph18_bookView;
+class SettingPannel;
+
+struct PhotoFinaleConfig {
+    /// The scene's design-book global (book1 ... book12); written by capture().
+    Ph18_bookView** bookGlobal = nullptr;
+    /// z of the book in the scene's layer.
+    int bookZ = 250;
+    /// The numbered copy, "%d" filled with the copy count ("Photo_click3_%d.png").
+    const char* copyPattern = "Photo_click1_%d.png";
+    /// Where the settings overlay is parked (its y) so it stays out of the picture and of reach.
+    float overlayParkY = 10000.f;
+    /// The phase-done burst after the photo: its delay and the point passed with it.
+    float particleDelay = 0.5f;
+    engine::Vec2 particlePoint{512.f, 384.f};
+    /// Uniform scale of the white flash.
+    float flashScale = 2.3f;
+    /// Played by the save-design touch (null: none).
+    const char* saveDesignSound = nullptr;
+};
+
+class PhotoFinale {
+public:
+    static constexpr const char* kPhotoFile = "Image_Save.png";
+    static constexpr const char* kFlashFile = "Flash_White.png";
+    static constexpr const char* kCameraSound = "CAMERA.mp3";
+    static constexpr int kFlashZ = 10000;
+
+    explicit PhotoFinale(const PhotoFinaleConfig& config);
+    ~PhotoFinale();
+    PhotoFinale(const PhotoFinale&) = delete;
+    PhotoFinale& operator=(const PhotoFinale&) = delete;
+
+    /// The scene parts the finale works on; overlay and particles may be null.
+    void attach(engine::Layer* sceneLayer, SettingPannel* overlay, ParticleSetup* particles);
+
+    /// The flash, the photo, "Image_Save.png" and the design book (state 1).
+    void capture();
+    /// State 1: saves "Image_Save.png". State 2: saves the numbered copy and opens the share sheet.
+    void capturing();
+    /// The save-design watch, the first test of the workshop's touch-began: in state 1 a touch
+    /// on the book's save-design button moves to state 2 and saves the copy. True when taken.
+    bool watchSaveDesign(const engine::Vec2& touchPoint);
+
+    int captureState() const { return captureState_; }
+    int photoCount() const { return photoCount_; }
+    engine::Sprite* flashSprite() const { return flashSprite_; }
+    engine::Image* capturedImage() const { return capturedImage_.get(); }
+    Ph18_bookView* book() const { return book_; }
+    const std::string& savePath() const { return savePath_; }
+    const std::string& copyPath() const { return copyPath_; }
+    /// Whether "Image_Save.png" holds this visit's photo.
+    bool photoSaved() const { return photoSaved_; }
+
+    /// Saves a picture as a PNG under `name` in the writable folder; a missing picture or a failed
+    /// write is logged and answers false.
+    static bool savePicture(engine::Image* picture, const std::string& name);
+
+private:
+    void flash();
+    void takePhoto();
+    void openBook();
+
+    PhotoFinaleConfig config_;
+    engine::Layer* layer_ = nullptr;  // the workshop's layer, which owns this finale
+    SettingPannel* overlay_ = nullptr;
+    ParticleSetup* particles_ = nullptr;
+    engine::Sprite* flashSprite_ = nullptr;  // a child of the layer
+    Ph18_bookView* book_ = nullptr;          // a child of the layer
+    engine::RefPtr<engine::Image> capturedImage_;
+    std::string savePath_, copyPath_;
+    int captureState_ = 0;
+    int photoCount_ = 0;
+    bool photoSaved_ = false;
+};

@@ -1,0 +1,253 @@
+#include "shell/SettingPannel.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/director/Touch.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
+#include "shell/Globals.h"
+#include "shell/PhotoFinale.h"
+#include "shell/SceneSwitch.h"
+#include "shell/demoClass.h"
+
+using namespace engine;
+
+namespace {
+
+const Vec2 kHomeRest(70.f, 720.f);
+const Vec2 kSoundRest(3070.f, 720.f);
+const Vec2 kShareRest(10070.f, 720.f);
+const Vec2 kToggleMenuAt(3070.f, 720.f);
+const Vec2 kHomeFanned(160.f, 720.f);
+const Vec2 kSoundFanned(250.f, 720.f);
+const Vec2 kShareFanned(340.f, 720.f);
+constexpr float kFannedScale = 0.8f;
+constexpr const char* kSoundOn = "setting_soundon.png";
+constexpr const char* kSoundOff = "setting_soundof.png";
+
+/// A full turn while moving and scaling, the fan's motion.
+Spawn* turnTo(float moveSeconds, float scaleSeconds, const Vec2& to, float sx, float sy) {
+    return Spawn::create(MoveTo::create(moveSeconds, to), RotateBy::create(moveSeconds, 360.f),
+                         ScaleTo::create(scaleSeconds, sx, sy), nullptr);
+}
+
+void showPicture(Sprite* sprite, const char* file) {
+    sprite->setTexture(TextureCache::getInstance()->addImage(file));
+}
+
+}  // namespace
+
+SettingPannel* SettingPannel::create() {
+    auto* overlay = new SettingPannel();
+    if (!overlay->init()) {
+        overlay->release();
+        return nullptr;
+    }
+    overlay->autorelease();
+    return overlay;
+}
+
+bool SettingPannel::init() {
+    if (!Layer::init()) return false;
+    setTouchEnabled(true);
+    isOpen_ = isBusy_ = isHidden_ = false;
+
+    toggleItem_ = MenuItemImage::create("setting_setting.png", "setting_setting.png", this,
+                                        menu_selector(SettingPannel::Menu_Action));
+    toggleItem_->setScale(0.8f, 0.8f);
+    toggleItem_->setTag(kToggleTag);
+    toggleMenu_ = Menu::create(toggleItem_, nullptr);
+    toggleMenu_->setPosition(kToggleMenuAt);
+    addChild(toggleMenu_, kToggleZ);
+
+    homeButton_ = Sprite::create("setting_menu.png");
+    homeButton_->setPosition(kHomeRest);
+    addChild(homeButton_, kControlZ);
+
+    soundButton_ = Sprite::create(music == 1 ? kSoundOn : kSoundOff);
+    soundButton_->setPosition(kSoundRest);
+    soundButton_->setScale(0.f);
+    addChild(soundButton_, kControlZ);
+
+    shareButton_ = Sprite::create("setting_share.png");
+    shareButton_->setPosition(kShareRest);
+    shareButton_->setScale(0.f);
+    addChild(shareButton_, kControlZ);
+
+    applyMusicSetting();
+    return true;
+}
+
+void SettingPannel::applyMusicSetting() {
+    AudioEngine* audio = AudioEngine::getInstance();
+    if (music == 1) {
+        audio->resumeBackgroundMusic();
+        audio->setEffectsVolume(1.0f);
+        audio->setBackgroundMusicVolume(1.0f);
+    } else {
+        audio->pauseBackgroundMusic();
+        audio->stopAllEffects();
+        audio->setBackgroundMusicVolume(0.f);
+    }
+}
+
+// --- hiding and fanning
+
+void SettingPannel::setControlsVisible(bool visible) {
+    toggleItem_->setVisible(visible);
+    homeButton_->setVisible(visible);
+    shareButton_->setVisible(visible);
+    soundButton_->setVisible(visible);
+    isHidden_ = !visible;
+}
+
+void SettingPannel::tabtool() { setControlsVisible(false); }
+void SettingPannel::viewPannel() { setControlsVisible(true); }
+
+void SettingPannel::fanOut(float scaleX) {
+    homeButton_->runAction(turnTo(0.7f, 0.7f, kHomeFanned, scaleX, kFannedScale));
+    soundButton_->runAction(turnTo(0.75f, 0.75f, kSoundFanned, scaleX, kFannedScale));
+    shareButton_->runAction(turnTo(0.8f, 0.8f, kShareFanned, scaleX, kFannedScale));
+}
+
+void SettingPannel::startHomePulse() {
+    // Started after the fan's scaling, so it is the one that sets home's scale from the start.
+    homeButton_->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.3f, 0.6f), ScaleTo::create(0.3f, 0.8f), nullptr)));
+}
+
+void SettingPannel::AfterComletePhase() {
+    if (!isOpen_) {
+        fanOut(kFannedScale);
+        isOpen_ = true;
+    }
+    startHomePulse();
+}
+
+void SettingPannel::Menu_Action(Ref* sender) {
+    auto* item = dynamic_cast<MenuItem*>(sender);
+    if (!item || item->getTag() != kToggleTag || isHidden_ || isBusy_) return;
+    homeButton_->stopAllActions();
+    AudioEngine::getInstance()->playEffect(kClickSound);
+    OpenSettingPannel();
+    isBusy_ = true;
+    scheduleOnce(schedule_selector(SettingPannel::WaitForMultiTouch), 1.0f);
+}
+
+void SettingPannel::OpenSettingPannel() {
+    if (!isOpen_) {
+        fanOut(settingscalX);
+        isOpen_ = true;
+        return;
+    }
+    isOpen_ = false;
+    homeButton_->runAction(turnTo(0.7f, 0.7f, kHomeRest, 0.f, 0.f));
+    soundButton_->runAction(turnTo(0.75f, 0.9f, kHomeRest, 0.f, 0.f));
+    shareButton_->runAction(turnTo(0.8f, 0.8f, kHomeRest, 0.f, 0.f));
+}
+
+void SettingPannel::WaitForMultiTouch(float) { isBusy_ = false; }
+
+// --- touches
+
+void SettingPannel::keepTouch(const std::vector<Touch*>& touches) {
+    if (!touches.empty()) touchPoint_ = convertTouchToNodeSpace(touches.front());
+}
+
+void SettingPannel::onTouchesMoved(const std::vector<Touch*>& touches) { keepTouch(touches); }
+void SettingPannel::onTouchesEnded(const std::vector<Touch*>& touches) { keepTouch(touches); }
+
+void SettingPannel::onTouchesBegan(const std::vector<Touch*>& touches) {
+    if (touches.empty()) return;
+    keepTouch(touches);
+    // Home works even while tabtool hides it.
+    if (homeButton_->getBoundingBox().containsPoint(touchPoint_)) goHome();
+    if (!isOpen_ || isHidden_) return;
+    if (soundButton_->getBoundingBox().containsPoint(touchPoint_)) toggleSound();
+    if (shareButton_->getBoundingBox().containsPoint(touchPoint_) && shareButton_->getOpacity() == kShareReady)
+        share();
+}
+
+void SettingPannel::pressPulse(Sprite* control) {
+    control->runAction(Sequence::create(EaseBackIn::create(ScaleTo::create(0.2f, 0.8f)),
+                                        EaseBounceOut::create(ScaleTo::create(0.5f, settingscalX, 0.9f)),
+                                        nullptr));
+}
+
+void SettingPannel::goHome() {
+    demoClass::QivPromotion_ShowMoreButton();
+    AudioEngine::getInstance()->stopAllEffects();
+    setTouchEnabled(false);  // home works once
+    AudioEngine::getInstance()->playEffect(kClickSound);
+    pressPulse(homeButton_);
+    scheduleOnce(schedule_selector(SettingPannel::back_scene_replace_level), 0.5f);
+    // The gift scene leaves at once; its clean-up drops the delayed pop above with the overlay.
+    if (which_level == kGiftSceneCode) SceneSwitch::popScene();
+}
+
+void SettingPannel::back_scene_replace_level(float) {
+    fullads = false;
+    unscheduleAllSelectors();
+    SceneSwitch::popScene();
+}
+
+void SettingPannel::toggleSound() {
+    pressPulse(soundButton_);
+    AudioEngine* audio = AudioEngine::getInstance();
+    if (music == 1) {
+        // Effects already playing go on; only the music stops.
+        showPicture(soundButton_, kSoundOff);
+        audio->pauseBackgroundMusic();
+        audio->setBackgroundMusicVolume(0.f);
+        music = 0;
+    } else {
+        audio->playEffect(kClickSound);
+        showPicture(soundButton_, kSoundOn);
+        audio->resumeBackgroundMusic();
+        audio->setEffectsVolume(1.0f);
+        audio->setBackgroundMusicVolume(1.0f);
+        music = 1;
+    }
+}
+
+void SettingPannel::set_opacity_main(float) { shareButton_->setOpacity(kShareReady); }
+
+void SettingPannel::share() {
+    shareButton_->setOpacity(kShareBusy);
+    unschedule(schedule_selector(SettingPannel::set_opacity_main));
+    scheduleOnce(schedule_selector(SettingPannel::set_opacity_main), 2.5f);
+    AudioEngine::getInstance()->playEffect(kClickSound);
+    pressPulse(shareButton_);
+
+    TextureCache::getInstance()->removeAllTextures();
+    RefPtr<RenderTexture> shot = RenderTexture::create(1024, 768);
+    shot->setPosition(Vec2(512.f, 384.f));
+
+    Node* sceneLayer = getParent();
+    auto* hook = dynamic_cast<ShareHook*>(sceneLayer);
+    if (hook) hook->prepareForShare();
+    engine::log("innsetting_main");
+    setVisible(false);
+    shot->begin();
+    // The scene layer, then the scene that holds it (so the layer is drawn twice, as it always was).
+    if (sceneLayer) {
+        sceneLayer->visit();
+        if (Node* scene = sceneLayer->getParent()) scene->visit();
+    }
+    shot->end();
+    setVisible(true);
+    engine::log("innsetting_main_complated");
+    if (hook) hook->restoreAfterShare();
+
+    RefPtr<Image> picture = shot->getImage();
+    // A picture that could not be written is not handed to the host: it would share a stale file.
+    if (!PhotoFinale::savePicture(picture.get(), kShareFile)) return;
+    engine::log("Image Captured Successfully");
+    demoClass::Open_Share_Sheet();
+}

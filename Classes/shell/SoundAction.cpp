@@ -1,0 +1,38 @@
+#include "shell/SoundAction.h"
+
+#include "engine/audio/AudioEngine.h"
+
+SoundAction* SoundAction::create(const std::string& fileName, float seconds) {
+    auto* action = new SoundAction();
+    if (!action->init(fileName, seconds)) {
+        action->release();
+        return nullptr;
+    }
+    action->autorelease();
+    return action;
+}
+
+SoundAction::~SoundAction() = default;
+
+bool SoundAction::init(const std::string& fileName, float seconds) {
+    if (!initWithDuration(seconds)) return false;
+    fileName_ = fileName;
+    return true;
+}
+
+void SoundAction::startWithTarget(engine::Node* target) {
+    ActionInterval::startWithTarget(target);
+    effectId_ = engine::AudioEngine::getInstance()->playEffect(fileName_, false);
+}
+
+void SoundAction::stop() {
+    engine::AudioEngine::getInstance()->stopEffect(effectId_);
+    ActionInterval::stop();
+}
+
+// Nothing happens between the start and the stop.
+void SoundAction::update(float) {}
+
+SoundAction* SoundAction::reverse() const { return create(fileName_, getDuration()); }
+
+SoundAction* SoundAction::clone() const { return create(fileName_, getDuration()); }

@@ -1,0 +1,34 @@
+#include "shell/StandInHubScene.h"
+
+#include "engine/director/Director.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "shell/Mainscreen.h"
+#include "shell/SceneSwitch.h"
+
+using namespace engine;
+
+StandInHubScene* StandInHubScene::create() {
+    auto* layer = new StandInHubScene();
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+Scene* StandInHubScene::scene() {
+    Scene* scene = Scene::create();
+    if (StandInHubScene* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+bool StandInHubScene::init() {
+    if (!Layer::init()) return false;
+    addChild(LayerColor::create(Color4B(236, 214, 180, 255)));
+    setKeypadEnabled(true);
+    return true;
+}
+
+void StandInHubScene::keyBackClicked() { SceneSwitch::replaceScene(Mainscreen::scene()); }

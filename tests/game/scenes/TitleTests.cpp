@@ -1,0 +1,272 @@
+// The splash and the title, from the launch: the music's start, the title's touch, back-key and
+// jingle gates, the sound control, the share picture, and play leading into the shop.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "SceneTestSupport.h"
+#include "engine/storage/KeyValueStore.h"
+#include "shell/SplashScreen.h"
+#include "engine/director/TransitionScene.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Sprite.h"
+#include "hosts/headless/Script.h"
+#include "shell/LanguageSelection.h"
+#include "shell/Mainscreen.h"
+#include "shell/StandInHubScene.h"
+#include "shell/TransitionRoundFade.h"
+
+using namespace engine;
+
+namespace {
+
+// The splash enters in frame 1 and asks for the title in frame 6 (0.1 s); the title's clock
+// starts from there, so title time T is frame 6 + 60 T.
+constexpr uint64_t kTitleAskedFrame = 6;
+const Vec2 kPlay(483, 185), kTitle(473, 444), kShare(74, 692), kSound(256, 157);
+
+class TitleTest : public scenetest::GameFixture {
+protected:
+    void atTitleTime(double t) {
+        const uint64_t target = kTitleAskedFrame + uint64_t(std::llround(t * 60));
+        ASSERT_GE(target, frame());
+        frames(int(target - frame()));
+    }
+    void tap(const Vec2& p) { game->tap(p.x, p.y); }
+    Mainscreen* title() const { return content<Mainscreen>(); }
+    bool notesRunning() const {
+        for (int i = 0; i < Mainscreen::kNoteEmitters; ++i)
+            if (!title()->noteEmitter(i)->isActive()) return false;
+        return true;
+    }
+};
+
+TEST_F(TitleTest, SplashStartsTheMusicAtATenthOfASecondAndGivesWayToTheTitleWithoutATransition) {
+    frames(1);
+    ASSERT_NE(content<SplashScreen>(), nullptr);
+    EXPECT_EQ(hostCalls("hideMore"), 1u);
+    EXPECT_EQ(hostCalls("mainScreenFalse"), 1u);
+    frames(4);
+    EXPECT_TRUE(game->audio().musicTracks().empty());
+    // An outfit from an earlier shop visit: the title takes it off.
+    CAP_var = 3;
+    iscapvisible = true;
+    iscome_dressupview = 1;
+    Issizeviewopen = true;
+    frames(1);  // frame 6, 0.1 s
+    ASSERT_EQ(game->audio().musicTracks().size(), 1u);
+    EXPECT_TRUE(game->audio().musicTracks()[0].isClip("music.mp3"));
+    EXPECT_TRUE(game->audio().musicTracks()[0].loop);
+    EXPECT_FLOAT_EQ(AudioEngine::getInstance()->getBackgroundMusicVolume(), 1.0f);
+    frames(1);
+    EXPECT_NE(title(), nullptr);
+    EXPECT_EQ(CAP_var, 0);
+    EXPECT_FALSE(iscapvisible);
+    EXPECT_EQ(iscome_dressupview, 0);
+    EXPECT_FALSE(Issizeviewopen);
+    EXPECT_EQ(hostCalls("call_multilang"), 2u);  // the launch's 10 and the title's 10
+    EXPECT_EQ(game->bridge().callsOf("call_multilang").back().args, std::vector<std::string>{"10"});
+}
+
+TEST_F(TitleTest, TouchesWaitForThreeAndAHalfSecondsAndTheBackKeyForThree) {
+    atTitleTime(2.95);
+    game->back();
+    EXPECT_EQ(hostCalls("getInstance"), 0u);
+    atTitleTime(3.0);
+    game->back();
+    EXPECT_EQ(hostCalls("getInstance"), 1u);
+    EXPECT_NE(title(), nullptr);  // the game never ends itself
+
+    atTitleTime(3.45);
+    tap(kPlay);
+    EXPECT_EQ(plays("play button.mp3"), 0u);
+    atTitleTime(3.5);
+    tap(kPlay);
+    EXPECT_EQ(plays("play button.mp3"), 1u);
+}
+
+TEST_F(TitleTest, TheJingleReplaysOnATitleTapOnlyFromFourAndAHalfSecondsAndAtMostEveryThree) {
+    atTitleTime(2.0);
+    EXPECT_EQ(plays("Seamlark.mp3"), 1u);
+    atTitleTime(4.0);
+    tap(kTitle);
+    EXPECT_EQ(plays("Seamlark.mp3"), 1u);
+    atTitleTime(4.5);
+    tap(kTitle);
+    EXPECT_EQ(plays("Seamlark.mp3"), 2u);
+    EXPECT_EQ(title()->titleVoiceState(), 2);
+    atTitleTime(7.0);
+    tap(kTitle);
+    EXPECT_EQ(plays("Seamlark.mp3"), 2u);
+    atTitleTime(7.6);
+    tap(kTitle);
+    EXPECT_EQ(plays("Seamlark.mp3"), 3u);
+}
+
+TEST_F(TitleTest, PlayLeadsIntoTheShopThroughTheIrisHalfASecondLater) {
+    atTitleTime(4.0);
+    const uint64_t tapFrame = frame();
+    tap(kPlay);
+    tap(kPlay);  // touch is off after the first
+    EXPECT_EQ(plays("play button.mp3"), 1u);
+    game->back();
+    EXPECT_EQ(hostCalls("getInstance"), 0u);
+
+    // Armed in the tap's frame, the replace is asked for 30 frames later and the iris enters on
+    // the next; it runs 90 frames and hands over to the shop on the frame after its finish.
+    frames(int(tapFrame + 30 - frame()));
+    EXPECT_NE(title(), nullptr);
+    frames(1);
+    EXPECT_NE(dynamic_cast<TransitionRoundFade*>(Director::getInstance()->getRunningScene()), nullptr);
+    frames(90);
+    EXPECT_NE(dynamic_cast<TransitionRoundFade*>(Director::getInstance()->getRunningScene()), nullptr);
+    frames(1);
+    EXPECT_NE(content<StandInHubScene>(), nullptr);
+}
+
+TEST_F(TitleTest, SoundControlPausesEverythingPlayingAndThenResumesItAtFullVolume) {
+    atTitleTime(5.2);
+    ASSERT_FLOAT_EQ(title()->soundButton()->getPositionX(), 256.f);
+    tap(kSound);
+    const unsigned click = game->audio().effectsOf("Other button.mp3").back()->id;
+    EXPECT_EQ(music, 0);
+    EXPECT_TRUE(game->audio().effect(click)->isPausedAt(now()));
+    EXPECT_FALSE(game->audio().isAudible("music.mp3", now()));
+    EXPECT_FLOAT_EQ(AudioEngine::getInstance()->getBackgroundMusicVolume(), 0.f);
+    EXPECT_FALSE(notesRunning());
+
+    atTitleTime(5.5);
+    tap(kSound);
+    EXPECT_EQ(music, 1);
+    EXPECT_EQ(plays("other button.mp3"), 1u);
+    EXPECT_FALSE(game->audio().effect(click)->isPausedAt(now()));
+    EXPECT_TRUE(game->audio().isAudible("music.mp3", now()));
+    EXPECT_FLOAT_EQ(AudioEngine::getInstance()->getBackgroundMusicVolume(), 1.f);
+    EXPECT_FLOAT_EQ(AudioEngine::getInstance()->getEffectsVolume(), 1.f);
+    EXPECT_TRUE(notesRunning());
+}
+
+TEST_F(TitleTest, ATitleStartedWithMusicOffStopsItsNotesAndLeavesTheTrackAsItWas) {
+    atTitleTime(5.2);
+    tap(kSound);  // music off, track paused
+    game->back();
+    // Back on the title through the stand-in shop, music still off.
+    tap(kPlay);
+    seconds(2.5);
+    ASSERT_NE(content<StandInHubScene>(), nullptr);
+    game->back();
+    frames(1);
+    ASSERT_NE(title(), nullptr);
+    EXPECT_FALSE(notesRunning());
+    EXPECT_FALSE(game->audio().isAudible("music.mp3", now()));
+    seconds(5.1);
+    EXPECT_FLOAT_EQ(title()->soundButton()->getPositionX(), 256.f);
+}
+
+TEST_F(TitleTest, SharePictureLeavesOutThePlayAndShareButtonsAndLocksTouchForTwoSeconds) {
+    atTitleTime(4.0);
+    tap(kShare);
+    ASSERT_EQ(hostCalls("SaveImageAndroidJNI"), 1u);
+    EXPECT_EQ(game->bridge().callsOf("SaveImageAndroidJNI")[0].args, std::vector<std::string>{"Image_Save.png"});
+    RefPtr<Image> shot = Image::createWithFile(game->folder() + "Image_Save.png");
+    RefPtr<Image> background = Image::createWithFile(std::string(SEAMLARK_TEST_ASSETS) + "/main_screen_bg.png");
+    ASSERT_TRUE(shot && background);
+    // Where the share button sits only the background shows.
+    EXPECT_EQ(shot->pixelAt(74, 768 - 692), background->pixelAt(74, 768 - 692));
+    EXPECT_TRUE(title()->shareButton()->isVisible());
+    EXPECT_TRUE(title()->playButton()->isVisible());
+
+    seconds(1.9);
+    tap(kPlay);
+    EXPECT_EQ(plays("play button.mp3"), 0u);
+    seconds(0.2);
+    tap(kPlay);
+    EXPECT_EQ(plays("play button.mp3"), 1u);
+}
+
+TEST_F(TitleTest, ShareThatCannotSaveItsPictureDoesNotOpenTheShareSheet) {
+    std::filesystem::create_directories(game->folder() + "Image_Save.png");  // a folder in the file's way
+    atTitleTime(4.0);
+    tap(kShare);
+    EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 0u);
+}
+
+TEST_F(TitleTest, BackKeyClosesTheLanguagePopupWhenOneIsOpen) {
+    atTitleTime(3.6);
+    title()->MultiLanguage_Action(0);
+    ASSERT_NE(multi, nullptr);
+    game->back();
+    EXPECT_EQ(isopen_multi_lang, 0);
+    EXPECT_EQ(multi, nullptr);
+    EXPECT_EQ(hostCalls("getInstance"), 0u);
+    EXPECT_EQ(hostCalls("mainScreenTrue"), 2u);  // the popup timer's and the back key's
+}
+
+TEST_F(TitleTest, TheHeadlessExampleScriptReachesTheShopAtTheTimesOfTheTitle) {
+    std::ifstream in(std::string(SEAMLARK_TEST_SOURCE_DIR) + "/scripts/examples/title.txt");
+    ASSERT_TRUE(in);
+    std::vector<headless::ScriptEvent> events;
+    headless::ScriptError error;
+    ASSERT_TRUE(headless::parseScript(in, events, error)) << error.message;
+    game->host().runScript(events, 7.0);
+    std::vector<std::string> scenes;
+    for (const auto& ev : game->host().traceEvents())
+        if (ev.kind == "scene") scenes.push_back(ev.format());
+    // The tap at 4.0 s (frame 240): the iris 0.5 s later, the shop when it has run its 1.5 s.
+    EXPECT_EQ(scenes, (std::vector<std::string>{"1 0.017 scene SplashScreen", "7 0.117 scene Mainscreen",
+                                                "271 4.517 scene TransitionRoundFade",
+                                                "362 6.033 scene StandInHubScene"}));
+}
+
+class TitleWithStoredLanguage : public TitleTest {
+    gametest::GameOptions options() const override {
+        gametest::GameOptions o = TitleTest::options();
+        o.deviceLanguage = "fr";
+        return o;
+    }
+    void prepareStore() override {
+        game->store().setBoolForKey(LanguageSelection::kIsLocalKey, true);
+        game->store().setIntegerForKey(LanguageSelection::kLanguageKey, 4);
+    }
+};
+
+class TitleOnAFrenchDevice : public TitleTest {
+    gametest::GameOptions options() const override {
+        gametest::GameOptions o = TitleTest::options();
+        o.deviceLanguage = "fr";
+        return o;
+    }
+};
+
+TEST_F(TitleOnAFrenchDevice, TakesTheDeviceLanguageWithoutAStoredChoice) {
+    frames(7);
+    EXPECT_EQ(LanguageID, 1);
+}
+
+TEST_F(TitleWithStoredLanguage, TakesTheStoredChoiceOverTheDeviceLanguageAndStillTellsTheHostTen) {
+    frames(7);
+    EXPECT_EQ(LanguageID, 4);
+    EXPECT_EQ(game->bridge().callsOf("call_multilang").back().args, std::vector<std::string>{"10"});
+}
+
+struct DeviceLanguage {
+    int index;
+    int language;
+};
+void PrintTo(const DeviceLanguage& c, std::ostream* os) { *os << "index " << c.index; }
+
+class TitleLanguagePick : public ::testing::TestWithParam<DeviceLanguage> {};
+
+TEST_P(TitleLanguagePick, MapsTheDeviceLanguageIndex) {
+    EXPECT_EQ(Mainscreen::languageForDeviceIndex(GetParam().index), GetParam().language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TitleLanguagePick,
+                         ::testing::Values(DeviceLanguage{54, 0}, DeviceLanguage{19, 1}, DeviceLanguage{10, 2},
+                                           DeviceLanguage{15, 3}, DeviceLanguage{41, 4}, DeviceLanguage{29, 5},
+                                           DeviceLanguage{26, 6}, DeviceLanguage{34, 7}, DeviceLanguage{2, 8},
+                                           DeviceLanguage{21, 9}, DeviceLanguage{13, 10}, DeviceLanguage{0, 10},
+                                           DeviceLanguage{99, 10}));
+
+}  // namespace

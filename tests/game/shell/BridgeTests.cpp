@@ -1,0 +1,155 @@
+// The host bridge: what each operation asks of the host, a missing method, the host's callbacks
+// and the view-squeeze hand-over between the host's thread and the engine's.
+#include "ShellFixture.h"
+
+#include <ostream>
+
+#include <thread>
+
+#include "engine/base/Settings.h"
+#include "shell/Globals.h"
+#include "shell/SceneKit.h"
+#include "shell/demoClass.h"
+
+namespace shelltest {
+namespace {
+
+struct OperationCase {
+    const char* name;
+    void (*operation)();
+    const char* method;
+    std::vector<std::string> args;
+    bool onBridgeClass;  // AndroidJNI rather than the host activity
+};
+void PrintTo(const OperationCase& c, std::ostream* os) { *os << c.name; }
+
+class BridgeOperation : public ShellTest, public ::testing::WithParamInterface<OperationCase> {};
+
+TEST_P(BridgeOperation, AsksTheHostForItsMethod) {
+    start();
+    game->bridge().clear();
+    GetParam().operation();
+    const auto calls = game->bridge().calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].method, GetParam().method);
+    EXPECT_EQ(calls[0].args, GetParam().args);
+    const engine::Settings& settings = engine::Settings::instance();
+    EXPECT_EQ(calls[0].className, GetParam().onBridgeClass ? settings.hostBridgeClass()
+                                  : GetParam().method == std::string("showInterstitialAd") ? settings.hostEngineActivityClass()
+                                                                                             : settings.hostActivityClass());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, BridgeOperation,
+    ::testing::Values(
+        OperationCase{"ShowMore", [] { demoClass::QivPromotion_ShowMoreButton(); }, "showMore", {}, false},
+        OperationCase{"HideMore", [] { demoClass::QivPromotion_HideMoreButton(); }, "hideMore", {}, false},
+        OperationCase{"PopupOn", [] { demoClass::QivPromotion_ShowHomeScreenPopup(true); }, "mainScreenTrue", {}, false},
+        OperationCase{"PopupOff", [] { demoClass::QivPromotion_ShowHomeScreenPopup(false); }, "mainScreenFalse", {}, false},
+        OperationCase{"Language", [] { demoClass::My_LanguageCodeIs(10); }, "call_multilang", {"10"}, false},
+        OperationCase{"Share", [] { demoClass::Open_Share_Sheet(); }, "SaveImageAndroidJNI", {"Image_Save.png"}, true},
+        OperationCase{"FullScreenAd", [] { demoClass::ShowFullScreenAd(); }, "showInterstitialAd", {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShellTest, AMissingHostMethodIsSkippedWithOneLogLine) {
+    start();
+    game->bridge().removeMethod("showInterstitialAd");
+    const size_t before = game->log().size();
+    demoClass::ShowFullScreenAd();
+    EXPECT_TRUE(game->bridge().callsOf("showInterstitialAd").empty());
+    EXPECT_EQ(game->log().size(), before + 1);
+}
+
+TEST_F(ShellTest, TheEmptyOperationsAskNothing) {
+    start();
+    game->bridge().clear();
+    demoClass::LoadQivPromotion();
+    demoClass::Initialize_AdmobBanner();
+    demoClass::ShowAdmobBanner(true);
+    demoClass::StartAnimation();
+    demoClass::Photo_Save();
+    EXPECT_TRUE(game->bridge().calls().empty());
+}
+
+TEST_F(ShellTest, RewardCallbacksShowAMessageAndStoreTheFlag) {
+    start();
+    demoClass::onAdColonyAdAvailable();
+    EXPECT_TRUE(demoClass::isAdcolonyAdAvailable());
+    EXPECT_EQ(game->logCount("MessageBox: AdColony ad Available: AdColony ad Available"), 1u);
+    demoClass::onAdColonyVideoShown();
+    EXPECT_FALSE(demoClass::isAdcolonyAdAvailable());
+    EXPECT_TRUE(game->store().hasKey(demoClass::kAdColonyKey));
+    demoClass::onSaveShareCallback();
+    EXPECT_EQ(game->logCount("Save Share New Call Back"), 1u);
+}
+
+struct SqueezeCase {
+    const char* text;
+    float stored;
+    const char* logLine;
+};
+
+TEST_F(ShellTest, ViewSqueezeStoresTheNumberPlusOneThenTheFlag) {
+    start();
+    const SqueezeCase cases[] = {{"-90", -89.f, "-90 View Scale"},
+                                 {"abc", 1.f, "0 View Scale"},
+                                 {"90", 91.f, "90 View Scale"},
+                                 {" 12px", 13.f, "12 View Scale"},
+                                 {"99999999999", 2147483648.f, "2147483647 View Scale"}};
+    for (const SqueezeCase& c : cases) {
+        IsScaleWithAnimation = false;
+        game->squeeze(c.text);
+        EXPECT_TRUE(IsScaleWithAnimation) << c.text;
+        EXPECT_EQ(ScalePixels.load(), c.stored) << c.text;
+        EXPECT_EQ(game->logCount(c.logLine), 1u) << c.text;
+    }
+}
+
+// A screen that follows the squeeze with its layer held at 0.85 across.
+class SqueezedScreen : public GameScreen {
+public:
+    static SqueezedScreen* create() {
+        auto* s = new SqueezedScreen();
+        s->initGameScreen({});
+        s->startViewSqueezePoll(0.85f);
+        s->autorelease();
+        return s;
+    }
+};
+
+TEST_F(ShellTest, TheSqueezeIsAppliedOnceAndAnchoredByItsSign) {
+    start();
+    auto* screen = SqueezedScreen::create();
+    layer()->addChild(screen);
+    const std::pair<const char*, engine::Vec2> cases[] = {{"-90", {0.5f, 0.f}}, {"79", {0.5f, 1.f}}};
+    for (const auto& [text, anchor] : cases) {
+        game->squeeze(text);
+        game->seconds(0.6);
+        EXPECT_FALSE(IsScaleWithAnimation) << text;
+        EXPECT_EQ(screen->getAnchorPoint(), anchor) << text;
+        EXPECT_FLOAT_EQ(screen->getScaleY(), std::fabs(ScalePixels.load()) / 100.f) << text;
+        EXPECT_FLOAT_EQ(screen->getScaleX(), 0.85f) << text;
+    }
+    EXPECT_EQ(game->logCount("My Scaleing Done 0.890000"), 1u);
+    EXPECT_EQ(game->logCount("My Scaleing Done 0.800000"), 1u);
+}
+
+TEST_F(ShellTest, SqueezesFromTheHostThreadAreNeverLostOrTorn) {
+    start();
+    auto* screen = SqueezedScreen::create();
+    layer()->addChild(screen);
+    constexpr int kMessages = 400;
+    std::atomic<bool> done{false};
+    std::thread hostThread([&] {
+        for (int i = 1; i <= kMessages; ++i) demoClass::onScaleMyView(std::to_string(i).c_str());
+        done = true;
+    });
+    while (!done) game->frames(1);  // the engine thread polls while the host sends
+    hostThread.join();
+    game->seconds(0.6);
+    EXPECT_FALSE(IsScaleWithAnimation);
+    EXPECT_FLOAT_EQ(screen->getScaleY(), (kMessages + 1) / 100.f) << "the last message wins";
+}
+
+}  // namespace
+}  // namespace shelltest

@@ -1,0 +1,162 @@
+// The device-language lookup, the text table lookup and the language popup.
+#include "ShellFixture.h"
+
+#include <filesystem>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
+#include "engine/storage/KeyValueStore.h"
+#include "shell/AppDelegate.h"
+#include "shell/Globals.h"
+#include "shell/LanguageSelection.h"
+#include "shell/TransitionRoundFade.h"
+
+namespace shelltest {
+namespace {
+
+TEST(DeviceLanguage, CodesGiveTheirIndexAndAnythingElseEnglish) {
+    const std::pair<const char*, int> cases[] = {{"ad", 0},  {"ar", 2},  {"de", 10}, {"en", 13}, {"hr", 22},
+                                                 {"lv", 31}, {"th", 49}, {"zh", 54}, {"xx", 13}, {"", 13},
+                                                 {"FR", 13}, {"frx", 13}};
+    for (const auto& [code, index] : cases) EXPECT_EQ(languageCodeIndex(code), index) << '"' << code << '"';
+    EXPECT_EQ(LanguageCodeTable.size(), 55u);
+    EXPECT_TRUE(std::is_sorted(LanguageCodeTable.begin(), LanguageCodeTable.end()));
+}
+
+TEST(DeviceLanguage, BothQueriesReadTheDeviceSetting) {
+    engine::Settings& settings = engine::Settings::instance();
+    settings.set("language", "th");
+    EXPECT_EQ(AppDelegate::getCurrentLanguage(), 49);
+    EXPECT_EQ(AppDelegate::getCurrentLanguageID(), 49);
+    settings.set("language", "en");
+}
+
+// The text table in a folder of its own, the log captured.
+class TextTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = (std::filesystem::temp_directory_path() / ("seamlark-text-" + std::to_string(::getpid()))).string() + "/";
+        std::filesystem::create_directories(folder);
+        engine::FileUtils::instance().setAssetRoot(folder);
+        engine::resetLogOnce();
+        sink = engine::addLogSink([this](const std::string& line) { lines.push_back(line); });
+        LanguageID = 10;
+    }
+    void TearDown() override {
+        engine::removeLogSink(sink);
+        LanguageID = 10;
+        std::filesystem::remove_all(folder);
+    }
+    void writeTable(const std::string& body) {
+        std::ofstream(folder + "MultiLanguage.plist")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" << body << "</dict></plist>\n";
+    }
+    static std::string entries(int count, const std::string& prefix) {
+        std::string out = "<array>";
+        for (int i = 0; i < count; ++i) out += "<string>" + prefix + std::to_string(i) + "</string>";
+        return out + "</array>";
+    }
+
+    std::string folder;
+    int sink = 0;
+    std::vector<std::string> lines;
+};
+
+TEST_F(TextTable, LogsTheCurrentLanguageButAnswersEnglish) {
+    writeTable("<key>height</key>" + entries(11, "height-"));
+    LanguageID = 3;
+    EXPECT_STREQ(QivMultiLanguageString("height"), "height-10");
+    EXPECT_EQ(lines, (std::vector<std::string>{"String height-3", "LanguageID 10"}));
+}
+
+TEST_F(TextTable, BadEntriesAnswerTheKeyWithOneLineAndNeverReadPastTheArray) {
+    writeTable("<key>short</key>" + entries(3, "s-") + "<key>number</key><integer>4</integer>");
+    for (const char* key : {"short", "number", "missing"}) {
+        lines.clear();
+        LanguageID = 10;
+        EXPECT_STREQ(QivMultiLanguageString(key), key);
+        EXPECT_EQ(lines.size(), 1u) << key;
+    }
+}
+
+TEST_F(TextTable, AMissingTableAnswersTheKey) {
+    EXPECT_STREQ(QivMultiLanguageString("height"), "height");
+    EXPECT_STREQ(QivMultiLanguageString(nullptr), "");
+}
+
+TEST_F(TextTable, ALanguageOutsideTheNumberingStaysInsideTheArray) {
+    writeTable("<key>height</key>" + entries(11, "h"));
+    LanguageID = 99;
+    EXPECT_STREQ(QivMultiLanguageString("height"), "h10");
+}
+
+class LanguagePopup : public ShellTest {
+protected:
+    void SetUp() override {
+        start();
+        popup = LanguageSelection::create();
+        ASSERT_NE(popup, nullptr);
+        layer()->addChild(popup, 100);
+        game->bridge().clear();
+    }
+    engine::Node* item(int tag) const {
+        for (engine::Node* menu : popup->getChildren())
+            for (engine::Node* child : menu->getChildren())
+                if (child->getTag() == tag) return child;
+        return nullptr;
+    }
+    size_t calls(const char* method) const { return game->bridge().callsOf(method).size(); }
+
+    LanguageSelection* popup = nullptr;
+};
+
+TEST_F(LanguagePopup, HasElevenFlagsAClosebuttonAndADimmer) {
+    for (int tag = 0; tag <= 10; ++tag) EXPECT_NE(item(tag), nullptr) << tag;
+    EXPECT_NE(item(LanguageSelection::kCloseTag), nullptr);
+    EXPECT_NE(item(LanguageSelection::kDimmerTag), nullptr);
+    EXPECT_EQ(item(4)->getParent()->getPosition(), engine::Vec2(269.f, 393.f));
+    EXPECT_EQ(item(10)->getParent()->getPosition(), engine::Vec2(605.f, 201.f));
+}
+
+TEST_F(LanguagePopup, AFlagStoresTheChoiceTellsTheHostAndRestartsThroughTheIris) {
+    isopen_multi_lang = 1;
+    popup->Button_TouchMethod(item(4));
+    EXPECT_EQ(LanguageID, 4);
+    EXPECT_EQ(isopen_multi_lang, 0);
+    EXPECT_TRUE(game->store().getBoolForKey(LanguageSelection::kIsLocalKey));
+    EXPECT_EQ(game->store().getIntegerForKey(LanguageSelection::kLanguageKey), 4);
+    const auto told = game->bridge().callsOf("call_multilang");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].args, std::vector<std::string>{"4"});
+    EXPECT_EQ(calls("showMore"), 1u);
+    EXPECT_EQ(popup->getPosition(), engine::Vec2(LanguageSelection::kParkedX, LanguageSelection::kParkedY));
+    EXPECT_EQ(game->audio().effectsOf("Other button.mp3").size(), 1u);
+
+    game->frames(1);
+    auto* iris = dynamic_cast<TransitionRoundFade*>(running());
+    ASSERT_NE(iris, nullptr);
+    EXPECT_FLOAT_EQ(iris->getDuration(), 1.5f);
+    EXPECT_EQ(iris->getColor(), engine::Color3B(100, 100, 100));
+}
+
+TEST_F(LanguagePopup, CloseSwitchesThePromotionBackOnOnlyOverTheTitle) {
+    for (int openOver : {1, 2}) {
+        game->bridge().clear();
+        isopen_multi_lang = openOver;
+        popup->Button_TouchMethod(item(LanguageSelection::kCloseTag));
+        EXPECT_EQ(calls("mainScreenTrue"), openOver == 1 ? 1u : 0u) << openOver;
+        EXPECT_EQ(calls("showMore"), 1u);
+        EXPECT_EQ(isopen_multi_lang, 0);
+        EXPECT_EQ(popup->getParent(), layer()) << "parked, not removed";
+    }
+}
+
+TEST_F(LanguagePopup, TheDimmerDoesNothing) {
+    popup->Button_TouchMethod(item(LanguageSelection::kDimmerTag));
+    EXPECT_TRUE(game->bridge().calls().empty());
+    EXPECT_FALSE(game->store().hasKey(LanguageSelection::kIsLocalKey));
+}
+
+}  // namespace
+}  // namespace shelltest

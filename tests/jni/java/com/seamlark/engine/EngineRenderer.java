@@ -1,0 +1,14 @@
+package com.seamlark.engine;
+
+/** The host's renderer: what it tells the engine about the surface, frames, input and life cycle. */
+public class EngineRenderer {
+    public static native void nativeInit(int width, int height);
+    public static native void nativeRender();
+    public static native void nativeTouchesBegin(int id, float x, float y);
+    public static native void nativeTouchesMove(int id, float x, float y);
+    public static native void nativeTouchesEnd(int id, float x, float y);
+    public static native void nativeTouchesCancel(int id, float x, float y);
+    public static native boolean nativeKeyDown(int keyCode);
+    public static native void nativeOnPause();
+    public static native void nativeOnResume();
+}

@@ -1,0 +1,111 @@
+#include "tests/support/GameHarness.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Settings.h"
+#include "engine/director/Application.h"
+#include "engine/director/Director.h"
+#include "engine/net/HttpClient.h"
+#include "shell/Globals.h"
+#include "shell/demoClass.h"
+
+namespace gametest {
+namespace {
+
+std::string makeFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "seamlark-game-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    return pattern + "/";
+}
+
+// The build's generated assets: the test environment names the build, else the build this
+// harness was compiled in.
+std::string generatedAssets() {
+    const char* build = std::getenv("SEAMLARK_BUILD_DIR");
+    return std::string(build && *build ? build : SEAMLARK_HARNESS_BUILD_DIR) + "/assets/";
+}
+
+headless::HarnessOptions harnessOptions(const GameOptions& options, const std::string& folder) {
+    headless::HarnessOptions h;
+    h.seed = options.seed;
+    h.writableDir = folder;
+    h.assetsDir = options.assetsDir.empty() ? generatedAssets() : options.assetsDir;
+    return h;
+}
+
+}  // namespace
+
+GameHarness::GameHarness(GameOptions options)
+    : options_(std::move(options)), folder_(makeFolder()), host_(harnessOptions(options_, folder_)) {
+    resetSharedGlobals();
+    engine::KeyValueStore::getInstance()->setPath(folder_ + engine::KeyValueStore::kFileName);
+    engine::Settings& settings = engine::Settings::instance();
+    if (options_.collector) {
+        collector_ = std::make_unique<Collector>();
+        settings.set("analytics_endpoint", collector_->endpoint());
+    } else {
+        settings.set("analytics_endpoint", "");
+    }
+    if (!options_.deviceLanguage.empty()) settings.set("language", options_.deviceLanguage);
+
+    bridge_ = std::make_shared<RecordingHostBridge>();
+    HostBridge::install(bridge_);
+    auto backend = std::make_unique<engine::RecordingAudioBackend>([] { return engine::Director::getInstance()->getGameTime(); });
+    audio_ = backend.get();
+    engine::AudioEngine::getInstance()->setBackend(std::move(backend));
+
+    AppDelegate::setFirstSceneFactory(options_.firstScene);
+    headless::Harness::setGameEntry([] { AppDelegate::launch(); });
+    headless::Harness::setLifecycleHandlers([] { engine::Application::enterBackground(); },
+                                            [] { engine::Application::enterForeground(); });
+    headless::Harness::setSqueezeHandler([](const std::string& text) { demoClass::onScaleMyView(text.c_str()); });
+}
+
+GameHarness::~GameHarness() {
+    // Requests in flight go before the collector does; scenes before the sound and the bridge.
+    engine::HttpClient::getInstance()->shutdown();
+    engine::Director::reset();
+    headless::Harness::setGameEntry(nullptr);
+    headless::Harness::setLifecycleHandlers(nullptr, nullptr);
+    headless::Harness::setSqueezeHandler(nullptr);
+    AppDelegate::setFirstSceneFactory(nullptr);
+    engine::AudioEngine::getInstance()->setBackend(std::make_unique<engine::SilentAudioBackend>());
+    HostBridge::install(nullptr);
+    engine::Settings::instance().set("analytics_endpoint", "");
+    engine::KeyValueStore::getInstance()->setPath({});
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+}
+
+engine::KeyValueStore& GameHarness::store() { return *engine::KeyValueStore::getInstance(); }
+
+void GameHarness::boot() { host_.boot(); }
+
+double GameHarness::gameTime() const { return engine::Director::getInstance()->getGameTime(); }
+
+size_t GameHarness::logCount(const std::string& line) const {
+    const std::vector<std::string> lines = log();
+    return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
+}
+
+bool GameHarness::awaitHits(size_t count) {
+    // The reply reaches the worker after the collector has recorded the hit.
+    return collector_ && collector_->waitForHits(count) && awaitRequests();
+}
+
+bool GameHarness::awaitRequests() {
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (client->pendingCount() != client->completedCount() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    frames(1);
+    return client->pendingCount() == 0;
+}
+
+}  // namespace gametest
