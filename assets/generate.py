@@ -36,9 +36,9 @@ def load_kinds(only):
     for path in sorted(TOOLS.glob("*.py")):
         if path.stem in ("common", "verify") or (only and path.stem not in only):
             continue
-        spec = importlib.util.spec_from_file_location(f"seamlark_assets_{path.stem}", path)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        module_spec = importlib.util.spec_from_file_location(f"seamlark_assets_{path.stem}", path)
+        module = importlib.util.module_from_spec(module_spec)
+        module_spec.loader.exec_module(module)
         if callable(getattr(module, "build", None)):
             kinds.append((path, module))
     return kinds

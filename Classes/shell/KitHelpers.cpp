@@ -14,12 +14,6 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "shell/Box2dHelper.h"
 
-// The physics-shape cache belongs to the necklace workshop; the kit uses it where it is built.
-#if __has_include("GB2ShapeCache.h")
-#include "GB2ShapeCache.h"
-#define KIT_HAS_SHAPE_CACHE 1
-#endif
-
 using namespace engine;
 using Box2dHelper::kPointsPerMeter;
 
@@ -160,13 +154,11 @@ b2Body* AddBodyUsingShapes(b2World* world, Node* node, const std::string& shapeF
     bodyDef.userData.pointer = reinterpret_cast<uintptr_t>(node);
     b2Body* body = world->CreateBody(&bodyDef);
     body->SetBullet(true);
-#ifdef KIT_HAS_SHAPE_CACHE
-    GB2ShapeCache::sharedGB2ShapeCache()->addShapesWithFile(shapeFile);
-    GB2ShapeCache::sharedGB2ShapeCache()->addFixturesToBody(body, shapeName);
-#else
-    log("AddBodyUsingShapes: no physics-shape cache in this build; body %s of %s has no fixtures",
-        shapeName.c_str(), shapeFile.c_str());
-#endif
+    // The physics-shape reader (GB2ShapeCache) is still to be written. Whoever adds it: load
+    // `shapeFile` into it here and add the fixtures of `shapeName` to `body`, in place of this
+    // log line (and update the header comment).
+    log("AddBodyUsingShapes: no physics-shape reader yet; body %s of %s has no fixtures", shapeName.c_str(),
+        shapeFile.c_str());
     return body;
 }
 

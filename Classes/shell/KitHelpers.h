@@ -53,7 +53,7 @@ b2Body* AddBox(b2World* world, engine::Node* parent, const std::string& file, fl
 /// A static box: density 1, friction 1, restitution 0.1.
 b2Body* AddWall(b2World* world, float halfWidth, float halfHeight, float x, float y);
 /// A bullet body carrying the node, with the fixtures of a named shape of a physics-shape file.
-/// Where the game has no physics-shape cache the body is made without fixtures (and logged).
+/// Until the game has its physics-shape reader the body is made without fixtures (and logged).
 b2Body* AddBodyUsingShapes(b2World* world, engine::Node* node, const std::string& shapeFile,
                            const std::string& shapeName, float x, float y, bool isDynamic);
 

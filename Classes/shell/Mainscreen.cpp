@@ -7,7 +7,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/base/Settings.h"
 #include "engine/director/Director.h"
 #include "engine/director/Touch.h"
 #include "engine/particles/ParticleSystem.h"
@@ -19,7 +18,6 @@
 #include "engine/storage/KeyValueStore.h"
 #include "shell/AppDelegate.h"
 #include "shell/Globals.h"
-#include "shell/HostBridge.h"
 #include "shell/LanguageSelection.h"
 #include "shell/PhotoFinale.h"
 #include "shell/SceneSwitch.h"
@@ -97,16 +95,6 @@ Sprite* placedSprite(const char* file, const Vec2& at, float scaleX, float scale
     sprite->setPosition(at);
     sprite->setScale(scaleX, scaleY);
     return sprite;
-}
-
-/// The host activity's static getInstance (it answers the activity, which the game ignores).
-void callHostGetInstance() {
-    const std::string activity = Settings::instance().hostActivityClass();
-    HostCall call;
-    call.className = activity;
-    call.method = "getInstance";
-    call.signature = "()L" + activity + ";";
-    HostBridge::current().call(call);
 }
 
 }  // namespace
@@ -448,6 +436,6 @@ void Mainscreen::keyBackClicked() {
         return;
     }
     // What the host does next is its business: the game never ends the program itself.
-    callHostGetInstance();
+    demoClass::GetActivityInstance();
     engine::log("Back Key Click");
 }

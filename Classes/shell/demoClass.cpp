@@ -56,6 +56,8 @@ void demoClass::Open_Share_Sheet() {
 
 void demoClass::ShowFullScreenAd() { AppDelegate::ShowFullScreenAd(); }
 
+void demoClass::GetActivityInstance() { callActivity("getInstance"); }
+
 void demoClass::Show_Banner() {
     const std::string activity = engine::Settings::instance().hostActivityClass();
     callHost(activity, "getAd", objectOf(activity), {}, "adshow");

@@ -21,6 +21,9 @@ public:
     static void Open_Share_Sheet();
     /// One full-screen advertisement, through the engine activity's showInterstitialAd.
     static void ShowFullScreenAd();
+    /// The host activity's static getInstance, the title's back key: the host decides what
+    /// happens next (the activity object it answers is not used).
+    static void GetActivityInstance();
 
     // --- operations that exist and that no scene calls
     static void Show_Banner();

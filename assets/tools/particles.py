@@ -15,9 +15,9 @@ COLOUR_KEYS = ("Red", "Green", "Blue", "Alpha")
 
 def load_effects(src):
     path = src / "particles" / "effects.py"
-    spec = importlib.util.spec_from_file_location("seamlark_particle_effects", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    module_spec = importlib.util.spec_from_file_location("seamlark_particle_effects", path)
+    module = importlib.util.module_from_spec(module_spec)
+    module_spec.loader.exec_module(module)
     return path, module
 
 

@@ -28,11 +28,11 @@ def load_art(src):
         if PACKAGE in sys.modules:
             return sys.modules[PACKAGE]
         folder = Path(src) / "pictures"
-        spec = importlib.util.spec_from_file_location(
+        module_spec = importlib.util.spec_from_file_location(
             PACKAGE, folder / "__init__.py", submodule_search_locations=[str(folder)])
-        package = importlib.util.module_from_spec(spec)
+        package = importlib.util.module_from_spec(module_spec)
         sys.modules[PACKAGE] = package
-        spec.loader.exec_module(package)
+        module_spec.loader.exec_module(package)
         return package
 
 

@@ -26,11 +26,11 @@ def load_art(src):
     name = "seamlark_skeleton_art"
     if name in sys.modules:
         return sys.modules[name]
-    spec = importlib.util.spec_from_file_location(name, folder / "__init__.py",
+    module_spec = importlib.util.spec_from_file_location(name, folder / "__init__.py",
                                                   submodule_search_locations=[str(folder)])
-    package = importlib.util.module_from_spec(spec)
+    package = importlib.util.module_from_spec(module_spec)
     sys.modules[name] = package
-    spec.loader.exec_module(package)
+    module_spec.loader.exec_module(package)
     return importlib.import_module(f"{name}.characters")
 
 

@@ -21,9 +21,9 @@ LEAD_IN = 0.03        # silence before a voice, so its first consonant is not cl
 
 
 def _load(path):
-    spec = importlib.util.spec_from_file_location(f"seamlark_sounds_{path.stem}", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    module_spec = importlib.util.spec_from_file_location(f"seamlark_sounds_{path.stem}", path)
+    module = importlib.util.module_from_spec(module_spec)
+    module_spec.loader.exec_module(module)
     return module
 
 

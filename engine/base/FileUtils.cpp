@@ -27,7 +27,13 @@ FileUtils& FileUtils::instance() {
     return f;
 }
 
-void FileUtils::setAssetRoot(const std::string& dir) { assetRoot_ = withSlash(dir); }
+// Kept absolute: the loaders resolve a name once and hand the path on to readFile, which must
+// take it as it is (a relative root would be put in front a second time).
+void FileUtils::setAssetRoot(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(dir.empty() ? "." : dir, ec);
+    assetRoot_ = withSlash(ec ? dir : absolute.lexically_normal().string());
+}
 
 void FileUtils::setWritablePath(const std::string& dir) {
     writablePath_ = withSlash(dir);

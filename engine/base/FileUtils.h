@@ -12,6 +12,7 @@ class FileUtils {
 public:
     static FileUtils& instance();
 
+    /// A relative folder is taken from the working directory; the root is kept absolute.
     void setAssetRoot(const std::string& dir);
     const std::string& getAssetRoot() const { return assetRoot_; }
     /// The writable folder, always ending in '/'; created on demand.
@@ -38,8 +39,8 @@ public:
 
 private:
     std::string assetRoot_ = "assets/";
-    AssetRequestObserver assetRequestObserver_;
     std::string writablePath_ = "/tmp/seamlark/";
+    AssetRequestObserver assetRequestObserver_;
 };
 
 /// Writes a file so that a reader only ever sees the old or the new whole file: a temporary

@@ -12,6 +12,7 @@
 #include "engine/base/Trace.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
+#include "engine/render/Font.h"
 #include "engine/render/SoftwareRenderer.h"
 
 namespace desktop {
@@ -66,6 +67,7 @@ DesktopHost::DesktopHost(DesktopOptions options) : options_(std::move(options)) 
 
 DesktopHost::~DesktopHost() {
     engine::setMessageBoxHook(nullptr);
+    for (auto& entry : noticeTextures_) SDL_DestroyTexture(entry.second);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -150,9 +152,72 @@ void DesktopHost::present() {
     SDL_UpdateTexture(texture_, nullptr, canvas_->pixels(), canvas_->strideBytes());
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    drawNotices();
     SDL_RenderPresent(renderer_);
     ++framesShown_;
 }
+
+double DesktopHost::wallSeconds() { return double(SDL_GetTicks64()) / 1000.0; }
+
+namespace {
+
+struct NoticeLook {
+    float textPixels;
+    int padX, padY;
+    uint32_t fill;  // ARGB
+};
+
+NoticeLook lookOf(NoticeStyle style) {
+    return style == NoticeStyle::Card ? NoticeLook{34.f, 48, 30, 0xE0202830u} : NoticeLook{20.f, 16, 8, 0xC0202020u};
+}
+
+}  // namespace
+
+SDL_Texture* DesktopHost::noticeTexture(const Notice& notice) {
+    const auto key = std::make_pair(notice.style, notice.text);
+    if (auto it = noticeTextures_.find(key); it != noticeTextures_.end()) return it->second;
+    if (!noticeFont_) noticeFont_ = engine::Font::create("GROBOLD");
+    if (!noticeFont_) return nullptr;
+    // A plain box with white text: the text's coverage over the box's colour.
+    const NoticeLook look = lookOf(notice.style);
+    const engine::TextBitmap text = noticeFont_->render(notice.text, look.textPixels);
+    const int w = text.width + 2 * look.padX, h = text.height + 2 * look.padY;
+    std::vector<uint32_t> pixels(size_t(w) * size_t(h), look.fill);
+    for (int y = 0; y < text.height; ++y)
+        for (int x = 0; x < text.width; ++x) {
+            const uint32_t c = text.coverage[size_t(y) * size_t(text.width) + size_t(x)];
+            uint32_t& p = pixels[size_t(y + look.padY) * size_t(w) + size_t(x + look.padX)];
+            auto mix = [c](uint32_t under, uint32_t over) { return (over * c + under * (255 - c)) / 255; };
+            p = (mix(p >> 24, 0xFF) << 24) | (mix((p >> 16) & 0xFF, 0xFF) << 16) | (mix((p >> 8) & 0xFF, 0xFF) << 8) |
+                mix(p & 0xFF, 0xFF);
+        }
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) {
+        engine::log("desktop: cannot make a notice picture: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), w * int(sizeof(uint32_t)));
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    noticeTextures_[key] = texture;
+    return texture;
+}
+
+// Over the stretched canvas, in window pixels: a line centred near the bottom, a card centred.
+void DesktopHost::drawNotices() {
+    int windowW = 0, windowH = 0;
+    SDL_GetRendererOutputSize(renderer_, &windowW, &windowH);
+    for (const Notice& notice : notices_.visible(wallSeconds())) {
+        SDL_Texture* texture = noticeTexture(notice);
+        if (!texture) continue;
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        const int y = notice.style == NoticeStyle::Card ? (windowH - h) / 2 : windowH - h - windowH / 12;
+        const SDL_Rect at{(windowW - w) / 2, y, w, h};
+        SDL_RenderCopy(renderer_, texture, nullptr, &at);
+    }
+}
+
+bool DesktopHost::tapTakenByNotice() { return notices_.tap(wallSeconds()); }
 
 // Losing the focus or the window pauses the game; frames keep being shown while the window
 // can be seen (a paused game still draws), but not while it is minimised or hidden.
@@ -224,6 +289,7 @@ void DesktopHost::handle(const SDL_Event& event) {
     // Touch screens also send mouse events made from the touches; the touch events carry those.
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+        if (tapTakenByNotice()) break;
         mouseDown_ = true;
         touch(&engine::Director::touchesBegan, 0, float(event.button.x), float(event.button.y));
         break;
@@ -237,6 +303,7 @@ void DesktopHost::handle(const SDL_Event& event) {
         touch(&engine::Director::touchesEnded, 0, float(event.button.x), float(event.button.y));
         break;
     case SDL_FINGERDOWN:
+        if (tapTakenByNotice()) break;
         touch(&engine::Director::touchesBegan, idForFinger(event.tfinger.fingerId, true), event.tfinger.x * w,
               event.tfinger.y * h);
         break;

@@ -4,12 +4,17 @@
 // the exact-fit policy); Escape and Backspace are the back key; minimising the window or losing
 // its focus pauses the director, restoring it resumes (a visible paused window keeps showing
 // frames); frames are paced to the director's interval; closing the window ends the loop. The
-// game's modal messages show as SDL message boxes.
+// game's modal messages show as SDL message boxes. The host services' notices (Notices.h) are
+// drawn over the game's picture, in window pixels; a tap while the advert card shows closes it.
 #pragma once
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+
+#include "engine/base/Ref.h"
+#include "hosts/desktop/Notices.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -17,6 +22,7 @@ struct SDL_Texture;
 union SDL_Event;
 
 namespace engine {
+class Font;
 class SoftwareRenderer;
 }
 
@@ -46,11 +52,20 @@ public:
     /// Runs frames until the window closes or the frame budget is spent; answers the exit code.
     int run();
     uint64_t framesShown() const { return framesShown_; }
+    /// The board the desktop host bridge posts its notices on.
+    NoticeBoard& notices() { return notices_; }
+    /// The wall clock the notices run on, in seconds.
+    static double wallSeconds();
 
 private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
     void present();
+    void drawNotices();
+    /// The notice's picture (made once per style and text); null when no font can be read.
+    SDL_Texture* noticeTexture(const Notice& notice);
+    /// A tap (mouse or finger down) while the advert card shows is the card's.
+    bool tapTakenByNotice();
     void updateFrameSize();
     void setPaused(bool paused);
     int idForFinger(int64_t finger, bool create);
@@ -66,6 +81,9 @@ private:
     bool mouseDown_ = false;
     uint64_t framesShown_ = 0;
     std::map<int64_t, int> fingers_;  // SDL finger id -> touch id
+    NoticeBoard notices_;
+    engine::RefPtr<engine::Font> noticeFont_;
+    std::map<std::pair<NoticeStyle, std::string>, SDL_Texture*> noticeTextures_;
 };
 
 }  // namespace desktop

@@ -1,9 +1,12 @@
 // Where the desktop program plugs the game in: startGame() runs the game's start-up (its
-// application delegate's launch) once the window is open.
+// application delegate's launch) once the window is open. The host services post their
+// notices on `notices` (the window's board).
 #pragma once
 
 namespace desktop {
 
-void startGame();
+class NoticeBoard;
+
+void startGame(NoticeBoard& notices);
 
 }  // namespace desktop

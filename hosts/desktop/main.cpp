@@ -15,6 +15,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "engine/director/Director.h"
+#include "shell/HostBridge.h"
 
 int main(int argc, char** argv) {
     desktop::DesktopOptions options;
@@ -37,12 +38,14 @@ int main(int argc, char** argv) {
         desktop::DesktopHost host(options);
         if (host.open()) {
             engine::AudioEngine::getInstance()->setBackend(std::make_unique<engine::SdlMixerAudioBackend>());
-            desktop::startGame();
+            desktop::startGame(host.notices());
             code = host.run();
             std::printf("seamlark: %llu frames shown\n", static_cast<unsigned long long>(host.framesShown()));
         }
-        // Scenes, timers and sound go before the window and the audio device do.
+        // Scenes, timers and sound go before the window and the audio device do; the host
+        // bridge before the window's notice board.
         engine::Director::reset();
+        HostBridge::install(nullptr);
         engine::AudioEngine::getInstance()->setBackend(std::make_unique<engine::SilentAudioBackend>());
     }
     return code;

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Settings.h"
 #include "engine/director/Application.h"
@@ -24,22 +26,22 @@ std::string makeFolder() {
     return pattern + "/";
 }
 
-// The build's generated assets: the test environment names the build, else the build this
-// harness was compiled in.
-std::string generatedAssets() {
-    const char* build = std::getenv("SEAMLARK_BUILD_DIR");
-    return std::string(build && *build ? build : SEAMLARK_HARNESS_BUILD_DIR) + "/assets/";
-}
-
 headless::HarnessOptions harnessOptions(const GameOptions& options, const std::string& folder) {
     headless::HarnessOptions h;
     h.seed = options.seed;
     h.writableDir = folder;
-    h.assetsDir = options.assetsDir.empty() ? generatedAssets() : options.assetsDir;
+    h.assetsDir = options.assetsDir.empty() ? assetsFolder() : options.assetsDir;
     return h;
 }
 
 }  // namespace
+
+std::string assetsFolder() {
+    const char* build = std::getenv("SEAMLARK_BUILD_DIR");
+    return std::string(build && *build ? build : SEAMLARK_HARNESS_BUILD_DIR) + "/assets/";
+}
+
+std::string sourceFolder() { return std::string(SEAMLARK_SOURCE_DIR) + "/"; }
 
 GameHarness::GameHarness(GameOptions options)
     : options_(std::move(options)), folder_(makeFolder()), host_(harnessOptions(options_, folder_)) {
@@ -88,6 +90,17 @@ engine::KeyValueStore& GameHarness::store() { return *engine::KeyValueStore::get
 void GameHarness::boot() { host_.boot(); }
 
 double GameHarness::gameTime() const { return engine::Director::getInstance()->getGameTime(); }
+
+void GameHarness::tapNode(const engine::Node* node) {
+    if (!node) {
+        ADD_FAILURE() << "tapNode: no node to tap";
+        return;
+    }
+    const engine::Size size = node->getContentSize();
+    tap(node->convertToWorldSpace(engine::Vec2(size.width / 2.f, size.height / 2.f)));
+}
+
+bool GameHarness::hasFile(const std::string& name) const { return std::filesystem::is_regular_file(folder_ + name); }
 
 size_t GameHarness::logCount(const std::string& line) const {
     const std::vector<std::string> lines = log();

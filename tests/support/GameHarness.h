@@ -7,7 +7,11 @@
 //   game.store().setBoolForKey("IsLocalAppLanguage", true);   // before the launch, if wanted
 //   game.boot();                                   // the launch; the first scene after 1 frame
 //   game.seconds(1.5); game.tap(512, 384); game.back();
-//   EXPECT_EQ(game.bridge().callsOf("call_multilang").size(), 1u);
+//   game.tapNode(game.find<Mainscreen>()->playButton());
+//   EXPECT_EQ(game.hostCalls("call_multilang"), 1u);
+//
+// Test programs find the build's generated assets and the source tree through assetsFolder()
+// and sourceFolder() (the ctest environment's SEAMLARK_BUILD_DIR, the source tree's folder).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -15,6 +19,10 @@
 #include <vector>
 
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/base/Math.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "hosts/headless/Harness.h"
 #include "shell/AppDelegate.h"
@@ -22,6 +30,12 @@
 #include "tests/support/Collector.h"
 
 namespace gametest {
+
+/// The build's generated assets, ending in '/': the build the test environment names
+/// (SEAMLARK_BUILD_DIR), else the build this harness was compiled in.
+std::string assetsFolder();
+/// The source tree, ending in '/' (the example scripts, the asset sources).
+std::string sourceFolder();
 
 struct GameOptions {
     uint64_t seed = 1;
@@ -52,8 +66,15 @@ public:
     void seconds(double s) { host_.advanceSeconds(s); }
     double gameTime() const;
 
+    /// The frames run so far.
+    uint64_t frame() const { return host_.frame(); }
+
     // --- input, in design units
     void tap(float x, float y) { host_.tap(x, y); }
+    void tap(const engine::Vec2& p) { host_.tap(p.x, p.y); }
+    /// Taps the middle of the node's box as the screen shows it (its parents' transforms
+    /// included). A null node is a test error: it fails the test and taps nothing.
+    void tapNode(const engine::Node* node);
     void drag(float x1, float y1, float x2, float y2, double s) { host_.drag(x1, y1, x2, y2, s); }
     void back() { host_.back(); }
     void pause() { host_.pause(); }
@@ -72,10 +93,31 @@ public:
     std::vector<std::string> log() const { return host_.logLines(); }
     /// How many log lines equal `line`.
     size_t logCount(const std::string& line) const;
+    /// How many calls of the host's `method` were performed.
+    size_t hostCalls(const std::string& method) const { return bridge_->callsOf(method).size(); }
+    /// How many times the sound effect `clip` was started.
+    size_t plays(const std::string& clip) const { return audio_->effectsOf(clip).size(); }
+    /// Whether the writable folder holds the file `name`.
+    bool hasFile(const std::string& name) const;
     /// The running scene's content layer as T, or null.
     template <class T>
     T* content() const {
         return dynamic_cast<T*>(host_.contentNode());
+    }
+    /// The first node of type T in the running scene (the scene itself included), depth first
+    /// in child order; null when there is none.
+    template <class T>
+    T* find() const {
+        return findIn<T>(engine::Director::getInstance()->getRunningScene());
+    }
+    /// The same below `root` (itself included).
+    template <class T>
+    static T* findIn(engine::Node* root) {
+        if (!root) return nullptr;
+        if (auto* hit = dynamic_cast<T*>(root)) return hit;
+        for (engine::Node* child : root->getChildren())
+            if (T* hit = findIn<T>(child)) return hit;
+        return nullptr;
     }
     /// Waits until the collector has `count` hits and the requests have finished, then runs one
     /// frame to hand their completions back (a generous wall-clock bound is only a safety net).

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -271,6 +272,16 @@ TEST_F(VerbatimNames, EveryLoaderLooksTheNameUpExactly) {
         {kAtlasPage, true}, {std::string(kFont) + ".ttf", true},
     };
     EXPECT_EQ(requests.seen(), expected);
+}
+
+// A relative asset folder (as a host's command line gives it) finds the same files, and the
+// names reported are the same.
+TEST_F(VerbatimNames, ARelativeAssetFolderFindsTheSameFiles) {
+    FileUtils::instance().setAssetRoot(fs::relative(root_).string());
+    EXPECT_TRUE(fs::path(FileUtils::instance().getAssetRoot()).is_absolute());
+    AssetRequests requests;
+    EXPECT_FALSE(engine::TextureCache::getInstance()->addImage(kPicture)->isPlaceholder());
+    EXPECT_EQ(requests.seen(), (std::map<std::string, bool>{{kPicture, true}}));
 }
 
 // Only package assets are reported: a missing one as not found, a path inside the asset folder by

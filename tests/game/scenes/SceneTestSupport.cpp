@@ -1,7 +1,5 @@
 #include "SceneTestSupport.h"
 
-#include <filesystem>
-
 #include "engine/director/Touch.h"
 #include "engine/scene/Scene.h"
 #include "shell/ParticleSetup.h"
@@ -14,10 +12,6 @@ using namespace engine;
 namespace scenetest {
 
 Ph18_bookView* TestWorkshop::book = nullptr;
-
-bool GameFixture::fileExists(const std::string& name) const {
-    return std::filesystem::is_regular_file(game->folder() + name);
-}
 
 PhotoFinaleConfig TestWorkshop::config() {
     return {.bookGlobal = &book, .bookZ = 100, .copyPattern = "Photo_click3_%d.png", .overlayParkY = 20000.f,
@@ -35,11 +29,7 @@ Scene* TestWorkshop::scene(int sceneCode) {
 }
 
 TestWorkshop* TestWorkshop::running() {
-    Scene* scene = Director::getInstance()->getRunningScene();
-    if (!scene) return nullptr;
-    for (Node* child : scene->getChildren())
-        if (auto* w = dynamic_cast<TestWorkshop*>(child)) return w;
-    return nullptr;
+    return gametest::GameHarness::findIn<TestWorkshop>(Director::getInstance()->getRunningScene());
 }
 
 bool TestWorkshop::init() {

@@ -1,55 +1,30 @@
-// The shell's scene tests run the real game booted headless (tests/support). This adds what they
-// share: a fixture that boots it (by default through the splash) and a small workshop scene that
-// uses the settings overlay, the particle layer and the photo finale the way every workshop does.
+// The shell's scene tests run the real game booted headless (tests/support/GameTest.h). This adds
+// what only they share: the fixture's defaults (through the splash, no collector) and a small
+// workshop scene that uses the settings overlay, the particle layer and the photo finale the way
+// every workshop does.
 #pragma once
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
-#include "engine/director/Director.h"
 #include "engine/scene/Layer.h"
 #include "shell/Globals.h"
 #include "shell/PhotoFinale.h"
 #include "shell/SettingPannel.h"
-#include "tests/support/GameHarness.h"
+#include "tests/support/GameTest.h"
 
 class ParticleSetup;
 class Ph18_bookView;
 
 namespace scenetest {
 
-class GameFixture : public ::testing::Test {
+/// The game booted through the splash, without an analytics collector.
+class GameFixture : public gametest::GameTest {
 protected:
-    void SetUp() override {
-        game = std::make_unique<gametest::GameHarness>(options());
-        prepareStore();
-        game->boot();
-    }
-    void TearDown() override { game.reset(); }
-
-    virtual gametest::GameOptions options() const {
+    gametest::GameOptions options() const override {
         gametest::GameOptions o;
         o.collector = false;
-        o.assetsDir = SEAMLARK_TEST_ASSETS;
         return o;
     }
-    /// Store entries a test wants before the launch.
-    virtual void prepareStore() {}
-
-    void seconds(double s) { game->seconds(s); }
-    void frames(int n) { game->frames(n); }
-    void tap(const engine::Vec2& p) { game->tap(p.x, p.y); }
-    double now() const { return game->gameTime(); }
-    uint64_t frame() const { return game->host().frame(); }
-    template <class T>
-    T* content() const { return game->content<T>(); }
-    size_t hostCalls(const std::string& method) { return game->bridge().callsOf(method).size(); }
-    size_t plays(const std::string& clip) { return game->audio().effectsOf(clip).size(); }
-    bool fileExists(const std::string& name) const;
-
-    std::unique_ptr<gametest::GameHarness> game;
 };
 
 /// A workshop as the shell's helpers see it: its settings overlay at z 100, its particle layer,

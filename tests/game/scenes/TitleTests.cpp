@@ -33,7 +33,6 @@ protected:
         ASSERT_GE(target, frame());
         frames(int(target - frame()));
     }
-    void tap(const Vec2& p) { game->tap(p.x, p.y); }
     Mainscreen* title() const { return content<Mainscreen>(); }
     bool notesRunning() const {
         for (int i = 0; i < Mainscreen::kNoteEmitters; ++i)
@@ -170,7 +169,7 @@ TEST_F(TitleTest, SharePictureLeavesOutThePlayAndShareButtonsAndLocksTouchForTwo
     ASSERT_EQ(hostCalls("SaveImageAndroidJNI"), 1u);
     EXPECT_EQ(game->bridge().callsOf("SaveImageAndroidJNI")[0].args, std::vector<std::string>{"Image_Save.png"});
     RefPtr<Image> shot = Image::createWithFile(game->folder() + "Image_Save.png");
-    RefPtr<Image> background = Image::createWithFile(std::string(SEAMLARK_TEST_ASSETS) + "/main_screen_bg.png");
+    RefPtr<Image> background = Image::createWithFile(gametest::assetsFolder() + "main_screen_bg.png");
     ASSERT_TRUE(shot && background);
     // Where the share button sits only the background shows.
     EXPECT_EQ(shot->pixelAt(74, 768 - 692), background->pixelAt(74, 768 - 692));
@@ -204,7 +203,7 @@ TEST_F(TitleTest, BackKeyClosesTheLanguagePopupWhenOneIsOpen) {
 }
 
 TEST_F(TitleTest, TheHeadlessExampleScriptReachesTheShopAtTheTimesOfTheTitle) {
-    std::ifstream in(std::string(SEAMLARK_TEST_SOURCE_DIR) + "/scripts/examples/title.txt");
+    std::ifstream in(gametest::sourceFolder() + "scripts/examples/title.txt");
     ASSERT_TRUE(in);
     std::vector<headless::ScriptEvent> events;
     headless::ScriptError error;

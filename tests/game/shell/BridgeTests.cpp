@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         OperationCase{"PopupOff", [] { demoClass::QivPromotion_ShowHomeScreenPopup(false); }, "mainScreenFalse", {}, false},
         OperationCase{"Language", [] { demoClass::My_LanguageCodeIs(10); }, "call_multilang", {"10"}, false},
         OperationCase{"Share", [] { demoClass::Open_Share_Sheet(); }, "SaveImageAndroidJNI", {"Image_Save.png"}, true},
-        OperationCase{"FullScreenAd", [] { demoClass::ShowFullScreenAd(); }, "showInterstitialAd", {}, false}),
+        OperationCase{"FullScreenAd", [] { demoClass::ShowFullScreenAd(); }, "showInterstitialAd", {}, false},
+        OperationCase{"ActivityInstance", [] { demoClass::GetActivityInstance(); }, "getInstance", {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellTest, AMissingHostMethodIsSkippedWithOneLogLine) {
