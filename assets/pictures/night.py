@@ -1,5 +1,5 @@
-"""The night interlude: day and night skies, the house (with clear sky above it, so the moon
-and the sun rising from behind it at (512, 100) show), and the drifting clouds."""
+"""The night interlude: day and night skies, the house (low, with clear sky above it, so the
+moon and the sun that wait behind it show whole once risen), and the drifting clouds."""
 
 import math
 
@@ -27,24 +27,44 @@ def sky(w, h, night=False):
     return svg(w, h, rect(0, 0, w, h, 0, "url(#s)", None, 0) + extra, defs)
 
 
+# Where the night scene puts things (canvas pixels, y down): the house picture covers the
+# screen; the moon and the sun wait behind it centred at (512, 668) and rise to (512, 268) and
+# (512, 368). Waiting, the moon's cap tops out near y 524 (its bobble near x 610) and the sun's
+# rays near y 548; risen, the sun's lowest ray tip (mid-yawn, swollen) reaches y 496 and the
+# moon's chin y 371, over x 388-635. So between x 388 and 635 the house must reach up to
+# y 524-548 but nowhere above y 496: a low, wide roof peaking at y 498, a chimney over the
+# bobble, and hills that dip into a valley behind the roof.
+ROOF_PEAK = (512, 498)
+EAVES = ((300, 588), (724, 588))
+
+
 def house(w, h, night=False):
-    """Hills and the shop-keeper's house in the lower part of the canvas; clear above."""
+    """Hills and the shop-keeper's low cottage; the sky above the roof stays clear."""
     dim = (lambda c: shade(c, 0.55)) if night else (lambda c: c)
-    hills = (path(f"M0,470 Q180,400 360,450 Q520,490 700,430 Q880,380 {w},440 L{w},{h} L0,{h} Z", dim(C["lime"]), INK, 5)
+    hills = (path(f"M0,470 C120,390 240,400 330,470 C400,525 440,560 512,560 C584,560 624,525 694,470 "
+                  f"C784,400 904,390 {w},450 L{w},{h} L0,{h} Z", dim(C["lime"]), INK, 5)
              + path(f"M0,560 Q300,510 600,560 Q820,600 {w},550 L{w},{h} L0,{h} Z", dim(C["green"]), INK, 5))
-    body = (rect(352, 470, 320, 230, 18, dim("#fff1cc"), INK, 6)
-            + path("M330,480 L512,330 L694,480 Z", dim(C["rose"]), INK, 6)
-            + rect(600, 350, 40, 80, 6, dim(C["brown"]), INK, 5)
-            + rect(470, 580, 84, 120, 16, dim(C["wood"]), INK, 5)
-            + circle(538, 640, 6, C["gold"], INK, 3))
-    window = "#ffe27a" if night else C["glass"]
-    body += "".join(rect(x, 520, 70, 60, 10, window, INK, 5) + line(x + 35, 520, x + 35, 580, INK, 3)
-                    for x in (380, 574))
-    body += circle(512, 420, 26, window, INK, 5)
-    fence = "".join(rect(x, 640, 16, 70, 6, dim("#ffffff"), INK, 3) for x in range(30, 330, 34)) + \
-        "".join(rect(x, 640, 16, 70, 6, dim("#ffffff"), INK, 3) for x in range(700, 1000, 34))
     trees = "".join(circle(x, 520, 50, dim(C["green"]), INK, 5) + rect(x - 10, 560, 20, 70, 5, dim(C["brown"]), INK, 4)
                     for x in (180, 860))
+    fence = "".join(rect(x, 640, 16, 70, 6, dim("#ffffff"), INK, 3)
+                    for x in list(range(30, 320, 34)) + list(range(710, 1000, 34)))
+    (lx, ly), (rx, ry), (px, py) = EAVES[0], EAVES[1], ROOF_PEAK
+    window = "#ffe27a" if night else C["glass"]
+    body = (path("M478,702 L546,702 L590,768 L434,768 Z", dim(C["lightwood"]), INK, 4)
+            + rect(578, 506, 50, 70, 6, dim(C["brown"]), INK, 5)
+            + rect(572, 496, 62, 16, 6, dim(shade(C["brown"], 0.8)), INK, 5)
+            + rect(340, 578, 344, 124, 16, dim("#fff1cc"), INK, 6)
+            + path(f"M{lx},{ly} L{px},{py} L{rx},{ry} Z", dim(C["rose"]), INK, 6)
+            + path(f"M{lx + 40},{ly - 6} L{rx - 40},{ry - 6}", "none", dim(shade(C["rose"], 0.8)), 5)
+            + circle(px, 550, 19, window, INK, 5)
+            + line(px - 19, 550, px + 19, 550, INK, 3)
+            + rect(474, 612, 76, 90, 14, dim(C["wood"]), INK, 5)
+            + circle(534, 660, 5, C["gold"], INK, 3))
+    body += "".join(rect(x, 614, 64, 52, 10, window, INK, 5) + line(x + 32, 614, x + 32, 666, INK, 3)
+                    + rect(x - 6, 664, 76, 12, 5, dim(C["wood"]), INK, 4)
+                    + "".join(circle(x + 10 + 22 * i, 660, 6, dim(C["pink"] if i != 1 else C["yellow"]), INK, 3)
+                              for i in range(3))
+                    for x in (374, 586))
     return svg(w, h, hills + trees + fence + body)
 
 

@@ -176,7 +176,11 @@ NoticeLook lookOf(NoticeStyle style) {
 SDL_Texture* DesktopHost::noticeTexture(const Notice& notice) {
     const auto key = std::make_pair(notice.style, notice.text);
     if (auto it = noticeTextures_.find(key); it != noticeTextures_.end()) return it->second;
-    if (!noticeFont_) noticeFont_ = engine::Font::create("GROBOLD");
+    // One try for the font (its failure is logged once): without it the notices stay log lines.
+    if (!noticeFont_ && !noticeFontTried_) {
+        noticeFontTried_ = true;
+        noticeFont_ = engine::Font::create("GROBOLD");
+    }
     if (!noticeFont_) return nullptr;
     // A plain box with white text: the text's coverage over the box's colour.
     const NoticeLook look = lookOf(notice.style);

@@ -83,6 +83,7 @@ private:
     std::map<int64_t, int> fingers_;  // SDL finger id -> touch id
     NoticeBoard notices_;
     engine::RefPtr<engine::Font> noticeFont_;
+    bool noticeFontTried_ = false;
     std::map<std::pair<NoticeStyle, std::string>, SDL_Texture*> noticeTextures_;
 };
 

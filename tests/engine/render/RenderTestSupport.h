@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "tests/support/TestKit.h"
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -65,37 +67,8 @@ inline uint32_t glTint(uint32_t texel, engine::Color4B c) {
     return argb(mul(chan(texel, 24), c.a), mul(chan(texel, 16), vr), mul(chan(texel, 8), vg), mul(chan(texel, 0), vb));
 }
 
-/// A unique temporary folder, removed at the end of the test.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "seamlark-render-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-/// Every log line while alive.
-class LogCapture {
-public:
-    LogCapture() { handle_ = engine::addLogSink([this](const std::string& l) { lines.push_back(l); }); }
-    ~LogCapture() { engine::removeLogSink(handle_); }
-    int count(const std::string& part) const {
-        return int(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
-    }
-    std::vector<std::string> lines;
-
-private:
-    int handle_;
-};
+using testkit::LogCapture;
+using testkit::TempDir;
 
 /// Drains the autorelease pool after each test, as the frame loop would.
 class RenderTest : public ::testing::Test {

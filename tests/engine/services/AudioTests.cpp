@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "TempDir.h"
+#include "tests/support/TestKit.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/ClipLength.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -35,7 +35,7 @@ TEST(ClipLength, MeasuresTheMp3ItselfAndRejectsOtherFiles) {
         EXPECT_LE(*length, encoded + kPaddingAtMost) << name;
     }
 
-    testing::TempDir dir;
+    testkit::TempDir dir;
     std::ofstream(dir.file("notes.mp3")) << "not audio at all, just some text that is long enough";
     EXPECT_FALSE(mp3Duration(dir.file("notes.mp3")).has_value());
     EXPECT_FALSE(mp3Duration(dir.file("absent.mp3")).has_value());
@@ -60,7 +60,7 @@ protected:
 
     static constexpr const char* kClip = "PH16_BTNMOVE_CAP_1 (3) it's.mp3";
     static constexpr const char* kOther = "tap button.mp3";
-    testing::TempDir dir_;
+    testkit::TempDir dir_;
     std::string savedRoot_;
     double now = 0.0;
     double length = 0.0;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "TempDir.h"
+#include "tests/support/TestKit.h"
 #include "engine/base/Log.h"
 #include "engine/data/PropertyList.h"
 
@@ -119,7 +119,7 @@ TEST_F(PlistTest, MalformedInputLogsAndYieldsAnEmptyValue) {
 }
 
 TEST_F(PlistTest, FilesLoadThroughFileUtilsAndAMissingOneLogs) {
-    testing::TempDir dir;
+    testkit::TempDir dir;
     const std::string path = dir.file("Multi Language.plist");
     std::ofstream(path) << kGoodXml;
     expectGoodContent(loadPropertyList(path));

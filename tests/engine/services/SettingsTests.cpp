@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "TempDir.h"
+#include "tests/support/TestKit.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 
@@ -40,7 +40,7 @@ TEST(Settings, DefaultsWorkWithoutAFile) {
 }
 
 TEST(Settings, FileEntriesAndEnvironmentOverrides) {
-    testing::TempDir dir;
+    testkit::TempDir dir;
     std::ofstream(dir.file("seamlark.conf")) << "# analytics\n"
                                                 "analytics_endpoint = http://127.0.0.1:8080\n"
                                                 "app_name=Seamlark Tailor Shop\n"

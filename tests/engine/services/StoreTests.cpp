@@ -9,7 +9,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "TempDir.h"
+#include "tests/support/TestKit.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/storage/KeyValueStore.h"
@@ -17,7 +17,7 @@
 namespace engine {
 namespace {
 
-using testing::TempDir;
+using testkit::TempDir;
 
 std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -28,40 +28,11 @@ const bool kDrainInstalled = [] {
 
 }  // namespace
 
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "seamlark-kit-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::string TempDir::write(const std::string& name, const std::string& bytes) const {
-    std::string file = path_ + "/" + name;
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file;
-}
-
 std::string TempDir::writePicture(const std::string& name, int width, int height) const {
-    const std::string file = path_ + "/" + name;
+    const std::string file = this->file(name);
     engine::RefPtr<engine::Image> image(engine::Image::create(width, height));
     if (!image->saveToFile(file)) throw std::runtime_error("cannot write " + file);
     return file;
-}
-
-LogCapture::LogCapture() {
-    handle_ = engine::addLogSink([this](const std::string& line) { lines_.push_back(line); });
-}
-
-LogCapture::~LogCapture() { engine::removeLogSink(handle_); }
-
-bool LogCapture::contains(const std::string& fragment) const {
-    for (const auto& line : lines_)
-        if (line.find(fragment) != std::string::npos) return true;
-    return false;
 }
 
 }  // namespace kit_test

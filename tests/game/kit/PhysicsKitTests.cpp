@@ -14,6 +14,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "shell/Box2dHelper.h"
+#include "shell/KitHelpers.h"
 #include "shell/PolygonSprite.h"
 #include "shell/TextureHelper.h"
 #include "shell/Wood.h"
@@ -147,6 +148,20 @@ TEST_F(PhysicsKit, AnOutlineThatMakesNoShapeMakesNoBody) {
     EXPECT_EQ(world.GetBodyCount(), 0);
     EXPECT_TRUE(log.contains("makes no polygon shape"));
     EXPECT_EQ(PolygonSprite::spriteWithTexture(texture.get(), nullptr, true), nullptr);
+}
+
+TEST_F(PhysicsKit, ABodyFromAShapeFileIsABulletCarryingItsNodeWithoutFixturesUntilShapesCanBeRead) {
+    kit_test::LogCapture log;
+    RefPtr<Node> node(Node::create());
+    b2Body* body = AddBodyUsingShapes(&world, node.get(), "necklace.plist", "bead", 64.f, 32.f, true);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->GetType(), b2_dynamicBody);
+    EXPECT_TRUE(body->IsBullet());
+    EXPECT_EQ(reinterpret_cast<Node*>(body->GetUserData().pointer), node.get());
+    EXPECT_FLOAT_EQ(body->GetPosition().x, 2.f);
+    EXPECT_EQ(body->GetFixtureList(), nullptr);
+    EXPECT_TRUE(log.contains("body bead of necklace.plist has no fixtures"));
+    EXPECT_EQ(AddBodyUsingShapes(nullptr, node.get(), "necklace.plist", "bead", 0.f, 0.f, false), nullptr);
 }
 
 /// The part of a convex outline on the left of the directed line from p to q.

@@ -106,7 +106,7 @@ TEST_F(TitleTest, TheJingleReplaysOnATitleTapOnlyFromFourAndAHalfSecondsAndAtMos
 TEST_F(TitleTest, PlayLeadsIntoTheShopThroughTheIrisHalfASecondLater) {
     atTitleTime(4.0);
     const uint64_t tapFrame = frame();
-    tap(kPlay);
+    tapNode(title()->playButton());
     tap(kPlay);  // touch is off after the first
     EXPECT_EQ(plays("play button.mp3"), 1u);
     game->back();
