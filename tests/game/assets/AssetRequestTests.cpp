@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -59,12 +58,6 @@ private:
     std::map<std::string, bool> seen_;
 };
 
-// The build's generated assets, as the game harness finds them.
-std::string generatedAssets() {
-    const char* build = std::getenv("SEAMLARK_BUILD_DIR");
-    return build && *build ? std::string(build) + "/assets/" : std::string(SEAMLARK_TEST_ASSETS);
-}
-
 std::set<std::string> manifestOf(const std::string& assetDir) {
     std::set<std::string> names;
     std::ifstream in(assetDir + "MANIFEST.txt");
@@ -98,7 +91,7 @@ std::vector<Play> plays() {
     std::vector<Play> list;
     std::vector<fs::path> scripts;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(fs::path(SEAMLARK_TEST_SOURCE_DIR) / "scripts/examples", ec))
+    for (const auto& entry : fs::directory_iterator(fs::path(gametest::sourceFolder()) / "scripts/examples", ec))
         if (entry.is_regular_file() && entry.path().extension() == ".txt") scripts.push_back(entry.path());
     std::sort(scripts.begin(), scripts.end());
     for (const fs::path& script : scripts) list.push_back({"script_" + testNameOf(script.stem().string()), script.string()});
@@ -127,8 +120,8 @@ TEST_P(PlayAssets, EveryAssetTheGameAsksForIsAGeneratedFile) {
     }
 
     gametest::GameHarness game;
-    const std::set<std::string> manifest = manifestOf(generatedAssets());
-    ASSERT_FALSE(manifest.empty()) << "no MANIFEST.txt in " << generatedAssets() << ": build the assets target";
+    const std::set<std::string> manifest = manifestOf(gametest::assetsFolder());
+    ASSERT_FALSE(manifest.empty()) << "no MANIFEST.txt in " << gametest::assetsFolder() << ": build the assets target";
     engine::TextureCache::getInstance()->removeAllTextures();  // every picture of this play is looked up afresh
     AssetRequests requests;
     game.boot();
@@ -170,7 +163,7 @@ protected:
     static constexpr const char* kFont = "GRO BOLD's [1]~";  // the loader adds ".ttf"
 
     void SetUp() override {
-        const std::string from = generatedAssets();
+        const std::string from = gametest::assetsFolder();
         ASSERT_TRUE(fs::is_regular_file(from + "MANIFEST.txt")) << "no generated assets in " << from;
         root_ = makeFolder();
         writable_ = makeFolder();
