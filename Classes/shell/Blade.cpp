@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "shell/KitHelpers.h"
+#include "shell/SceneKit.h"
 
 using namespace engine;
 
@@ -35,12 +36,7 @@ void f1(const Vec2& a, const Vec2& b, float d, Vec2& first, Vec2& second) {
 
 Blade* Blade::bladeWithMaximumPoint(int limit) {
     auto* blade = new Blade();
-    if (blade->init() && blade->initWithMaximumPoint(limit)) {
-        blade->autorelease();
-        return blade;
-    }
-    blade->release();
-    return nullptr;
+    return SceneKit::autoreleasedIf(blade, blade->init() && blade->initWithMaximumPoint(limit));
 }
 
 bool Blade::initWithMaximumPoint(int limit) {

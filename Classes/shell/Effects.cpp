@@ -1,22 +1,12 @@
 #include "shell/Effects.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
+#include "shell/SceneKit.h"
 
 using namespace engine;
 
 namespace {
-
-struct WindowFactors {
-    float x, y, mean;
-};
-
-WindowFactors factors() {
-    const Size win = Director::getInstance()->getWinSize();
-    const float fx = win.width / 1024.f, fy = win.height / 768.f;
-    return {fx, fy, (fx + fy) / 2.f};
-}
 
 ScaleTo* scaleTo(float d, float sx, float sy) { return ScaleTo::create(d, sx, sy); }
 
@@ -28,7 +18,7 @@ Sequence* fiveStepShake(float d, float first, float last) {
 
 void bouncing(Sprite* sprite, float d, float delay, float lastX, float lastY) {
     if (!sprite) return;
-    const WindowFactors f = factors();
+    const SceneKit::DesignFactors f = SceneKit::designFactors();
     sprite->runAction(Sequence::create(DelayTime::create(delay), scaleTo(d, 1.2f * f.x, 0.9f * f.y),
                                        scaleTo(d, 0.85f * f.x, 1.0f * f.y), scaleTo(d, lastX, lastY),
                                        nullptr));
@@ -36,7 +26,7 @@ void bouncing(Sprite* sprite, float d, float delay, float lastX, float lastY) {
 
 void smart(Sprite* sprite, float d, float squash, float lastX, float lastY) {
     if (!sprite) return;
-    const WindowFactors f = factors();
+    const SceneKit::DesignFactors f = SceneKit::designFactors();
     sprite->runAction(Sequence::create(scaleTo(squash, 1.0f * f.x, 0.4f * f.y),
                                        EaseBackOut::create(scaleTo(d, lastX, lastY)), nullptr));
 }
@@ -50,23 +40,23 @@ void indication(Sprite* sprite, float d, float delay, float bigX, float bigY, fl
 }  // namespace
 
 void Effects::BouncingJelly_Square(Sprite* sprite, float d, float delay) {
-    const WindowFactors f = factors();
+    const SceneKit::DesignFactors f = SceneKit::designFactors();
     bouncing(sprite, d, delay, f.x, f.y);
 }
 
 void Effects::BouncingJelly_Circle(Sprite* sprite, float d, float delay) {
-    const WindowFactors f = factors();
-    bouncing(sprite, d, delay, f.mean, f.mean);
+    const SceneKit::DesignFactors f = SceneKit::designFactors();
+    bouncing(sprite, d, delay, f.mean(), f.mean());
 }
 
 void Effects::SmartJelly_Square(Sprite* sprite, float d, float squash) {
-    const WindowFactors f = factors();
+    const SceneKit::DesignFactors f = SceneKit::designFactors();
     smart(sprite, d, squash, f.x, f.y);
 }
 
 void Effects::SmartJelly_Circle(Sprite* sprite, float d, float squash) {
-    const WindowFactors f = factors();
-    smart(sprite, d, squash, f.mean, f.mean);
+    const SceneKit::DesignFactors f = SceneKit::designFactors();
+    smart(sprite, d, squash, f.mean(), f.mean());
 }
 
 void Effects::SimpleJelly(Sprite* sprite, float d, float) {
@@ -74,12 +64,12 @@ void Effects::SimpleJelly(Sprite* sprite, float d, float) {
 }
 
 void Effects::ShakingJelly_Square(Sprite* sprite, float d, float) {
-    if (sprite) sprite->runAction(fiveStepShake(d, 1.2f * factors().mean, 1.0f));
+    if (sprite) sprite->runAction(fiveStepShake(d, 1.2f * SceneKit::designFactors().mean(), 1.0f));
 }
 
 void Effects::ShakingJelly_Circle(Sprite* sprite, float d, float) {
-    const WindowFactors f = factors();
-    if (sprite) sprite->runAction(fiveStepShake(d, 1.2f * f.mean, f.mean));
+    const SceneKit::DesignFactors f = SceneKit::designFactors();
+    if (sprite) sprite->runAction(fiveStepShake(d, 1.2f * f.mean(), f.mean()));
 }
 
 void Effects::Jumping_Circle(Sprite* sprite, float d, float delay) {
@@ -97,7 +87,7 @@ void Effects::Indication_Square(Sprite* sprite, float d, float delay) {
 }
 
 void Effects::Indication_Circle(Sprite* sprite, float d, float delay) {
-    const float m = factors().mean;
+    const float m = SceneKit::designFactors().mean();
     indication(sprite, d, delay, 1.05f * m, 1.05f * m, m, m);
 }
 

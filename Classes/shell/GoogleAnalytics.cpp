@@ -9,6 +9,7 @@
 #include "engine/director/Director.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Scene.h"
+#include "shell/SceneKit.h"
 
 namespace {
 
@@ -31,21 +32,9 @@ std::string urlEncode(const std::string& text) {
 
 }  // namespace
 
-GoogleAnalytics* GoogleAnalytics::create() {
-    auto* layer = new GoogleAnalytics();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+GoogleAnalytics* GoogleAnalytics::create() { return SceneKit::initialised(new GoogleAnalytics()); }
 
-engine::Scene* GoogleAnalytics::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (GoogleAnalytics* layer = create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* GoogleAnalytics::scene() { return SceneKit::sceneWith(create()); }
 
 GoogleAnalytics::~GoogleAnalytics() = default;
 

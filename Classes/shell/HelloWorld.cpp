@@ -8,24 +8,13 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "shell/SceneKit.h"
 
 using namespace engine;
 
-HelloWorld* HelloWorld::create() {
-    auto* layer = new HelloWorld();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    layer->release();
-    return nullptr;
-}
+HelloWorld* HelloWorld::create() { return SceneKit::initialised(new HelloWorld()); }
 
-Scene* HelloWorld::scene() {
-    Scene* scene = Scene::create();
-    if (HelloWorld* layer = HelloWorld::create()) scene->addChild(layer);
-    return scene;
-}
+Scene* HelloWorld::scene() { return SceneKit::sceneWith(create()); }
 
 bool HelloWorld::init() {
     if (!Layer::init()) return false;

@@ -1,10 +1,10 @@
 #include "shell/HintAnimation.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/director/Director.h"
 #include "engine/director/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "shell/SceneKit.h"
 
 using namespace engine;
 
@@ -15,10 +15,7 @@ const Vec2 kParked(10000.f, 100000.f);
 constexpr int kRingZ = 100000;
 constexpr float kHandOffsetX = 50.f;  // the hand's fingertip sits left of its picture's centre
 
-float meanFactor() {
-    const Size win = Director::getInstance()->getWinSize();
-    return (win.width / 1024.f + win.height / 768.f) / 2.f;
-}
+float meanFactor() { return SceneKit::designFactors().mean(); }
 
 Sprite* makeHintSprite(const char* file) {
     Sprite* sprite = Sprite::create(file);
@@ -30,21 +27,9 @@ Sprite* makeHintSprite(const char* file) {
 
 }  // namespace
 
-HintAnimation* HintAnimation::create() {
-    auto* layer = new HintAnimation();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+HintAnimation* HintAnimation::create() { return SceneKit::initialised(new HintAnimation()); }
 
-Scene* HintAnimation::scene() {
-    Scene* scene = Scene::create();
-    if (HintAnimation* layer = create()) scene->addChild(layer);
-    return scene;
-}
+Scene* HintAnimation::scene() { return SceneKit::sceneWith(create()); }
 
 bool HintAnimation::init() {
     if (!Layer::init()) return false;
@@ -126,11 +111,9 @@ void HintAnimation::BlinkHint(const Vec2& point) {
 
 void HintAnimation::BlinkHint(const Vec2& point, float delay) {
     handSprite_->stopAllActions();
-    const Size win = Director::getInstance()->getWinSize();
+    const SceneKit::DesignFactors f = SceneKit::designFactors();
     handSprite_->setScale(0.f);
-    handSprite_->runAction(Sequence::create(DelayTime::create(delay),
-                                            ScaleTo::create(0.f, win.width / 1024.f, win.height / 768.f),
-                                            nullptr));
+    handSprite_->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0.f, f.x, f.y), nullptr));
     startBlinking(point);
 }
 

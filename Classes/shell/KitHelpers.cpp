@@ -13,23 +13,15 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "shell/Box2dHelper.h"
+#include "shell/SceneKit.h"
 
 using namespace engine;
 using Box2dHelper::kPointsPerMeter;
 
 namespace {
 
-struct DesignFactors {
-    float x, y;
-};
-
-DesignFactors designFactors() {
-    const Size win = Director::getInstance()->getWinSize();
-    return {win.width / 1024.f, win.height / 768.f};
-}
-
 void applyDesignFactors(Node* node) {
-    const DesignFactors f = designFactors();
+    const SceneKit::DesignFactors f = SceneKit::designFactors();
     node->setScale(f.x, f.y);
 }
 

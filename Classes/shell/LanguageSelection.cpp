@@ -1,8 +1,11 @@
 #include "shell/LanguageSelection.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/data/PropertyList.h"
 #include "engine/director/Director.h"
@@ -12,6 +15,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
 #include "shell/Globals.h"
+#include "shell/SceneKit.h"
 #include "shell/SceneSwitch.h"
 #include "shell/StandInTitleScene.h"
 #include "shell/TransitionRoundFade.h"
@@ -45,15 +49,7 @@ void LanguageSelection::setTitleFactory(TitleFactory factory) { g_titleFactory =
 
 engine::Scene* LanguageSelection::makeTitleScene() { return g_titleFactory ? g_titleFactory() : StandInTitleScene::scene(); }
 
-LanguageSelection* LanguageSelection::create() {
-    auto* layer = new LanguageSelection();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+LanguageSelection* LanguageSelection::create() { return SceneKit::initialised(new LanguageSelection()); }
 
 LanguageSelection::~LanguageSelection() {
     // The globals must not outlive the popup they point at.
@@ -68,8 +64,9 @@ bool LanguageSelection::init() {
     setTouchEnabled(true);
 
     winSize_ = engine::Director::getInstance()->getWinSize();
-    factorX_ = winSize_.width / 1024.f;
-    factorY_ = winSize_.height / 768.f;
+    const SceneKit::DesignFactors factors = SceneKit::designFactors();
+    factorX_ = factors.x;
+    factorY_ = factors.y;
 
     auto addItem = [this](const std::string& picture, int tag, float sx, float sy, engine::Vec2 at) {
         auto* item = engine::MenuItemSprite::create(engine::Sprite::create(picture), engine::Sprite::create(picture), this,
@@ -141,11 +138,33 @@ void LanguageSelection::onTouchesEnded(const std::vector<engine::Touch*>& touche
 
 // --- the text table
 
+namespace {
+
+// The table is read and parsed once per asset folder, not once per text: labels ask for texts
+// one by one. A table that could not be read is not kept, so each ask still says why.
+std::shared_ptr<const engine::PlistValue> textTable() {
+    static std::mutex mutex;
+    static std::string loadedPath;
+    static std::shared_ptr<const engine::PlistValue> loaded;
+    constexpr const char* kTable = "MultiLanguage.plist";
+    const std::string path = engine::FileUtils::instance().fullPathForFilename(kTable);
+    std::lock_guard lock(mutex);
+    if (loaded && loadedPath == path) return loaded;
+    auto table = std::make_shared<const engine::PlistValue>(engine::loadPropertyList(kTable));
+    if (table->isNone()) return table;
+    loadedPath = path;
+    loaded = table;
+    return loaded;
+}
+
+}  // namespace
+
 const char* QivMultiLanguageString(const char* key) {
     // The answer must outlive the call; one per thread, valid until that thread's next call.
     thread_local std::string answer;
     const std::string name = key ? key : "";
-    const engine::PlistValue table = engine::loadPropertyList("MultiLanguage.plist");
+    const std::shared_ptr<const engine::PlistValue> tablePtr = textTable();
+    const engine::PlistValue& table = *tablePtr;
     if (table.isNone()) {  // the loader has said why
         answer = name;
         return answer.c_str();

@@ -20,6 +20,7 @@
 #include "shell/Globals.h"
 #include "shell/LanguageSelection.h"
 #include "shell/PhotoFinale.h"
+#include "shell/SceneKit.h"
 #include "shell/SceneSwitch.h"
 #include "shell/StandInHubScene.h"
 #include "shell/TransitionRoundFade.h"
@@ -105,21 +106,9 @@ int Mainscreen::languageForDeviceIndex(int index) {
     return kLanguageEnglish;
 }
 
-Mainscreen* Mainscreen::create() {
-    auto* layer = new Mainscreen();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+Mainscreen* Mainscreen::create() { return SceneKit::initialised(new Mainscreen()); }
 
-Scene* Mainscreen::scene() {
-    Scene* scene = Scene::create();
-    if (Mainscreen* layer = create()) scene->addChild(layer);
-    return scene;
-}
+Scene* Mainscreen::scene() { return SceneKit::sceneWith(create()); }
 
 bool Mainscreen::init() {
     if (!Layer::init()) return false;
@@ -401,17 +390,14 @@ void Mainscreen::Sound_Action() {
         // Off pauses everything playing now, its own click included.
         music = 0;
         audio->pauseAllEffects();
-        audio->pauseBackgroundMusic();
-        audio->setBackgroundMusicVolume(0.f);
+        SceneKit::musicOff();
         setNotesRunning(false);
         return;
     }
     audio->playEffect("other button.mp3");
     music = 1;
     audio->resumeAllEffects();
-    audio->resumeBackgroundMusic();
-    audio->setEffectsVolume(1.0f);
-    audio->setBackgroundMusicVolume(1.0f);
+    SceneKit::musicOn();
     setNotesRunning(true);
 }
 

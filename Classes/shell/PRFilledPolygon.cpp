@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "shell/KitHelpers.h"
 #include "shell/PRRatcliffTriangulator.h"
+#include "shell/SceneKit.h"
 
 using namespace engine;
 
@@ -18,12 +19,7 @@ PRFilledPolygon* PRFilledPolygon::filledPolygon(const PointTexts& points, Textur
 PRFilledPolygon* PRFilledPolygon::filledPolygon(const PointTexts& points, Texture2D* texture,
                                                 PRTriangulator* triangulator) {
     auto* polygon = new PRFilledPolygon();
-    if (polygon->init() && polygon->initWithMember(points, texture, triangulator)) {
-        polygon->autorelease();
-        return polygon;
-    }
-    delete polygon;
-    return nullptr;
+    return SceneKit::autoreleasedIf(polygon, polygon->init() && polygon->initWithMember(points, texture, triangulator));
 }
 
 bool PRFilledPolygon::initWithMember(const PointTexts& points, Texture2D* texture,

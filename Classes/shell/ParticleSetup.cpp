@@ -5,24 +5,13 @@
 #include "engine/director/Touch.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "shell/SceneKit.h"
 
 using namespace engine;
 
-ParticleSetup* ParticleSetup::create() {
-    auto* layer = new ParticleSetup();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+ParticleSetup* ParticleSetup::create() { return SceneKit::initialised(new ParticleSetup()); }
 
-Scene* ParticleSetup::scene() {
-    Scene* scene = Scene::create();
-    if (ParticleSetup* layer = create()) scene->addChild(layer);
-    return scene;
-}
+Scene* ParticleSetup::scene() { return SceneKit::sceneWith(create()); }
 
 bool ParticleSetup::init() {
     if (!Layer::init()) return false;
@@ -40,10 +29,10 @@ void ParticleSetup::ResetParticle(bool isPhaseDone, const Vec2& point, float del
 void ParticleSetup::ResetTimer(float) {
     AudioEngine::getInstance()->playEffect(kSound);
     const Size win = Director::getInstance()->getWinSize();
-    const float fx = win.width / 1024.f, fy = win.height / 768.f;
+    const SceneKit::DesignFactors f = SceneKit::designFactors();
 
     ParticleSystem* burst = ParticleSystem::create(isPhaseParticle_ ? kPhaseDoneFile : kToolDoneFile);
-    burst->setScale(fx, fy);
+    burst->setScale(f.x, f.y);
     if (isPhaseParticle_) {
         // Above the top edge; x is half the window height, as the phase burst has always been placed.
         burst->setPosition(Vec2(win.height / 2.f, win.height + 100.f));

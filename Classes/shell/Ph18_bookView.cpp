@@ -15,6 +15,7 @@
 #include "engine/scene/Sprite.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/Globals.h"
+#include "shell/SceneKit.h"
 #include "shell/SceneSwitch.h"
 #include "shell/demoClass.h"
 
@@ -63,12 +64,7 @@ Ph18_bookView* Ph18_bookView::createWithPhoto(Image* photo) {
     book->givenPhoto_ = photo;
     const bool ok = book->init();
     book->givenPhoto_ = nullptr;
-    if (!ok) {
-        book->release();
-        return nullptr;
-    }
-    book->autorelease();
-    return book;
+    return SceneKit::autoreleasedIf(book, ok);
 }
 
 bool Ph18_bookView::init() {

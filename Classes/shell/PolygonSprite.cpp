@@ -6,6 +6,7 @@
 #include "engine/render/TextureCache.h"
 #include "shell/Box2dHelper.h"
 #include "shell/KitHelpers.h"
+#include "shell/SceneKit.h"
 
 using namespace engine;
 using Box2dHelper::kPointsPerMeter;
@@ -14,12 +15,7 @@ namespace {
 
 template <class Init>
 PolygonSprite* made(PolygonSprite* sprite, Init&& init) {
-    if (sprite->init() && init(sprite)) {
-        sprite->autorelease();
-        return sprite;
-    }
-    sprite->release();
-    return nullptr;
+    return SceneKit::autoreleasedIf(sprite, sprite->init() && init(sprite));
 }
 
 }  // namespace

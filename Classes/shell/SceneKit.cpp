@@ -9,12 +9,37 @@
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/director/Touch.h"
+#include "engine/scene/Scene.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/Globals.h"
 #include "shell/SceneSwitch.h"
 #include "shell/demoClass.h"
 
 namespace SceneKit {
+
+DesignFactors designFactors() {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    return {win.width / 1024.f, win.height / 768.f};
+}
+
+engine::Scene* sceneWith(engine::Node* layer) {
+    engine::Scene* scene = engine::Scene::create();
+    if (layer) scene->addChild(layer);
+    return scene;
+}
+
+void musicOn() {
+    engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+    audio->resumeBackgroundMusic();
+    audio->setEffectsVolume(1.0f);
+    audio->setBackgroundMusicVolume(1.0f);
+}
+
+void musicOff() {
+    engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+    audio->pauseBackgroundMusic();
+    audio->setBackgroundMusicVolume(0.f);
+}
 
 const std::vector<std::string>& shortPraiseClips() {
     static const std::vector<std::string> clips = {"AMAZING .mp3", "AWESOME .mp3", "FANTASTIC .mp3", "LOVLY .mp3",
@@ -48,8 +73,7 @@ bool GameScreen::initGameScreen(const SceneKit::SceneStart& start) {
 
 void GameScreen::narrowLayer(const SceneKit::Narrowing& narrowing, engine::Node* background, engine::Node* overlay) {
     setScaleX(narrowing.layerScaleX);
-    const float factorX = engine::Director::getInstance()->getWinSize().width / 1024.f;
-    if (background) background->setScaleX(narrowing.backgroundScaleX * factorX);
+    if (background) background->setScaleX(narrowing.backgroundScaleX * SceneKit::designFactors().x);
     if (overlay) overlay->setPosition(-narrowing.overlayShiftX, 0.f);
 }
 
@@ -88,21 +112,17 @@ bool takeSqueezeRequest(float& verticalPercent) {
 
 }  // namespace
 
-void GameScreen::ScaleMyView(float) {
-    float value = 0.f;
-    if (!takeSqueezeRequest(value)) return;
-    setAnchorPoint(value < 0.f ? engine::Vec2(0.5f, 0.f) : engine::Vec2(0.5f, 1.f));
-    const float scaleY = std::fabs(value) / 100.f;
-    runAction(engine::ScaleTo::create(SceneKit::kSqueezeSeconds, squeezeScaleX_, scaleY));
-    engine::log("My Scaleing Done %f", scaleY);
-}
+void GameScreen::ScaleMyView(float) { squeezeOnRequest(true); }
 
-void GameScreen::ScaleMyView_Init() {
+void GameScreen::ScaleMyView_Init() { squeezeOnRequest(false); }
+
+void GameScreen::squeezeOnRequest(bool animated) {
     float value = 0.f;
     if (!takeSqueezeRequest(value)) return;
     setAnchorPoint(value < 0.f ? engine::Vec2(0.5f, 0.f) : engine::Vec2(0.5f, 1.f));
     const float scaleY = std::fabs(value) / 100.f;
-    setScaleY(scaleY);
+    if (animated) runAction(engine::ScaleTo::create(SceneKit::kSqueezeSeconds, squeezeScaleX_, scaleY));
+    else setScaleY(scaleY);
     engine::log("My Scaleing Done %f", scaleY);
 }
 

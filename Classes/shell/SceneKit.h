@@ -21,7 +21,45 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Layer.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace SceneKit {
+
+/// The window against the 1024 x 768 design canvas (x: width / 1024, y: height / 768); both are
+/// 1 on the fixed canvas. The round shapes scale by their mean.
+struct DesignFactors {
+    float x = 1.f, y = 1.f;
+    float mean() const { return (x + y) / 2.f; }
+};
+DesignFactors designFactors();
+
+/// The end of a `create`: a freshly made object whose initialiser succeeded goes back
+/// autoreleased; otherwise it is freed and the answer is null.
+template <class T>
+T* autoreleasedIf(T* made, bool initialised) {
+    if (!initialised) {
+        made->release();
+        return nullptr;
+    }
+    made->autorelease();
+    return made;
+}
+
+/// A layer's `create`: runs init on a freshly made object (see autoreleasedIf).
+template <class T>
+T* initialised(T* made) {
+    return autoreleasedIf(made, made->init());
+}
+
+/// A scene holding `layer` (an empty scene when the layer could not be made).
+engine::Scene* sceneWith(engine::Node* layer);
+
+/// The sound switch's two ends for the music: on resumes it with music and effects at full
+/// volume; off pauses it at volume 0 (what happens to the effects is the caller's business).
+void musicOn();
+void musicOff();
 
 /// The scene-start constants.
 struct SceneStart {
@@ -111,6 +149,8 @@ protected:
 
 private:
     void playGated(const SceneKit::VoiceList& list);
+    /// The banner fitting's one step: animated (ScaleMyView) or at once (ScaleMyView_Init).
+    void squeezeOnRequest(bool animated);
 
     float squeezeScaleX_ = 1.f;
     SceneKit::VoiceList praise_{SceneKit::shortPraiseClips(), 0, 3.f};

@@ -13,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "shell/Globals.h"
 #include "shell/PhotoFinale.h"
+#include "shell/SceneKit.h"
 #include "shell/SceneSwitch.h"
 #include "shell/demoClass.h"
 
@@ -43,15 +44,7 @@ void showPicture(Sprite* sprite, const char* file) {
 
 }  // namespace
 
-SettingPannel* SettingPannel::create() {
-    auto* overlay = new SettingPannel();
-    if (!overlay->init()) {
-        overlay->release();
-        return nullptr;
-    }
-    overlay->autorelease();
-    return overlay;
-}
+SettingPannel* SettingPannel::create() { return SceneKit::initialised(new SettingPannel()); }
 
 bool SettingPannel::init() {
     if (!Layer::init()) return false;
@@ -85,12 +78,10 @@ bool SettingPannel::init() {
 }
 
 void SettingPannel::applyMusicSetting() {
-    AudioEngine* audio = AudioEngine::getInstance();
     if (music == 1) {
-        audio->resumeBackgroundMusic();
-        audio->setEffectsVolume(1.0f);
-        audio->setBackgroundMusicVolume(1.0f);
+        SceneKit::musicOn();
     } else {
+        AudioEngine* audio = AudioEngine::getInstance();
         audio->pauseBackgroundMusic();
         audio->stopAllEffects();
         audio->setBackgroundMusicVolume(0.f);
@@ -199,19 +190,15 @@ void SettingPannel::back_scene_replace_level(float) {
 
 void SettingPannel::toggleSound() {
     pressPulse(soundButton_);
-    AudioEngine* audio = AudioEngine::getInstance();
     if (music == 1) {
         // Effects already playing go on; only the music stops.
         showPicture(soundButton_, kSoundOff);
-        audio->pauseBackgroundMusic();
-        audio->setBackgroundMusicVolume(0.f);
+        SceneKit::musicOff();
         music = 0;
     } else {
-        audio->playEffect(kClickSound);
+        AudioEngine::getInstance()->playEffect(kClickSound);
         showPicture(soundButton_, kSoundOn);
-        audio->resumeBackgroundMusic();
-        audio->setEffectsVolume(1.0f);
-        audio->setBackgroundMusicVolume(1.0f);
+        SceneKit::musicOn();
         music = 1;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
+#include "shell/SceneKit.h"
 
 using namespace engine;
 
@@ -13,13 +14,9 @@ constexpr const char* kMissingBone = "Assert failed: Argument must be non-NULL, 
 
 template <class Init>
 SkeletonSprite* madeOnSkeleton(SkeletonSprite* sprite, SkeletonAnimation* skeleton, Init&& init) {
-    if (!init(sprite)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    if (skeleton) skeleton->addChild(sprite);
-    return sprite;
+    SkeletonSprite* made = SceneKit::autoreleasedIf(sprite, init(sprite));
+    if (made && skeleton) skeleton->addChild(made);
+    return made;
 }
 
 /// The picture for the sprite, or null (logged by the cache) when it cannot be read.

@@ -1,15 +1,11 @@
 #include "shell/SoundAction.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "shell/SceneKit.h"
 
 SoundAction* SoundAction::create(const std::string& fileName, float seconds) {
     auto* action = new SoundAction();
-    if (!action->init(fileName, seconds)) {
-        action->release();
-        return nullptr;
-    }
-    action->autorelease();
-    return action;
+    return SceneKit::autoreleasedIf(action, action->init(fileName, seconds));
 }
 
 SoundAction::~SoundAction() = default;

@@ -5,26 +5,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "shell/Mainscreen.h"
+#include "shell/SceneKit.h"
 #include "shell/SceneSwitch.h"
 #include "shell/demoClass.h"
 
 using namespace engine;
 
-SplashScreen* SplashScreen::create() {
-    auto* layer = new SplashScreen();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+SplashScreen* SplashScreen::create() { return SceneKit::initialised(new SplashScreen()); }
 
-Scene* SplashScreen::scene() {
-    Scene* scene = Scene::create();
-    if (SplashScreen* layer = create()) scene->addChild(layer);
-    return scene;
-}
+Scene* SplashScreen::scene() { return SceneKit::sceneWith(create()); }
 
 bool SplashScreen::init() {
     if (!Layer::init()) return false;

@@ -4,25 +4,14 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "shell/Mainscreen.h"
+#include "shell/SceneKit.h"
 #include "shell/SceneSwitch.h"
 
 using namespace engine;
 
-StandInHubScene* StandInHubScene::create() {
-    auto* layer = new StandInHubScene();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+StandInHubScene* StandInHubScene::create() { return SceneKit::initialised(new StandInHubScene()); }
 
-Scene* StandInHubScene::scene() {
-    Scene* scene = Scene::create();
-    if (StandInHubScene* layer = create()) scene->addChild(layer);
-    return scene;
-}
+Scene* StandInHubScene::scene() { return SceneKit::sceneWith(create()); }
 
 bool StandInHubScene::init() {
     if (!Layer::init()) return false;

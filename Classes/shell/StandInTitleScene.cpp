@@ -1,21 +1,10 @@
 #include "shell/StandInTitleScene.h"
 
 #include "engine/scene/Scene.h"
+#include "shell/SceneKit.h"
 
-StandInTitleScene* StandInTitleScene::create() {
-    auto* layer = new StandInTitleScene();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+StandInTitleScene* StandInTitleScene::create() { return SceneKit::initialised(new StandInTitleScene()); }
 
-engine::Scene* StandInTitleScene::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (StandInTitleScene* layer = create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* StandInTitleScene::scene() { return SceneKit::sceneWith(create()); }
 
 bool StandInTitleScene::init() { return Layer::init(); }

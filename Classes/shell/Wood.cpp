@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 #include "shell/Box2dHelper.h"
+#include "shell/SceneKit.h"
 #include "shell/TextureHelper.h"
 
 using namespace engine;
@@ -62,12 +63,8 @@ Wood* Wood::createWithFileName(b2World* world, const Vec2& point, float rotation
     const b2Vec2 box[4] = {{0.f, h / kPointsPerMeter}, {0.f, 0.f}, {w / kPointsPerMeter, 0.f},
                            {w / kPointsPerMeter, h / kPointsPerMeter}};
     auto* wood = new Wood();
-    if (wood->initPlank(world, point, rotation, box, Vec2(w / 2.f, h / 2.f), nullptr, file)) {
-        wood->autorelease();
-        return wood;
-    }
-    wood->release();
-    return nullptr;
+    const bool ok = wood->initPlank(world, point, rotation, box, Vec2(w / 2.f, h / 2.f), nullptr, file);
+    return SceneKit::autoreleasedIf(wood, ok);
 }
 
 Wood* Wood::createWithTexture(b2World* world, Texture2D* texture, const Vec2& point, float rotation,
@@ -81,12 +78,8 @@ Wood* Wood::createWithTexture(b2World* world, Texture2D* texture, const Vec2& po
                      {(x + w) / kPointsPerMeter, y / kPointsPerMeter}};
     Box2dHelper::arrangeVertices(box, 4);
     auto* wood = new Wood();
-    if (wood->initPlank(world, point, rotation, box, Vec2(x + w / 2.f, y - h / 2.f), texture, {})) {
-        wood->autorelease();
-        return wood;
-    }
-    wood->release();
-    return nullptr;
+    const bool ok = wood->initPlank(world, point, rotation, box, Vec2(x + w / 2.f, y - h / 2.f), texture, {});
+    return SceneKit::autoreleasedIf(wood, ok);
 }
 
 b2Body* Wood::get_body(b2World* world, const Vec2& point, float rotation, const std::string& file) {

@@ -16,12 +16,4 @@ T* autoreleased(T* action, bool initialised) {
     return action;
 }
 
-/// Retains `incoming` before releasing what `slot` held, so assigning an object to itself is safe.
-template <class T>
-void assignRetained(T*& slot, T* incoming) {
-    if (incoming) incoming->retain();
-    if (slot) slot->release();
-    slot = incoming;
-}
-
 }  // namespace engine::detail

@@ -64,15 +64,9 @@ bool Sequence::initWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* sec
     // A zero-length first part is complete from progress 0 on; a zero-length second part is
     // reached only at the end.
     split_ = a + b > 0.0 ? a / (a + b) : 0.0;
-    detail::assignRetained(parts_[0], first);
-    detail::assignRetained(parts_[1], second);
+    parts_[0] = first;
+    parts_[1] = second;
     return true;
-}
-
-Sequence::~Sequence() {
-    for (auto* p : parts_) {
-        if (p) p->release();
-    }
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -160,15 +154,9 @@ bool Spawn::initWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second
     initWithPreciseDuration(std::max(a, b));
     if (a > b) second = Sequence::createWithTwoActions(second, DelayTime::createPrecise(a - b));
     if (b > a) first = Sequence::createWithTwoActions(first, DelayTime::createPrecise(b - a));
-    detail::assignRetained(parts_[0], first);
-    detail::assignRetained(parts_[1], second);
+    parts_[0] = first;
+    parts_[1] = second;
     return true;
-}
-
-Spawn::~Spawn() {
-    for (auto* p : parts_) {
-        if (p) p->release();
-    }
 }
 
 void Spawn::startWithTarget(Node* target) {
@@ -202,12 +190,8 @@ namespace {
 constexpr uint64_t kMaxZeroLengthRounds = 100000;
 }  // namespace
 
-RepeatBase::~RepeatBase() {
-    if (inner_) inner_->release();
-}
-
 bool RepeatBase::initWithRounds(FiniteTimeAction* inner, uint64_t rounds, double duration) {
-    detail::assignRetained(inner_, inner);
+    inner_ = inner;
     rounds_ = rounds;
     return initWithPreciseDuration(duration);
 }

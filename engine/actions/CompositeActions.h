@@ -52,7 +52,6 @@ public:
     static Sequence* create(FiniteTimeAction* first, More... more) {
         return create(detail::actionsUntilNull(first, more...));
     }
-    ~Sequence() override;
 
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -67,7 +66,7 @@ protected:
     void startPart(int part);
     void stopPart(int part);
 
-    FiniteTimeAction* parts_[2] = {nullptr, nullptr};  // retained
+    RefPtr<FiniteTimeAction> parts_[2];
     double split_ = 0.0;  // the progress at which the second part takes over
     int current_ = -1;    // the part that ran last (-1 before the first update)
     bool running_[2] = {false, false};
@@ -85,7 +84,6 @@ public:
     static Spawn* create(FiniteTimeAction* first, More... more) {
         return create(detail::actionsUntilNull(first, more...));
     }
-    ~Spawn() override;
 
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -97,7 +95,7 @@ public:
 protected:
     bool initWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
 
-    FiniteTimeAction* parts_[2] = {nullptr, nullptr};  // retained, padded to equal durations
+    RefPtr<FiniteTimeAction> parts_[2];  // padded to equal durations
 };
 
 /// The round-keeping shared by Repeat and RepeatForever. Time is counted in double seconds and
@@ -105,7 +103,6 @@ protected:
 /// a pulse starts exactly where it should.
 class RepeatBase : public ActionInterval {
 public:
-    ~RepeatBase() override;
     FiniteTimeAction* getInnerAction() const { return inner_; }
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -120,7 +117,7 @@ protected:
     void advanceTo(double seconds);
     void finishRound();
 
-    FiniteTimeAction* inner_ = nullptr;  // retained
+    RefPtr<FiniteTimeAction> inner_;
     uint64_t rounds_ = 0;                // how many rounds in all
     uint64_t round_ = 0;                 // rounds completed
     bool innerRunning_ = false;

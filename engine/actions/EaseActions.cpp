@@ -14,12 +14,8 @@ bool ActionEase::initWithAction(ActionInterval* inner) {
         log("An ease was given a null action; easing an empty delay");
         inner = DelayTime::create(0);
     }
-    detail::assignRetained(inner_, inner);
+    inner_ = inner;
     return initWithPreciseDuration(inner->getPreciseDuration());
-}
-
-ActionEase::~ActionEase() {
-    if (inner_) inner_->release();
 }
 
 void ActionEase::startWithTarget(Node* target) {

@@ -7,7 +7,6 @@ namespace engine {
 
 class ActionEase : public ActionInterval {
 public:
-    ~ActionEase() override;
     ActionInterval* getInnerAction() const { return inner_; }
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -21,7 +20,7 @@ protected:
     /// The curve: eased progress for progress t (only called for 0 < t < 1).
     virtual double ease(double t) const = 0;
 
-    ActionInterval* inner_ = nullptr;  // retained
+    RefPtr<ActionInterval> inner_;
 };
 
 /// The plain rate wrapper: it keeps the rate but applies no curve, so the inner action runs

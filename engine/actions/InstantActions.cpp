@@ -51,7 +51,7 @@ RemoveSelf* RemoveSelf::reverse() const { return create(cleanup_); }
 
 CallFunc* CallFunc::create(Ref* selectorTarget, SelCallFunc selector) {
     auto* a = makeInstant<CallFunc>();
-    detail::assignRetained(a->selectorTarget_, selectorTarget);
+    a->selectorTarget_ = selectorTarget;
     a->selector_ = selector;
     return a;
 }
@@ -62,17 +62,13 @@ CallFunc* CallFunc::create(std::function<void()> function) {
     return a;
 }
 
-CallFunc::~CallFunc() {
-    if (selectorTarget_) selectorTarget_->release();
-}
-
 void CallFunc::update(float) { execute(); }
 
 void CallFunc::execute() {
     if (function_) {
         function_();
     } else if (selectorTarget_ && selector_) {
-        (selectorTarget_->*selector_)();
+        (selectorTarget_.get()->*selector_)();
     }
 }
 
@@ -85,7 +81,7 @@ CallFunc* CallFunc::reverse() const { return clone(); }
 
 CallFuncN* CallFuncN::create(Ref* selectorTarget, SelCallFuncN selector) {
     auto* a = makeInstant<CallFuncN>();
-    detail::assignRetained(a->selectorTarget_, selectorTarget);
+    a->selectorTarget_ = selectorTarget;
     a->selector_ = selector;
     return a;
 }
@@ -96,17 +92,13 @@ CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
     return a;
 }
 
-CallFuncN::~CallFuncN() {
-    if (selectorTarget_) selectorTarget_->release();
-}
-
 void CallFuncN::update(float) { execute(); }
 
 void CallFuncN::execute() {
     if (function_) {
         function_(target_);
     } else if (selectorTarget_ && selector_) {
-        (selectorTarget_->*selector_)(target_);
+        (selectorTarget_.get()->*selector_)(target_);
     }
 }
 

@@ -64,7 +64,6 @@ class CallFunc : public ActionInstant {
 public:
     static CallFunc* create(Ref* selectorTarget, SelCallFunc selector);
     static CallFunc* create(std::function<void()> function);
-    ~CallFunc() override;
     void update(float t) override;
     /// Makes the call now.
     virtual void execute();
@@ -73,7 +72,7 @@ public:
     CallFunc* reverse() const override;
 
 protected:
-    Ref* selectorTarget_ = nullptr;  // retained
+    RefPtr<Ref> selectorTarget_;
     SelCallFunc selector_ = nullptr;
     std::function<void()> function_;
 };
@@ -83,7 +82,6 @@ class CallFuncN : public ActionInstant {
 public:
     static CallFuncN* create(Ref* selectorTarget, SelCallFuncN selector);
     static CallFuncN* create(std::function<void(Node*)> function);
-    ~CallFuncN() override;
     void update(float t) override;
     /// Makes the call now, with the action's target.
     virtual void execute();
@@ -92,7 +90,7 @@ public:
     CallFuncN* reverse() const override;
 
 protected:
-    Ref* selectorTarget_ = nullptr;  // retained
+    RefPtr<Ref> selectorTarget_;
     SelCallFuncN selector_ = nullptr;
     std::function<void(Node*)> function_;
 };

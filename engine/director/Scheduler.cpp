@@ -131,16 +131,16 @@ void Scheduler::scheduleUpdate(Node* target, int priority, bool paused) {
     entry->priority = priority;
     entry->armedFrame = frame_;
     state.update = entry.get();
-    // After every entry of the same or a lower priority: equal priorities keep their order.
-    auto pos = std::upper_bound(updates_.begin(), updates_.end(), priority,
-                                [](int p, const std::unique_ptr<UpdateEntry>& e) { return p < e->priority; });
     if (running_ > 0) {
         // The list is being walked by index: appending keeps the indices valid; compact() sorts.
         updates_.push_back(std::move(entry));
         needsCompact_ = true;
-    } else {
-        updates_.insert(pos, std::move(entry));
+        return;
     }
+    // After every entry of the same or a lower priority: equal priorities keep their order.
+    auto pos = std::upper_bound(updates_.begin(), updates_.end(), priority,
+                                [](int p, const std::unique_ptr<UpdateEntry>& e) { return p < e->priority; });
+    updates_.insert(pos, std::move(entry));
 }
 
 void Scheduler::unscheduleUpdate(Node* target) {

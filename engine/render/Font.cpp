@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <unordered_map>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -101,15 +102,25 @@ constexpr const char* kSystemFonts[] = {
 
 }  // namespace
 
-Font* Font::createWithFile(const std::string& path) {
+// Labels ask for the same few faces again and again: each file is read and opened by FreeType
+// once, and every later request for it shares that face (a label sets its size before drawing).
+Font* Font::openShared(const std::string& path, std::string* why) {
+    static auto* opened = new std::unordered_map<std::string, RefPtr<Font>>();  // lives for the run
+    if (auto it = opened->find(path); it != opened->end()) return it->second.get();
     auto* font = new Font();
-    std::string why;
-    if (!font->load(path, &why)) {
-        log("font: %s", why.c_str());
+    if (!font->load(path, why)) {
         delete font;
         return nullptr;
     }
-    font->autorelease();
+    (*opened)[path] = font;
+    font->release();  // the table holds the one reference
+    return font;
+}
+
+Font* Font::createWithFile(const std::string& path) {
+    std::string why;
+    Font* font = openShared(path, &why);
+    if (!font) log("font: %s", why.c_str());
     return font;
 }
 
@@ -126,24 +137,16 @@ Font* Font::create(const std::string& name) {
     std::string problem = "not found";
     for (auto& path : candidates) {
         if (!files.isFileExist(path)) continue;
-        auto* font = new Font();
-        if (font->load(path, &problem)) {
-            font->autorelease();
-            return font;
-        }
-        delete font;
+        if (Font* font = openShared(path, &problem)) return font;
     }
     std::vector<std::string> fallbacks = assetFonts();
     for (const char* system : kSystemFonts) fallbacks.emplace_back(system);
     for (auto& path : fallbacks) {
         if (!files.isFileExist(path)) continue;
-        auto* font = new Font();
-        if (font->load(path, nullptr)) {
+        if (Font* font = openShared(path, nullptr)) {
             logOnce("font '" + name + "' " + problem + "; using " + path);
-            font->autorelease();
             return font;
         }
-        delete font;
     }
     logOnce("font '" + name + "' " + problem + " and no fallback font could be read");
     return nullptr;

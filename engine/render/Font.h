@@ -36,6 +36,9 @@ public:
 
 private:
     Font() = default;
+    /// The face of `path`, read on the first request and shared by every later one (null, with
+    /// the reason in `why`, when it cannot be read).
+    static Font* openShared(const std::string& path, std::string* why);
     /// Reads the face; on failure says why in `why` (when given).
     bool load(const std::string& path, std::string* why);
     bool setPixelSize(float pixelSize) const;

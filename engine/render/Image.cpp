@@ -46,21 +46,7 @@ void unpremultiplyRow(const uint32_t* src, int width, uint8_t* out) {
 }
 }  // namespace
 
-void unpremultiplyARGB(uint32_t argb, uint8_t out[4]) {
-    uint32_t a = argb >> 24;
-    if (a == 0) {
-        out[0] = out[1] = out[2] = out[3] = 0;
-        return;
-    }
-    auto un = [a](uint32_t c) {
-        uint32_t v = (c * 255 + a / 2) / a;
-        return uint8_t(v > 255 ? 255 : v);
-    };
-    out[0] = un((argb >> 16) & 0xff);
-    out[1] = un((argb >> 8) & 0xff);
-    out[2] = un(argb & 0xff);
-    out[3] = uint8_t(a);
-}
+void unpremultiplyARGB(uint32_t argb, uint8_t out[4]) { unpremultiplyRow(&argb, 1, out); }
 
 Image* Image::create() {
     auto* image = new Image();

@@ -28,6 +28,18 @@ bool drawsBefore(const Node* a, const Node* b, uint64_t arrivalA, uint64_t arriv
 Scheduler& scheduler() { return *Director::getInstance()->getScheduler(); }
 ActionManager& actions() { return *Director::getInstance()->getActionManager(); }
 
+// Calls `visit` on a copy of the children, each held for its call: a child's life-cycle call may
+// add, remove or release children of the parent.
+template <class Visit>
+void forEachChildHeld(const std::vector<Node*>& children, Visit&& visit) {
+    std::vector<Node*> snapshot = children;
+    for (Node* child : snapshot) child->retain();
+    for (Node* child : snapshot) {
+        visit(child);
+        child->release();
+    }
+}
+
 }  // namespace
 
 Node::Node() = default;
@@ -228,53 +240,36 @@ void Node::onEnter() {
     running_ = true;
     // Timers and actions registered before the node entered wait (paused) until now.
     resumeSchedulerAndActions();
-    std::vector<Node*> snapshot = children_;
-    for (Node* child : snapshot) child->retain();
-    for (Node* child : snapshot) {
+    forEachChildHeld(children_, [this](Node* child) {
         if (child->parent_ == this && !child->running_) child->onEnter();
-        child->release();
-    }
+    });
 }
 
 void Node::onEnterTransitionDidFinish() {
-    std::vector<Node*> snapshot = children_;
-    for (Node* child : snapshot) child->retain();
-    for (Node* child : snapshot) {
+    forEachChildHeld(children_, [this](Node* child) {
         if (child->parent_ == this) child->onEnterTransitionDidFinish();
-        child->release();
-    }
+    });
 }
 
 void Node::onExitTransitionDidStart() {
-    std::vector<Node*> snapshot = children_;
-    for (Node* child : snapshot) child->retain();
-    for (Node* child : snapshot) {
+    forEachChildHeld(children_, [this](Node* child) {
         if (child->parent_ == this) child->onExitTransitionDidStart();
-        child->release();
-    }
+    });
 }
 
 void Node::onExit() {
     pauseSchedulerAndActions();
     running_ = false;
-    std::vector<Node*> snapshot = children_;
-    for (Node* child : snapshot) child->retain();
-    for (Node* child : snapshot) {
+    forEachChildHeld(children_, [this](Node* child) {
         if (child->parent_ == this && child->running_) child->onExit();
-        child->release();
-    }
+    });
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
     unscheduleUpdate();
-    std::vector<Node*> snapshot = children_;
-    for (Node* child : snapshot) child->retain();
-    for (Node* child : snapshot) {
-        child->cleanup();
-        child->release();
-    }
+    forEachChildHeld(children_, [](Node* child) { child->cleanup(); });
 }
 
 // --- actions

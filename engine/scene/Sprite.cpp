@@ -46,10 +46,6 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
     return make([&](Sprite& s) { return s.initWithSpriteFrame(frame); });
 }
 
-Sprite::~Sprite() {
-    if (texture_) texture_->release();
-}
-
 bool Sprite::init() { return initWithTexture(nullptr, Rect()); }
 
 bool Sprite::initWithFile(const std::string& fileOrPath) {
@@ -68,8 +64,6 @@ bool Sprite::initWithTexture(Texture2D* texture) { return initWithTexture(textur
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
     if (!Node::init()) return false;
     anchorPoint_ = Vec2(0.5f, 0.5f);
-    if (texture) texture->retain();
-    if (texture_) texture_->release();
     texture_ = texture;
     setTextureRect(rect);
     return true;
@@ -80,10 +74,8 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 }
 
 void Sprite::setTexture(Texture2D* texture) {
-    if (texture == texture_) return;
-    bool hadPicture = texture_ != nullptr || textureRect_.size.width > 0.f || textureRect_.size.height > 0.f;
-    if (texture) texture->retain();
-    if (texture_) texture_->release();
+    if (texture == texture_.get()) return;
+    bool hadPicture = texture_ || textureRect_.size.width > 0.f || textureRect_.size.height > 0.f;
     texture_ = texture;
     // Retexturing keeps the sprite's size: picture families share one size, and the game relies
     // on a retextured sprite keeping its hit box. Only a sprite that never had one takes the new.
@@ -97,25 +89,20 @@ void Sprite::setTextureRect(const Rect& rect) {
 
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
     if (!frame) return;
-    Texture2D* texture = frame->getTexture();
-    if (texture != texture_) {
-        if (texture) texture->retain();
-        if (texture_) texture_->release();
-        texture_ = texture;
-    }
+    texture_ = frame->getTexture();
     setTextureRect(frame->getRect());
 }
 
 bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
-    return frame && frame->getTexture() == texture_ && frame->getRect() == textureRect_;
+    return frame && frame->getTexture() == texture_.get() && frame->getRect() == textureRect_;
 }
 
-SpriteFrame* Sprite::displayFrame() const { return SpriteFrame::createWithTexture(texture_, textureRect_); }
+SpriteFrame* Sprite::displayFrame() const { return SpriteFrame::createWithTexture(texture_.get(), textureRect_); }
 
 void Sprite::draw(RenderContext& ctx, const AffineTransform& toCanvas) {
     if (!texture_ || !ctx.list || contentSize_.width == 0.f || contentSize_.height == 0.f) return;
     QuadCommand quad;
-    quad.texture = texture_;
+    quad.texture = texture_.get();
     quad.texRect = textureRect_;
     quad.size = contentSize_;
     quad.toCanvas = toCanvas;

@@ -30,12 +30,11 @@ public:
     bool initWithTexture(Texture2D* texture);
     bool initWithTexture(Texture2D* texture, const Rect& rect);
     bool initWithSpriteFrame(SpriteFrame* frame);
-    ~Sprite() override;
 
     /// Switches the picture and keeps the sprite's size: the texture rectangle and the content
     /// size stay as they were (a sprite that had no texture yet takes the whole new picture).
     virtual void setTexture(Texture2D* texture);
-    Texture2D* getTexture() const { return texture_; }
+    Texture2D* getTexture() const { return texture_.get(); }
     /// The part of the texture shown, in texels from the picture's top left; also the content size.
     virtual void setTextureRect(const Rect& rect);
     const Rect& getTextureRect() const { return textureRect_; }
@@ -63,7 +62,7 @@ protected:
     template <class Init>
     static Sprite* make(Init&& init);
 
-    Texture2D* texture_ = nullptr;   // retained
+    RefPtr<Texture2D> texture_;
     Rect textureRect_;
     BlendFunc blend_ = BlendFunc::premultiplied();
     bool flipX_ = false, flipY_ = false;

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -19,12 +18,6 @@
 
 namespace gametest {
 namespace {
-
-std::string makeFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "seamlark-game-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    return pattern + "/";
-}
 
 headless::HarnessOptions harnessOptions(const GameOptions& options, const std::string& folder) {
     headless::HarnessOptions h;
@@ -44,7 +37,7 @@ std::string assetsFolder() {
 std::string sourceFolder() { return std::string(SEAMLARK_SOURCE_DIR) + "/"; }
 
 GameHarness::GameHarness(GameOptions options)
-    : options_(std::move(options)), folder_(makeFolder()), host_(harnessOptions(options_, folder_)) {
+    : options_(std::move(options)), folder_(dir_.path() + "/"), host_(harnessOptions(options_, folder_)) {
     resetSharedGlobals();
     engine::KeyValueStore::getInstance()->setPath(folder_ + engine::KeyValueStore::kFileName);
     engine::Settings& settings = engine::Settings::instance();
@@ -81,8 +74,6 @@ GameHarness::~GameHarness() {
     HostBridge::install(nullptr);
     engine::Settings::instance().set("analytics_endpoint", "");
     engine::KeyValueStore::getInstance()->setPath({});
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
 }
 
 engine::KeyValueStore& GameHarness::store() { return *engine::KeyValueStore::getInstance(); }

@@ -28,6 +28,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/HostBridge.h"
 #include "tests/support/Collector.h"
+#include "tests/support/TestKit.h"
 
 namespace gametest {
 
@@ -128,7 +129,8 @@ public:
 
 private:
     GameOptions options_;
-    std::string folder_;
+    testkit::TempDir dir_{"seamlark-game"};
+    std::string folder_;  // dir_, ending in '/'
     std::unique_ptr<Collector> collector_;
     std::shared_ptr<RecordingHostBridge> bridge_;
     engine::RecordingAudioBackend* audio_ = nullptr;

@@ -15,12 +15,6 @@ using Journal = std::vector<std::string>;
 
 class ActionManagerTest : public CoreTest {
 protected:
-    Node* runningNode() {
-        Scene* scene = startScene();  // drains the pool: create the node after it
-        auto* n = Node::create();
-        scene->addChild(n);
-        return n;
-    }
     static size_t count(const Journal& j, const std::string& entry) {
         return static_cast<size_t>(std::count(j.begin(), j.end(), entry));
     }

@@ -34,6 +34,14 @@ protected:
         frames(1);
         return scene;
     }
+    /// A fresh node in a running scene, made after the start (which drains the pool).
+    template <class NodeType = engine::Node>
+    NodeType* runningNode() {
+        engine::Scene* scene = startScene();
+        auto* n = NodeType::create();
+        scene->addChild(n);
+        return n;
+    }
 };
 
 /// A node whose timer callbacks and update record the frame they ran in.

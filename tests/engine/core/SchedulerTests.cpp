@@ -12,12 +12,7 @@ using Frames = std::vector<uint64_t>;
 
 class SchedulerTest : public CoreTest {
 protected:
-    ProbeNode* runningProbe() {
-        Scene* scene = startScene();  // drains the pool: create the node after it
-        auto* n = ProbeNode::create();
-        scene->addChild(n);
-        return n;
-    }
+    ProbeNode* runningProbe() { return runningNode<ProbeNode>(); }
     static SelSchedule A() { return schedule_selector(ProbeNode::tickA); }
     static SelSchedule B() { return schedule_selector(ProbeNode::tickB); }
     static SelSchedule C() { return schedule_selector(ProbeNode::tickC); }

@@ -9,14 +9,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include "tests/support/TestKit.h"
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture2D.h"
+#include "tests/support/TestKit.h"
 
 namespace rendertest {
 

@@ -127,11 +127,10 @@ TEST_F(RecordingAudioTest, PausedEffectsResumeWhereTheyLeftOff) {
 }
 
 TEST_F(RecordingAudioTest, MissingClipLogsOnceAndAnswersAFinishedId) {
-    std::vector<std::string> lines;
-    int sink = addLogSink([&](const std::string& l) { lines.push_back(l); });
+    testkit::LogCapture log;
+    const std::vector<std::string>& lines = log.lines();
     unsigned a = audio.playEffect("no such clip.mp3");
     unsigned b = audio.playEffect("no such clip.mp3");
-    removeLogSink(sink);
     EXPECT_NE(a, 0u);
     EXPECT_NE(a, b);
     EXPECT_FALSE(recording->isAudible("no such clip.mp3", 0.0));
@@ -218,15 +217,13 @@ TEST_F(SdlMixerTest, AddsChannelsWhenBusyAndStopsOnlyTheGivenId) {
 
 TEST_F(SdlMixerTest, MissingClipLogsOnceAndPlaysNothing) {
     resetLogOnce();
-    std::vector<std::string> lines;
-    int sink = addLogSink([&](const std::string& l) { lines.push_back(l); });
+    testkit::LogCapture log;
     backend->playEffect(1, "/nonexistent/it's (1).mp3", false);
     backend->playEffect(2, "/nonexistent/it's (1).mp3", false);
     backend->playMusic("/nonexistent/music.mp3", true);
-    removeLogSink(sink);
     EXPECT_FALSE(backend->isEffectPlaying(1));
     EXPECT_FALSE(backend->isMusicPlaying());
-    EXPECT_EQ(lines.size(), 2u);  // the clip once, the track once
+    EXPECT_EQ(log.lines().size(), 2u);  // the clip once, the track once
 }
 
 }  // namespace

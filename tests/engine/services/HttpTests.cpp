@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/net/HttpClient.h"
+#include "tests/support/TestKit.h"
 
 namespace engine {
 namespace {
@@ -124,15 +125,13 @@ TEST(HttpClient, CompletionsArriveOnlyThroughDispatchOnTheCallingThread) {
         SCOPED_TRACE(c.what);
         HttpClient client;
         client.setTimeouts(5.0, 0.3);
-        std::vector<std::string> logLines;
-        int sink = addLogSink([&](const std::string& line) { logLines.push_back(line); });
+        testkit::LogCapture log;
         Outcome out;
         client.send(requestTo(c.url, out));
         waitForCompletions(client, 1);
         EXPECT_FALSE(out.ran) << "a callback ran on the worker";
 
         EXPECT_EQ(client.dispatchCompleted(), 1);
-        removeLogSink(sink);
         ASSERT_TRUE(out.ran);
         EXPECT_EQ(out.thread, std::this_thread::get_id());
         EXPECT_EQ(out.code, c.code);
@@ -141,7 +140,7 @@ TEST(HttpClient, CompletionsArriveOnlyThroughDispatchOnTheCallingThread) {
         EXPECT_EQ(out.tag, "POST test1");
         EXPECT_EQ(out.error.empty(), c.succeeded);
         // A failure is logged, and nothing more happens.
-        EXPECT_EQ(logLines.size(), c.succeeded ? 0u : 1u);
+        EXPECT_EQ(log.lines().size(), c.succeeded ? 0u : 1u);
         EXPECT_EQ(client.dispatchCompleted(), 0);
         EXPECT_EQ(client.pendingCount(), 0u);
     }

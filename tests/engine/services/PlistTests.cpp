@@ -36,14 +36,8 @@ const char* kGoodXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 class PlistTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        sink_ = addLogSink([this](const std::string& line) { logLines.push_back(line); });
-    }
-    void TearDown() override { removeLogSink(sink_); }
-    std::vector<std::string> logLines;
-
-private:
-    int sink_ = 0;
+    testkit::LogCapture log;
+    const std::vector<std::string>& logLines = log.lines();
 };
 
 void expectGoodContent(const PlistValue& root) {
@@ -111,7 +105,7 @@ TEST_F(PlistTest, MalformedInputLogsAndYieldsAnEmptyValue) {
     };
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);
-        logLines.clear();
+        log.clear();
         PlistValue v = parsePropertyList(bytes.data(), bytes.size(), what);
         EXPECT_TRUE(v.isNone());
         EXPECT_EQ(logLines.size(), 1u);

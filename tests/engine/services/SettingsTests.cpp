@@ -48,11 +48,10 @@ TEST(Settings, FileEntriesAndEnvironmentOverrides) {
                                                 "writable_folder = /data/save\n"
                                                 "a line without the sign\n"
                                                 "asset_folder = a = b\n";
-    std::vector<std::string> lines;
-    int sink = addLogSink([&](const std::string& l) { lines.push_back(l); });
+    testkit::LogCapture log;
+    const std::vector<std::string>& lines = log.lines();
     Settings s;
     ASSERT_TRUE(s.load(dir.file("seamlark.conf")));
-    removeLogSink(sink);
     EXPECT_EQ(lines.size(), 1u);  // the malformed line, with its number
     EXPECT_NE(lines[0].find(":6:"), std::string::npos);
 
@@ -83,15 +82,13 @@ TEST(Settings, LanguageCodeFromTheSettingThenLangThenEnglish) {
 }
 
 TEST(MessageBox, LogsAndHandsToTheHost) {
-    std::vector<std::string> lines;
+    testkit::LogCapture log;
     std::string shown;
-    int sink = addLogSink([&](const std::string& l) { lines.push_back(l); });
     MessageBox("AdColony ad Available", "AdColony ad Available");
     setMessageBoxHook([&](const std::string& text, const std::string& title) { shown = title + "|" + text; });
     MessageBox("body", "title");
     setMessageBoxHook(nullptr);
-    removeLogSink(sink);
-    EXPECT_EQ(lines, (std::vector<std::string>{"MessageBox: AdColony ad Available: AdColony ad Available",
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"MessageBox: AdColony ad Available: AdColony ad Available",
                                               "MessageBox: title: body"}));
     EXPECT_EQ(shown, "title|body");
 }

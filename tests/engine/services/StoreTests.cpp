@@ -17,6 +17,7 @@
 namespace engine {
 namespace {
 
+using testkit::LogCapture;
 using testkit::TempDir;
 
 std::string readAll(const std::string& path) {
@@ -27,18 +28,6 @@ std::string readAll(const std::string& path) {
 void writeAll(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
-
-struct CapturedLog {
-    CapturedLog() : handle(addLogSink([this](const std::string& line) { lines.push_back(line); })) {}
-    ~CapturedLog() { removeLogSink(handle); }
-    bool contains(const std::string& part) const {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-    int handle;
-};
 
 TEST(KeyValueStore, AbsentKeysReadZeroOrTheFallback) {
     TempDir dir;
@@ -129,7 +118,7 @@ TEST(KeyValueStore, CorruptFilesAreSetAsideAndTheStoreStartsEmpty) {
         TempDir dir;
         const std::string path = dir.file("UserDefault.store");
         writeAll(path, text);
-        CapturedLog log;
+        LogCapture log;
         KeyValueStore store(path);
         EXPECT_EQ(store.getIntegerForKey("a", -1), -1);
         EXPECT_EQ(readAll(path + ".corrupt-1"), text);

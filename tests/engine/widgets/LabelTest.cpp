@@ -69,11 +69,10 @@ TEST_F(LabelTest, MissingOrCorruptFontFallsBackWithOneLogLine) {
     }
     for (const char* name : {"Garishing Worse", "Broken"}) {
         SCOPED_TRACE(name);
-        std::vector<std::string> lines;
-        int sink = addLogSink([&](const std::string& line) { lines.push_back(line); });
+        testkit::LogCapture log;
+        const std::vector<std::string>& lines = log.lines();
         Label* a = Label::create("hello", name, 15);
         Label* b = Label::create("hello", name, 15);
-        removeLogSink(sink);
         EXPECT_GT(a->getContentSize().width, 0.f) << "drawn in the fallback font";
         EXPECT_EQ(a->getContentSize(), b->getContentSize());
         ASSERT_EQ(lines.size(), 1u);

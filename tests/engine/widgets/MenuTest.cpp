@@ -5,25 +5,13 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/CountingLayer.h"
 
 using namespace engine;
+using testkit::CountingLayer;
 using widgets_test::WidgetTest;
 
 namespace {
-
-/// A layer that counts the touches that reach it (the ones no menu swallowed).
-class CountingLayer : public Layer {
-public:
-    static CountingLayer* create() {
-        auto* layer = new CountingLayer();
-        layer->init();
-        layer->setTouchEnabled(true);
-        layer->autorelease();
-        return layer;
-    }
-    void onTouchesBegan(const std::vector<Touch*>& touches) override { began += int(touches.size()); }
-    int began = 0;
-};
 
 /// A menu that claims at priority 0 without swallowing, so the layers still see its touches.
 class SharingMenu : public Menu {

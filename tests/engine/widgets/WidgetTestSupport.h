@@ -2,7 +2,6 @@
 // software canvas to render into.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -17,20 +16,13 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/TestKit.h"
 
 namespace widgets_test {
 
 class WidgetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        dir_ = std::filesystem::temp_directory_path() /
-               ("seamlark-widgets-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::create_directories(dir_);
         engine::FileUtils::instance().setAssetRoot(dir_.string());
         engine::FileUtils::instance().setWritablePath((dir_ / "writable").string());
         engine::resetLogOnce();
@@ -41,8 +33,6 @@ protected:
         engine::Director::reset();
         engine::TextureCache::getInstance()->removeAllTextures();
         engine::AutoreleasePool::instance().drain();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
     /// A running scene (installed by one frame).
@@ -71,7 +61,8 @@ protected:
     const std::filesystem::path& dir() const { return dir_; }
 
 private:
-    std::filesystem::path dir_;
+    testkit::TempDir folder_{"seamlark-widgets"};
+    std::filesystem::path dir_ = folder_.path();
 };
 
 /// A small bottom-up canvas (one pixel per design unit, row 0 at the bottom) that a node is

@@ -26,6 +26,7 @@
 #include "hosts/headless/Harness.h"
 #include "hosts/headless/Script.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TestKit.h"
 
 using engine::FileUtils;
 
@@ -165,9 +166,6 @@ protected:
     void SetUp() override {
         const std::string from = gametest::assetsFolder();
         ASSERT_TRUE(fs::is_regular_file(from + "MANIFEST.txt")) << "no generated assets in " << from;
-        root_ = makeFolder();
-        writable_ = makeFolder();
-        ASSERT_FALSE(root_.empty() || writable_.empty());
         copy(from + "Body.png", kPicture);
         copy(from + "CAMERA.mp3", kEffect);
         copy(from + "music.mp3", kMusic);
@@ -194,15 +192,6 @@ protected:
         engine::AudioEngine::getInstance()->setBackend(nullptr);
         engine::TextureCache::getInstance()->removeAllTextures();
         host_.reset();
-        std::error_code ec;
-        if (!root_.empty()) fs::remove_all(root_, ec);
-        if (!writable_.empty()) fs::remove_all(writable_, ec);
-    }
-
-    static std::string makeFolder() {
-        std::string pattern = (fs::temp_directory_path() / "seamlark-assets-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) return {};
-        return pattern + "/";
     }
 
     void copy(const std::string& source, const std::string& name) {
@@ -224,8 +213,10 @@ protected:
         std::ofstream(root_ + name) << s;
     }
 
-    std::string root_;
-    std::string writable_;
+    testkit::TempDir rootDir_{"seamlark-assets"};
+    testkit::TempDir writableDir_{"seamlark-assets"};
+    std::string root_ = rootDir_.path() + "/";
+    std::string writable_ = writableDir_.path() + "/";
     std::unique_ptr<headless::Harness> host_;
     engine::RecordingAudioBackend* audio_ = nullptr;
 };

@@ -1,8 +1,9 @@
 // Shared helpers of the kit's tests: a private temporary folder, captured log lines, pictures.
 #pragma once
-#include "tests/support/TestKit.h"
 #include <string>
 #include <vector>
+
+#include "tests/support/TestKit.h"
 
 namespace kit_test {
 

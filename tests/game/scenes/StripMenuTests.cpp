@@ -8,24 +8,14 @@
 #include "engine/scene/Scene.h"
 #include "hosts/headless/Harness.h"
 #include "shell/MenuTouchDown.h"
+#include "tests/support/CountingLayer.h"
 
 using namespace engine;
 
 namespace {
 
 /// The layer under a strip menu, as a scroll view would sit there: it counts the presses it sees.
-class StripUnderneath : public Layer {
-public:
-    static StripUnderneath* create() {
-        auto* layer = new StripUnderneath();
-        layer->init();
-        layer->setTouchEnabled(true);
-        layer->autorelease();
-        return layer;
-    }
-    void onTouchesBegan(const std::vector<Touch*>&) override { ++presses; }
-    int presses = 0;
-};
+using StripUnderneath = testkit::CountingLayer;
 
 template <class MenuClass>
 class StripMenuFixture {
@@ -104,7 +94,7 @@ TEST(StripMenu, CancelledTouchFiresNothingAndTheStripStillGetsEveryPress) {
     Director::getInstance()->touchDesign(TouchDispatcher::Phase::Cancelled, 1, Vec2(500, 300));
     EXPECT_EQ(f.fired, 0);
     EXPECT_EQ(f.release(300, {302}, 303), 2);
-    EXPECT_EQ(f.strip->presses, 2);
+    EXPECT_EQ(f.strip->began, 2);
 }
 
 TEST(StripMenu, SingleTestVariantFiresAtMostOnce) {

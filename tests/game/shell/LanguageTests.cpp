@@ -1,8 +1,6 @@
 // The device-language lookup, the text table lookup and the language popup.
 #include "ShellFixture.h"
 
-#include <filesystem>
-
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
@@ -11,6 +9,7 @@
 #include "shell/Globals.h"
 #include "shell/LanguageSelection.h"
 #include "shell/TransitionRoundFade.h"
+#include "tests/support/TestKit.h"
 
 namespace shelltest {
 namespace {
@@ -36,18 +35,12 @@ TEST(DeviceLanguage, BothQueriesReadTheDeviceSetting) {
 class TextTable : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = (std::filesystem::temp_directory_path() / ("seamlark-text-" + std::to_string(::getpid()))).string() + "/";
-        std::filesystem::create_directories(folder);
         engine::FileUtils::instance().setAssetRoot(folder);
         engine::resetLogOnce();
-        sink = engine::addLogSink([this](const std::string& line) { lines.push_back(line); });
+        log.clear();
         LanguageID = 10;
     }
-    void TearDown() override {
-        engine::removeLogSink(sink);
-        LanguageID = 10;
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { LanguageID = 10; }
     void writeTable(const std::string& body) {
         std::ofstream(folder + "MultiLanguage.plist")
             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" << body << "</dict></plist>\n";
@@ -58,9 +51,10 @@ protected:
         return out + "</array>";
     }
 
-    std::string folder;
-    int sink = 0;
-    std::vector<std::string> lines;
+    testkit::TempDir dir{"seamlark-text"};
+    std::string folder = dir.path() + "/";
+    testkit::LogCapture log;
+    const std::vector<std::string>& lines = log.lines();
 };
 
 TEST_F(TextTable, LogsTheCurrentLanguageButAnswersEnglish) {
@@ -73,7 +67,7 @@ TEST_F(TextTable, LogsTheCurrentLanguageButAnswersEnglish) {
 TEST_F(TextTable, BadEntriesAnswerTheKeyWithOneLineAndNeverReadPastTheArray) {
     writeTable("<key>short</key>" + entries(3, "s-") + "<key>number</key><integer>4</integer>");
     for (const char* key : {"short", "number", "missing"}) {
-        lines.clear();
+        log.clear();
         LanguageID = 10;
         EXPECT_STREQ(QivMultiLanguageString(key), key);
         EXPECT_EQ(lines.size(), 1u) << key;

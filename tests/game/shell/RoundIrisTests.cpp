@@ -5,23 +5,12 @@
 #include "engine/scene/Sprite.h"
 #include "shell/SceneSwitch.h"
 #include "shell/TransitionRoundFade.h"
+#include "tests/support/CountingLayer.h"
 
 namespace shelltest {
 namespace {
 
-// A layer that counts the touches it is given.
-class CountingLayer : public engine::Layer {
-public:
-    static CountingLayer* create() {
-        auto* l = new CountingLayer();
-        l->init();
-        l->setTouchEnabled(true);
-        l->autorelease();
-        return l;
-    }
-    void onTouchesBegan(const std::vector<engine::Touch*>&) override { ++touches; }
-    int touches = 0;
-};
+using testkit::CountingLayer;
 
 engine::Scene* sceneWith(CountingLayer*& layer) {
     engine::Scene* scene = engine::Scene::create();
@@ -75,9 +64,9 @@ TEST_F(RoundIrisTest, ShrinksSwapsAtHalfTimeGrowsBackAndInstallsTheSceneAfterThe
     EXPECT_NE(running(), incoming);
     game->frames(1);
     EXPECT_EQ(running(), incoming);
-    EXPECT_EQ(outLayer->touches + inLayer->touches, 0);
+    EXPECT_EQ(outLayer->began + inLayer->began, 0);
     game->tap(512.f, 384.f);
-    EXPECT_EQ(inLayer->touches, 1) << "touches flow again once the scene is installed";
+    EXPECT_EQ(inLayer->began, 1) << "touches flow again once the scene is installed";
 }
 
 TEST_F(RoundIrisTest, EachTransitionMakesAndRemovesItsOwnPicture) {
