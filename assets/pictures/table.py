@@ -7,9 +7,14 @@ scales the scenes give them, bubble contents fit inside the bubble, and every me
 family shares one size because the game swaps pictures on a sprite that keeps its size.
 """
 
+import importlib
 import inspect
+from pathlib import Path
 
 from . import kit, shell, book, shop, girl, night
+
+# Modules of this folder that are not picture families of their own.
+_NOT_FAMILIES = {"__init__", "kit", "table", "shell"}
 
 
 class Entry:
@@ -99,5 +104,21 @@ GROUPS = [
     *girl.GROUPS(one, family, Group, CANVAS),
     *night.GROUPS(one, family, Group, CANVAS),
 ]
+
+
+def _scene_modules():
+    """Every other module of this folder that defines GROUPS (one per workshop or side game, such
+    as trousers.py), in name order, so a new scene family is a new file and no edit here."""
+    listed = {"book", "shop", "girl", "night"}
+    for path in sorted(Path(__file__).parent.glob("*.py")):
+        if path.stem in _NOT_FAMILIES or path.stem in listed:
+            continue
+        module = importlib.import_module(f"{__package__}.{path.stem}")
+        if hasattr(module, "GROUPS"):
+            yield module
+
+
+for _module in _scene_modules():
+    GROUPS.extend(_module.GROUPS(one, family, Group, CANVAS))
 
 PICTURES = [entry for group in GROUPS for item in group.items for entry in item.entries()]

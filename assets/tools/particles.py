@@ -13,12 +13,28 @@ import common
 COLOUR_KEYS = ("Red", "Green", "Blue", "Alpha")
 
 
-def load_effects(src):
-    path = src / "particles" / "effects.py"
-    module_spec = importlib.util.spec_from_file_location("seamlark_particle_effects", path)
+def _load(path):
+    module_spec = importlib.util.spec_from_file_location(f"seamlark_particles_{path.stem}", path)
     module = importlib.util.module_from_spec(module_spec)
     module_spec.loader.exec_module(module)
-    return path, module
+    return module
+
+
+def load_effects(src):
+    """effects.py (the shared BASE, the shell's effects and textures), then every other recipe
+    file of particles/ (one per workshop or side game), each with EFFECTS and maybe TEXTURES.
+    Answers [(path, EFFECTS, TEXTURES)], BASE and every texture by name."""
+    folder = src / "particles"
+    shared = _load(folder / "effects.py")
+    files = [(folder / "effects.py", shared)]
+    files += [(p, _load(p)) for p in sorted(folder.glob("*.py")) if p.name != "effects.py"]
+    textures = {}
+    for path, module in files:
+        for name, texture in getattr(module, "TEXTURES", {}).items():
+            if name in textures:
+                raise common.AssetError(name, f"texture listed twice (again in particles/{path.name})")
+            textures[name] = (path, texture)
+    return [(p, getattr(m, "EFFECTS", {})) for p, m in files], shared.BASE, textures
 
 
 def emitter(settings, base):
@@ -63,15 +79,21 @@ def write_texture(size_w, size_h, body, out):
 
 
 def build(ctx):
-    source, effects = load_effects(ctx.src)
+    files, base, textures = load_effects(ctx.src)
+    shared = ctx.src / "particles" / "effects.py"   # holds BASE, which every plist starts from
     futures = []
-    for name, settings in effects.EFFECTS.items():
-        if settings["texture"] not in effects.TEXTURES:
-            raise common.AssetError(name, f"unknown texture {settings['texture']}")
-        out = ctx.out / name
-        if ctx.needs(out, [source]):
-            futures.append(ctx.submit(name, write_plist, name, settings, effects.BASE, out))
-    for name, (w, h, body) in effects.TEXTURES.items():
+    seen = set()
+    for source, effects in files:
+        for name, settings in effects.items():
+            if name in seen:
+                raise common.AssetError(name, f"listed twice (again in particles/{source.name})")
+            seen.add(name)
+            if settings["texture"] not in textures:
+                raise common.AssetError(name, f"unknown texture {settings['texture']}")
+            out = ctx.out / name
+            if ctx.needs(out, [source, shared]):
+                futures.append(ctx.submit(name, write_plist, name, settings, base, out))
+    for name, (source, (w, h, body)) in textures.items():
         out = ctx.out / name
         if ctx.needs(out, [source]):
             futures.append(ctx.submit(name, write_texture, w, h, body, out))

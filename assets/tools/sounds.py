@@ -175,16 +175,31 @@ def build_song(name, song, instruments, out):
 def jobs(src, out):
     """(output path, inputs, callable, args) for every clip, the same list each run."""
     src, out = Path(src), Path(out)
-    voices_py, effects_py, music_py = (src / "sounds" / f for f in
-                                       ("voices.py", "effects.py", "music.py"))
-    voices, effects, music = _load(voices_py), _load(effects_py), _load(music_py)
+    voices_py, music_py = src / "sounds" / "voices.py", src / "sounds" / "music.py"
+    voices, music = _load(voices_py), _load(music_py)
     result = []
-    for name, (words, limit) in voices.VOICES.items():
-        result.append((out / name, [voices_py], build_voice,
-                       (name, words, limit, voices.SPEAKER, out / name)))
-    for name, recipe in effects.EFFECTS.items():
-        recipe = effects.EFFECTS[recipe["same_as"]] if "same_as" in recipe else recipe
-        result.append((out / name, [effects_py], build_effect, (name, recipe, out / name)))
+    seen = set()
+
+    def claim(name, path):
+        if name in seen:
+            raise common.AssetError(name, f"listed twice (again in sounds/{path.name})")
+        seen.add(name)
+
+    # Every recipe file of sounds/ but the music: voices.py, effects.py and one file per
+    # workshop or side game (trousers.py, ...), each with VOICES and/or EFFECTS.
+    for path in sorted((src / "sounds").glob("*.py")):
+        if path == music_py:
+            continue
+        module = voices if path == voices_py else _load(path)
+        for name, (words, limit) in getattr(module, "VOICES", {}).items():
+            claim(name, path)
+            result.append((out / name, [path], build_voice,
+                           (name, words, limit, voices.SPEAKER, out / name)))
+        effects = getattr(module, "EFFECTS", {})
+        for name, recipe in effects.items():
+            claim(name, path)
+            recipe = effects[recipe["same_as"]] if "same_as" in recipe else recipe
+            result.append((out / name, [path], build_effect, (name, recipe, out / name)))
     for name, song in music.SONGS.items():
         result.append((out / name, [music_py], build_song,
                        (name, song, music.INSTRUMENTS, out / name)))

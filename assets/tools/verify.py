@@ -48,9 +48,10 @@ def check_pictures(src, out, problems):
 
 
 def check_particles(src, out, problems):
-    _, effects = particles.load_effects(src)
-    wanted = set(particles.emitter(effects.EFFECTS[next(iter(effects.EFFECTS))], effects.BASE))
-    for name in effects.EFFECTS:
+    files, base, _ = particles.load_effects(src)
+    every = {name: settings for _, effects in files for name, settings in effects.items()}
+    wanted = set(particles.emitter(next(iter(every.values())), base))
+    for name in every:
         try:
             d = plistlib.loads((out / name).read_bytes())
         except Exception as exc:  # noqa: BLE001
