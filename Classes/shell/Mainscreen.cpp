@@ -11,7 +11,6 @@
 #include "engine/director/Touch.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Image.h"
-#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -19,7 +18,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/Globals.h"
 #include "shell/LanguageSelection.h"
-#include "shell/PhotoFinale.h"
+#include "shell/PhotoCapture.h"
 #include "shell/SceneKit.h"
 #include "shell/SceneSwitch.h"
 #include "shell/StandInHubScene.h"
@@ -106,9 +105,7 @@ int Mainscreen::languageForDeviceIndex(int index) {
     return kLanguageEnglish;
 }
 
-Mainscreen* Mainscreen::create() { return SceneKit::initialised(new Mainscreen()); }
 
-Scene* Mainscreen::scene() { return SceneKit::sceneWith(create()); }
 
 bool Mainscreen::init() {
     if (!Layer::init()) return false;
@@ -137,12 +134,7 @@ void Mainscreen::pickLanguage() {
     engine::log("LanguageID IsLocalAppLanguage false %d", LanguageID);
 }
 
-void Mainscreen::resetOutfit() {
-    iscapvisible = isgogglevisible = isobjvisible = isdressvisible = false;
-    iscome_dressupview = 0;
-    CAP_var = Goggle_var = Object_var = Dress_var = 0;
-    Issizeviewopen = false;
-}
+void Mainscreen::resetOutfit() { resetSharedState(StateGroup::Outfit); }
 
 // --- the scene
 
@@ -305,17 +297,13 @@ void Mainscreen::MultiLanguage_Action(float) {
 
 // --- touches
 
-void Mainscreen::keepTouch(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) touchPoint_ = convertTouchToNodeSpace(touches.front());
-}
-
 void Mainscreen::pulse(Sprite* sprite, float restX, float restY) {
     sprite->runAction(Sequence::create(ScaleTo::create(0.1f, 1.1f, 1.1f), ScaleTo::create(0.1f, restX, restY), nullptr));
 }
 
 void Mainscreen::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (touches.empty()) return;
-    keepTouch(touches);
+    SceneKit::keepTouch(*this, touches, touchPoint_);
     if (titlePicture_->getBoundingBox().containsPoint(touchPoint_)) {
         tapTitle();
         return;
@@ -351,23 +339,16 @@ void Mainscreen::shareTitle() {
 
     // The picture leaves out the play and share buttons and is drawn upright at full height.
     const Size win = Director::getInstance()->getWinSize();
-    RefPtr<RenderTexture> shot = RenderTexture::create(int(win.width), int(win.height));
-    shot->setPosition(Vec2(win.width / 2.f, win.height / 2.f));
     Scene* running = Director::getInstance()->getRunningScene();
     playButton_->setVisible(false);
     shareButton_->setVisible(false);
     const float runningScaleY = running ? running->getScaleY() : 1.f;
     if (running) running->setScaleY(1.0f);
-    shot->begin();
-    if (running) running->visit();
-    shot->end();
+    RefPtr<Image> picture = PhotoCapture::take({running}, int(win.width), int(win.height));
     if (running) running->setScaleY(runningScaleY);
     playButton_->setVisible(true);
     shareButton_->setVisible(true);
-
-    // A picture that could not be written is not handed to the host: it would share a stale file.
-    RefPtr<Image> picture = shot->getImage();
-    if (PhotoFinale::savePicture(picture.get(), kShareFile)) demoClass::Open_Share_Sheet();
+    PhotoCapture::saveAndShare(picture.get());
 }
 
 void Mainscreen::pressPlay() {
@@ -402,12 +383,12 @@ void Mainscreen::Sound_Action() {
 }
 
 void Mainscreen::onTouchesMoved(const std::vector<Touch*>& touches) {
-    keepTouch(touches);
+    SceneKit::keepTouch(*this, touches, touchPoint_);
     engine::log("TOuches Moved pt(POSX*%2.0f,POSY*%2.0f)", touchPoint_.x, touchPoint_.y);
 }
 
 void Mainscreen::onTouchesEnded(const std::vector<Touch*>& touches) {
-    keepTouch(touches);
+    SceneKit::keepTouch(*this, touches, touchPoint_);
     engine::log("pt(POSX*%2.0f,POSY*%2.0f)", touchPoint_.x, touchPoint_.y);
 }
 
