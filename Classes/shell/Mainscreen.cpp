@@ -155,6 +155,7 @@ void Mainscreen::buildScene() {
 
     buildGirls();
     buildControls();
+    buildTouchTable();
 }
 
 void Mainscreen::buildGirls() {
@@ -301,26 +302,31 @@ void Mainscreen::pulse(Sprite* sprite, float restX, float restY) {
     sprite->runAction(Sequence::create(ScaleTo::create(0.1f, 1.1f, 1.1f), ScaleTo::create(0.1f, restX, restY), nullptr));
 }
 
+void Mainscreen::buildTouchTable() {
+    using SceneKit::inBox;
+    // The share does not end the dispatch: a tap there still reaches the play button's test.
+    touchTable_ = {
+        {"title", [this](const Vec2& p) { return inBox(titlePicture_, p); }, [this] { tapTitle(); }},
+        {"share", [this](const Vec2& p) { return inBox(shareButton_, p); }, [this] { shareTitle(); }, true},
+        {"play", [this](const Vec2& p) { return inBox(playButton_, p); }, [this] { pressPlay(); }},
+        {"sound", [this](const Vec2& p) { return inBox(soundButton_, p); },
+         [this] {
+             pulse(soundButton_, scalX, 1.0f);
+             AudioEngine::getInstance()->playEffect(kClickSound);
+             Sound_Action();
+         }},
+        {"language", [this](const Vec2& p) { return inBox(languageButton_, p); },
+         [this] {
+             pulse(languageButton_, scalX, 1.0f);
+             AudioEngine::getInstance()->playEffect(kClickSound);
+             scheduleOnce(schedule_selector(Mainscreen::MultiLanguage_Action), 0.3f);
+         }},
+    };
+}
+
 void Mainscreen::onTouchesBegan(const std::vector<Touch*>& touches) {
-    if (touches.empty()) return;
-    SceneKit::keepTouch(*this, touches, touchPoint_);
-    if (titlePicture_->getBoundingBox().containsPoint(touchPoint_)) {
-        tapTitle();
-        return;
-    }
-    // The share does not end the tests: a tap there still reaches the play button's test.
-    if (shareButton_->getBoundingBox().containsPoint(touchPoint_)) shareTitle();
-    if (playButton_->getBoundingBox().containsPoint(touchPoint_)) {
-        pressPlay();
-    } else if (soundButton_->getBoundingBox().containsPoint(touchPoint_)) {
-        pulse(soundButton_, scalX, 1.0f);
-        AudioEngine::getInstance()->playEffect(kClickSound);
-        Sound_Action();
-    } else if (languageButton_->getBoundingBox().containsPoint(touchPoint_)) {
-        pulse(languageButton_, scalX, 1.0f);
-        AudioEngine::getInstance()->playEffect(kClickSound);
-        scheduleOnce(schedule_selector(Mainscreen::MultiLanguage_Action), 0.3f);
-    }
+    if (!SceneKit::keepTouch(*this, touches, touchPoint_)) return;
+    touchTable_.dispatch(touchPoint_);
 }
 
 void Mainscreen::tapTitle() {

@@ -81,12 +81,14 @@ private:
     void tapTitle();
     void shareTitle();
     void pressPlay();
+    void buildTouchTable();
     void pulse(engine::Sprite* sprite, float restX, float restY);
     void setNotesRunning(bool on);
     /// Queues one random row of clips on a girl and holds her busy for the row's time.
     void queueExpression(int girl, uint32_t draw, engine::SelSchedule finish);
 
     engine::Vec2 touchPoint_;
+    SceneKit::HitTable touchTable_;
     engine::Sprite* background_ = nullptr;  // children of the layer
     engine::Sprite* titlePicture_ = nullptr;
     engine::Sprite* playButton_ = nullptr;

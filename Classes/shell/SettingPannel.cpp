@@ -72,6 +72,7 @@ bool SettingPannel::init() {
     addChild(shareButton_, kControlZ);
 
     applyMusicSetting();
+    buildTouchTable();
     return true;
 }
 
@@ -148,17 +149,24 @@ void SettingPannel::WaitForMultiTouch(float) { isBusy_ = false; }
 void SettingPannel::onTouchesMoved(const std::vector<Touch*>& touches) { SceneKit::keepTouch(*this, touches, touchPoint_); }
 void SettingPannel::onTouchesEnded(const std::vector<Touch*>& touches) { SceneKit::keepTouch(*this, touches, touchPoint_); }
 
-void SettingPannel::onTouchesBegan(const std::vector<Touch*>& touches) {
-    if (touches.empty()) return;
-    SceneKit::keepTouch(*this, touches, touchPoint_);
+void SettingPannel::buildTouchTable() {
     // A hidden control does not act: during a drag or a countdown a tap where home stands would
-    // throw the workshop's progress away.
-    if (isHidden_) return;
-    if (homeButton_->getBoundingBox().containsPoint(touchPoint_)) goHome();
-    if (!isOpen_) return;
-    if (soundButton_->getBoundingBox().containsPoint(touchPoint_)) toggleSound();
-    if (shareButton_->getBoundingBox().containsPoint(touchPoint_) && shareButton_->getOpacity() == kShareReady)
-        share();
+    // throw the workshop's progress away. Each control is tested in turn (all may act).
+    using SceneKit::inBox;
+    touchTable_ = {
+        {"home", [this](const Vec2& p) { return !isHidden_ && inBox(homeButton_, p); }, [this] { goHome(); }, true},
+        {"sound", [this](const Vec2& p) { return !isHidden_ && isOpen_ && inBox(soundButton_, p); },
+         [this] { toggleSound(); }, true},
+        {"share",
+         [this](const Vec2& p) {
+             return !isHidden_ && isOpen_ && inBox(shareButton_, p) && shareButton_->getOpacity() == kShareReady;
+         },
+         [this] { share(); }, true},
+    };
+}
+
+void SettingPannel::onTouchesBegan(const std::vector<Touch*>& touches) {
+    if (SceneKit::keepTouch(*this, touches, touchPoint_)) touchTable_.dispatch(touchPoint_);
 }
 
 void SettingPannel::pressPulse(Sprite* control) {

@@ -72,6 +72,7 @@ public:
 
 
 private:
+    void buildTouchTable();
     void setControlsVisible(bool visible);
     void applyMusicSetting();
     void goHome();
@@ -83,6 +84,7 @@ private:
     void pressPulse(engine::Sprite* control);
 
     engine::Vec2 touchPoint_;
+    SceneKit::HitTable touchTable_;
     engine::Sprite* homeButton_ = nullptr;   // children of the overlay
     engine::Sprite* soundButton_ = nullptr;
     engine::Sprite* shareButton_ = nullptr;
