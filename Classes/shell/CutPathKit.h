@@ -84,34 +84,27 @@ struct MatchParams {
 };
 
 /// One matching pass for the brush where it stands (`brushBox`): the points from `start` while
-/// the index is at most `check` and below the point count are tested in order; meeting point
-/// `check` moves it on by one. For every point met while the finger comes nearer the next point
-/// (`touchNow` no farther from point `check` than `touchBefore`), `onHit(ends)` runs; `ends`
-/// says the segment is cut: `check` reached `segmentEnd` or `segmentEnd` - 1, or, on the last
-/// segment, its last point was met (a finger that overshoots the end still ends it). `onHit` may
-/// move `start` and `check` (the next segment); the pass goes on with the new values.
-template <class OnHit>
+/// the index is at most `check` and below `count` are tested in order against the brush; a
+/// point met that is point `check` moves `check` on by one, and every point met is handed to
+/// `onMeet(index)` (which may move `start` and `check` to the next segment: the pass goes on
+/// with the new values).
+template <class OnMeet>
 void matchPass(const engine::PointArray* points, int count, int& start, int& check,
-               const engine::Rect& brushBox, engine::Vec2 touchNow, engine::Vec2 touchBefore,
-               int segmentEnd, bool lastSegment, OnHit&& onHit, const MatchParams& params = {});
+               const engine::Rect& brushBox, OnMeet&& onMeet, const MatchParams& params = {});
 
 bool boxMeets(const engine::PointArray* points, int index, const engine::Rect& brushBox,
               const MatchParams& params);
+/// The finger comes nearer point `index`: `touchNow` is no farther from it than `touchBefore`.
 bool comesNearer(const engine::PointArray* points, int index, engine::Vec2 touchNow,
                  engine::Vec2 touchBefore);
 
-template <class OnHit>
+template <class OnMeet>
 void matchPass(const engine::PointArray* points, int count, int& start, int& check,
-               const engine::Rect& brushBox, engine::Vec2 touchNow, engine::Vec2 touchBefore,
-               int segmentEnd, bool lastSegment, OnHit&& onHit, const MatchParams& params) {
+               const engine::Rect& brushBox, OnMeet&& onMeet, const MatchParams& params) {
     for (int i = start; i <= check && i < count; ++i) {
         if (!boxMeets(points, i, brushBox, params)) continue;
         if (i == check) check = i + 1;
-        const bool lastMet = lastSegment && i == count - 1;
-        if (lastMet || comesNearer(points, check, touchNow, touchBefore)) {
-            const bool ends = lastMet || check == segmentEnd || check == segmentEnd - 1;
-            onHit(ends);
-        }
+        onMeet(i);
     }
 }
 
