@@ -54,7 +54,7 @@ protected:
     TestWorkshop() = default;
 };
 
-/// Boots to the stand-in shop and pushes a TestWorkshop with that scene code over it.
+/// Boots to the shop and pushes a TestWorkshop with that scene code over it.
 class WorkshopFixture : public GameFixture {
 protected:
     void SetUp() override;
