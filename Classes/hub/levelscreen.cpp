@@ -403,10 +403,6 @@ bool levelscreen::init() {
     giftState = 0;
     giftBubbleUp = false;
 
-    overlapTexture = RenderTexture::create(1024, 768);
-    overlapTexture->setPosition(Vec2(512, 384));
-    overlapTexture->setVisible(false);
-    addChild(overlapTexture, 0);
     probeSprite = Sprite::create("CloseSelected.png");
     probeSprite->setScale(0.05f);
     probeSprite->setPosition(Vec2(100000, 1000000));
@@ -640,7 +636,7 @@ int& orderEntry(std::array<int, 12>& flags, int c, int k) { return flags[size_t(
 // Touches and keys
 
 bool levelscreen::isCollisionBetweenSpriteA(Node* a, Node* b, bool pixelTest) {
-    return ::isCollisionBetweenSpriteA(overlapTexture, a, b, pixelTest);
+    return ::isCollisionBetweenSpriteA(a, b, pixelTest);
 }
 
 void levelscreen::pushScene(Scene* scene, bool withIris) {

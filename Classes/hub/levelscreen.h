@@ -49,7 +49,7 @@ public:
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
     void keyBackClicked() override;
-    /// The pixel overlap test of the hub (its overlapTexture, red and green masks).
+    /// The pixel overlap test (the kit's, with the red and green masks).
     bool isCollisionBetweenSpriteA(engine::Node* a, engine::Node* b, bool pixelTest);
 
     // --- shop scene, fitting room and controls
@@ -133,13 +133,14 @@ public:
     /// Customer c (1 to 4): front and side skeletons.
     engine::SkeletonAnimation* front(int c) const;
     engine::SkeletonAnimation* side(int c) const;
+    /// Whether a bubble of the day drew the item (its flag member).
+    bool ordered(LaunchTable::Item item) { return itemFlag(item); }
     /// The decoration built from `picture` at `position` (the build tables), or null.
     engine::Sprite* decoration(const char* picture, const engine::Vec2& position) const;
 
     // --- touch and hit testing
     engine::Vec2 touchPoint;
     engine::Sprite* probeSprite = nullptr;
-    engine::RenderTexture* overlapTexture = nullptr;
     engine::Rect fittingRoomRect;
     engine::Rect counterRect;
 

@@ -1,5 +1,6 @@
 #include "HubFixture.h"
 
+#include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 
@@ -33,6 +34,26 @@ int HubFixture::customerOf(int kind) const {
     for (int c = 1; c <= levelscreen::kCustomers; ++c)
         if (hub()->orderKindFlags[size_t(3 * (c - 1) + kind - 1)] == 1) return c;
     return 0;
+}
+
+bool HubFixture::primeDraws(int count, const std::function<bool(const std::vector<uint32_t>&)>& wanted,
+                            uint64_t from) {
+    std::vector<uint32_t> draws(static_cast<size_t>(count), 0u);
+    for (uint64_t seed = from; seed < from + 1000000; ++seed) {
+        engine::seedRandom(seed);
+        for (uint32_t& d : draws) d = engine::arc4random();
+        if (wanted(draws)) {
+            engine::seedRandom(seed);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HubFixture::primeServedDraw(bool gift) {
+    return primeDraws(2, [gift](const std::vector<uint32_t>& d) {
+        return ((d[0] % 10 == 0) == gift) && ((d[1] % 10 == 0) == gift);
+    });
 }
 
 size_t HubFixture::logContaining(const std::string& fragment) const {

@@ -1,7 +1,10 @@
 // The hub's tests run the real game booted headless straight into a fresh shop (the title is the
 // shell's business), seeded, without an analytics collector unless a test asks for one.
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "hub/levelscreen.h"
@@ -28,6 +31,13 @@ protected:
     }
     /// The customer (1 to 4) who ordered kind k (1 garment, 2 outfit, 3 accessory), or 0.
     int customerOf(int kind) const;
+    /// Reseeds the game's random source so that its next `count` draws of arc4random satisfy the
+    /// predicate (searching seeds from `from`); false when no seed of the first million does.
+    static bool primeDraws(int count, const std::function<bool(const std::vector<uint32_t>&)>& wanted,
+                           uint64_t from = 1);
+    /// The next two draws both give `r` modulo 10 (a draw of the served-order poll; a second one in
+    /// case an expression of the counter girl draws first in that frame).
+    static bool primeServedDraw(bool gift);
     /// How many log lines contain `fragment`.
     size_t logContaining(const std::string& fragment) const;
 

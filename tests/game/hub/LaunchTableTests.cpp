@@ -58,6 +58,7 @@ TEST_P(PlayEachOrder, PushesTheDrawnItemsFirstSceneWithItsChooserGlobals) {
         StandInWorkshopScene* workshop = find<StandInWorkshopScene>();
         const LaunchTable::Row& row = LaunchTable::rowOf(workshop->item());
         EXPECT_EQ(row.kind, kinds[i]);
+        EXPECT_TRUE(shop->ordered(row.item)) << row.itemName;
         EXPECT_EQ(int(isCapView) + int(isMaflarView) + int(isjecket), row.chooser[0].global ? 1 : 0);
         if (row.chooser[0].global) {
             EXPECT_TRUE(*row.chooser[2].global);
