@@ -31,10 +31,16 @@ const GameRow& rowOf(StandInSideGameScene::Game game) {
     return rows[int(game)];
 }
 
+// The side games' own ends stand in for their settings overlays: none here.
+const SceneKit::StartConfig kStart{.settingsOverlay = false, .touchDelay = 1.0f};
+
 }  // namespace
 
 StandInSideGameScene* StandInSideGameScene::create(Game game) {
-    return SceneKit::initialised(new StandInSideGameScene(game));
+    return engine::createWith<StandInSideGameScene>([game](StandInSideGameScene& made) {
+        made.game_ = game;
+        return made.init();
+    });
 }
 
 Scene* StandInSideGameScene::scene(Game game) { return SceneKit::sceneWith(create(game)); }
@@ -42,7 +48,7 @@ Scene* StandInSideGameScene::scene(Game game) { return SceneKit::sceneWith(creat
 const char* StandInSideGameScene::standsFor() const { return rowOf(game_).standsFor; }
 
 bool StandInSideGameScene::init() {
-    if (!initGameScreen({})) return false;
+    if (!beginScene(kStart)) return false;
     if (game_ == Game::Measuring) sizeComplete = 1;
     if (game_ == Game::DressUp) OneDressupTmePopup = true;
 
@@ -61,18 +67,18 @@ bool StandInSideGameScene::init() {
     ways->setColor(Color3B(90, 110, 140));
     addChild(ways, 1);
 
-    control_ = Sprite::create(kControlPicture);
-    control_->setPosition(Vec2(kControlX, kControlY));
-    addChild(control_, 2);
-
-    armBackKey();
-    armTouch(kTouchDelay);
+    control_ = SceneKit::placeSprite(this, kControl);
+    touchTable_ = {{"control", [this](const Vec2& p) { return !finished_ && SceneKit::inBox(control_, p); },
+                    [this] { press(); }}};
+    finishScene();
     return true;
 }
 
 void StandInSideGameScene::onTouchesBegan(const std::vector<Touch*>& touches) {
-    if (touches.empty() || finished_) return;
-    if (!control_->getBoundingBox().containsPoint(keepTouchPoint(touches))) return;
+    if (keepTouchPoint(touches)) touchTable_.dispatch(touchPoint);
+}
+
+void StandInSideGameScene::press() {
     AudioEngine::getInstance()->playEffect("tap button.mp3");
     switch (game_) {
         case Game::Measuring: finishMeasuring(); break;

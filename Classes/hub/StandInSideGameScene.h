@@ -19,14 +19,13 @@ class Label;
 class Sprite;
 }
 
-class StandInSideGameScene : public GameScreen {
+class StandInSideGameScene : public SceneKit::Screen<StandInSideGameScene> {
 public:
     enum class Game { Measuring, DressUp, Gift };
 
-    static constexpr const char* kControlPicture = "setting_next.png";
-    static constexpr float kControlX = 900.f, kControlY = 110.f;
-    static constexpr float kTouchDelay = 1.0f;
+    static constexpr SceneKit::SpriteRow kControl{"setting_next.png", {900, 110}, 2};
 
+    /// The stand-in for `game` (Screen's own create() makes the measuring one).
     static StandInSideGameScene* create(Game game);
     static engine::Scene* scene(Game game);
     bool init() override;
@@ -39,16 +38,15 @@ public:
     engine::Label* title() const { return title_; }
     engine::Sprite* control() const { return control_; }
 
-protected:
-    explicit StandInSideGameScene(Game game) : game_(game) {}
-
 private:
+    void press();
     void finishMeasuring();
     void randomOutfit();
     void finishGift();
 
-    Game game_;
+    Game game_ = Game::Measuring;
     engine::Label* title_ = nullptr;
     engine::Sprite* control_ = nullptr;
     bool finished_ = false;
+    SceneKit::HitTable touchTable_;
 };

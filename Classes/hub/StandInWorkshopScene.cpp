@@ -6,13 +6,23 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "shell/PhotoFinale.h"
 
 using namespace engine;
 
 Ph18_bookView* StandInWorkshopScene::book = nullptr;
 
+namespace {
+const PhotoFinaleConfig kFinale{.bookGlobal = &StandInWorkshopScene::book, .bookZ = 250,
+                                .copyPattern = "Photo_standin_%d.png"};
+const SceneKit::StartConfig kStart{.touchDelay = 1.0f, .finale = &kFinale};
+}  // namespace
+
 StandInWorkshopScene* StandInWorkshopScene::create(LaunchTable::Item item) {
-    return SceneKit::initialised(new StandInWorkshopScene(item));
+    return engine::createWith<StandInWorkshopScene>([item](StandInWorkshopScene& made) {
+        made.item_ = item;
+        return made.init();
+    });
 }
 
 Scene* StandInWorkshopScene::scene(LaunchTable::Item item) { return SceneKit::sceneWith(create(item)); }
@@ -20,7 +30,7 @@ Scene* StandInWorkshopScene::scene(LaunchTable::Item item) { return SceneKit::sc
 const char* StandInWorkshopScene::standsFor() const { return LaunchTable::rowOf(item_).sceneName; }
 
 bool StandInWorkshopScene::init() {
-    if (!initGameScreen({})) return false;
+    if (!beginScene(kStart)) return false;
     book = nullptr;
     addChild(LayerColor::create(Color4B(255, 236, 210, 255)), -1);
 
@@ -38,22 +48,19 @@ bool StandInWorkshopScene::init() {
     ways->setColor(Color3B(150, 110, 90));
     addChild(ways, 1);
 
-    doneButton_ = Sprite::create(kDonePicture);
-    doneButton_->setPosition(Vec2(kDoneX, kDoneY));
-    addChild(doneButton_, 2);
-
-    finale_.attach(this, nullptr, nullptr);
-    armBackKey();
-    armTouch(kTouchDelay);
+    doneButton_ = SceneKit::placeSprite(this, kDone);
+    touchTable_ = {{"done", [this](const Vec2& p) { return finale()->captureState() == 0 && SceneKit::inBox(doneButton_, p); },
+                    [this] { done(); }}};
+    finishScene();
     return true;
 }
 
 void StandInWorkshopScene::onTouchesBegan(const std::vector<Touch*>& touches) {
-    if (touches.empty()) return;
-    Vec2 point = keepTouchPoint(touches);
-    if (finale_.watchSaveDesign(point)) return;
-    if (finale_.captureState() == 0 && doneButton_->getBoundingBox().containsPoint(point)) {
-        AudioEngine::getInstance()->playEffect("Other button.mp3");
-        finale_.capture();
-    }
+    if (!keepTouchPoint(touches) || watchSaveDesign()) return;
+    touchTable_.dispatch(touchPoint);
+}
+
+void StandInWorkshopScene::done() {
+    AudioEngine::getInstance()->playEffect("Other button.mp3");
+    finale()->capture();
 }

@@ -1,8 +1,8 @@
 // The plain scene an order's play button launches while the item's workshop is not built yet:
-// the item's name as a visible title and the two ways back to the shop a workshop offers. Its
-// back key returns as every workshop's does (check_main_level 1, more-games shown, effects
-// stopped, pop); its done button takes the photo and opens the design book, whose OK marks the
-// customer's order done and pops back to the shop.
+// the item's name as a visible title and the ways back to the shop a workshop offers. Its back
+// key returns as every workshop's does (check_main_level 1, more-games shown, effects stopped,
+// pop); its done button takes the photo and opens the design book, whose OK marks the
+// customer's order done and pops back to the shop; the settings overlay's home control pops too.
 //
 // Timeline from creation: 1.0 s touch on; 1.5 s back key on; after the done button the book
 // pops up 1 s later and takes touches 4 s after it was made.
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "hub/LaunchTable.h"
-#include "shell/PhotoFinale.h"
 #include "shell/SceneKit.h"
 
 namespace engine {
@@ -19,12 +18,13 @@ class Label;
 class Sprite;
 }
 
-class StandInWorkshopScene : public GameScreen {
-public:
-    static constexpr const char* kDonePicture = "setting_next.png";
-    static constexpr float kDoneX = 900.f, kDoneY = 110.f;
-    static constexpr float kTouchDelay = 1.0f;
+class Ph18_bookView;
 
+class StandInWorkshopScene : public SceneKit::Screen<StandInWorkshopScene> {
+public:
+    static constexpr SceneKit::SpriteRow kDone{"setting_next.png", {900, 110}, 2};
+
+    /// The stand-in for `item` (Screen's own create() makes the belt's).
     static StandInWorkshopScene* create(LaunchTable::Item item);
     static engine::Scene* scene(LaunchTable::Item item);
     bool init() override;
@@ -36,17 +36,15 @@ public:
     const char* standsFor() const;
     engine::Label* title() const { return title_; }
     engine::Sprite* doneButton() const { return doneButton_; }
-    const PhotoFinale& finale() const { return finale_; }
 
     /// The stand-ins' design book (the finale's book global).
     static Ph18_bookView* book;
 
-protected:
-    explicit StandInWorkshopScene(LaunchTable::Item item) : item_(item) {}
-
 private:
-    LaunchTable::Item item_;
+    void done();
+
+    LaunchTable::Item item_ = LaunchTable::Item::Belt;
     engine::Label* title_ = nullptr;
     engine::Sprite* doneButton_ = nullptr;
-    PhotoFinale finale_{{.bookGlobal = &book, .bookZ = 250, .copyPattern = "Photo_standin_%d.png"}};
+    SceneKit::HitTable touchTable_;
 };

@@ -157,6 +157,7 @@ constexpr int kHopJumps = 3;
 
 // Customers: 1 boy 1, 2 boy 2, 3 girl 2, 4 girl 3.
 struct CustomerRow {
+    const char* name;
     const char* frontFile;
     const char* sideFile;
     const char* frontWalk;
@@ -167,13 +168,13 @@ struct CustomerRow {
     const char* noOrderLog;
 };
 const CustomerRow kCustomerRows[levelscreen::kCustomers] = {
-    {"Boy_Ch_1", "side", "walk_Eb", "walk_EB", "front_look_idle_happy_EB", 0.1199f, " rndmboy11 = %d",
+    {"customer 1", "Boy_Ch_1", "side", "walk_Eb", "walk_EB", "front_look_idle_happy_EB", 0.1199f, " rndmboy11 = %d",
      "Boy 1 : %d  ,  %d  ,  %d  "},
-    {"C_B_BOY_1_FRONT_BACK1", "Boy_2", "walk", "Walk_Eb", "front_look_idle_iblink", 0.1599f, " rndmboy2 = %d",
+    {"customer 2", "C_B_BOY_1_FRONT_BACK1", "Boy_2", "walk", "Walk_Eb", "front_look_idle_iblink", 0.1599f, " rndmboy2 = %d",
      "Boy 2:  %d  ,  %d  ,  %d  "},
-    {"Girl_2", "Side_Girl2", "walk_iblink", "Walk_Eb", "idle_stand_iblink", 0.1199f, " rndmgirl2 = %d",
+    {"customer 3", "Girl_2", "Side_Girl2", "walk_iblink", "Walk_Eb", "idle_stand_iblink", 0.1199f, " rndmgirl2 = %d",
      "Girl 2: %d  ,  %d  ,  %d  "},
-    {"Girl_3", "Side_Girl", "walk_iblink", "Walk_Eb", "idle_stand_iblink", 0.1299f, " rndmgirl3 = %d",
+    {"customer 4", "Girl_3", "Side_Girl", "walk_iblink", "Walk_Eb", "idle_stand_iblink", 0.1299f, " rndmgirl3 = %d",
      "girl 3 : %d  ,  %d  ,  %d  "},
 };
 constexpr float kFrontBuildScale = 0.1f;
@@ -365,6 +366,31 @@ constexpr float kBookButtonScaleY = 0.9f;
 // The fitting room.
 const Vec2 kFittingParticleAt{536, 621};
 
+// The day's timers, in the order they are armed (a draw gives a one-shot's delay at random; an
+// interval of 0 is every frame). The back key's 3 s are the scene start's (kStart).
+struct DayTimerRow {
+    SelSchedule call;
+    bool every;
+    float seconds;
+    float (*draw)() = nullptr;
+};
+const DayTimerRow kDayTimers[] = {
+    {schedule_selector(levelscreen::randomCharaEnter), false, 0.f},
+    {schedule_selector(levelscreen::door_animation), false, kDoorDelay},
+    {schedule_selector(levelscreen::secondCharEnter), false, 7.f},
+    {schedule_selector(levelscreen::ThirdCharEnter), false, 12.f},
+    {schedule_selector(levelscreen::sizeviewanimation), false, 0.f, [] { return float((engine::arc4random() & 15) + 5); }},
+    {schedule_selector(levelscreen::DressPopUp_Come), false, 0.f, [] { return float(engine::arc4random() % 6 + 5); }},
+    {schedule_selector(levelscreen::char1MoveToTable), true, 0.f},
+    {schedule_selector(levelscreen::char2MoveToTable), true, 0.f},
+    {schedule_selector(levelscreen::char3MoveToTable), true, 0.f},
+    {schedule_selector(levelscreen::char4MoveToTable), true, 0.f},
+    {schedule_selector(levelscreen::sizeCompleted), true, 0.f},
+    {schedule_selector(levelscreen::dressUpMaintain), true, 0.f},
+    {schedule_selector(levelscreen::FullAddDElay), true, 1.0f},
+    {schedule_selector(levelscreen::check_key_back_touch), true, 0.f},
+};
+
 Color3B red() { return Color3B(255, 0, 0); }
 
 void logPoint(const char* prefix, const Vec2& p) {
@@ -384,15 +410,10 @@ FiniteTimeAction* walk(float seconds, const Vec2& to, float sx, float sy) {
 // ------------------------------------------------------------------------------------------
 // Creation and the initialiser
 
-levelscreen* levelscreen::create() { return SceneKit::initialised(new levelscreen()); }
-
-Scene* levelscreen::scene() { return SceneKit::sceneWith(create()); }
-
 levelscreen::~levelscreen() = default;
 
 bool levelscreen::init() {
-    if (!Layer::init()) return false;
-    demoClass::QivPromotion_ShowHomeScreenPopup(false);
+    if (!beginScene(kStart)) return false;  // the home-screen popup off
     demoClass::QivPromotion_ShowMoreButton();
 
     customerGone = {};
@@ -408,9 +429,6 @@ bool levelscreen::init() {
     probeSprite->setPosition(Vec2(100000, 1000000));
     addChild(probeSprite, -5);
 
-    setKeypadEnabled(false);
-    setTouchEnabled(true);
-
     buildShopFloor();
     buildTable(kFittingRoom, std::size(kFittingRoom));
     buildFittingRoomCurtain();
@@ -423,17 +441,17 @@ bool levelscreen::init() {
     startDayTimers();
     fittingRoomRect = Rect(458, 514, 100, 180);
     counterRect = Rect(99, 304, 50, 190);
+    for (const HopRow& row : kHops) hopSprites_.push_back(decoration(row.picture, row.position));
+    buildTouchTable();
+    finishScene();  // touch on now, the back key 3 s later
     return true;
 }
 
 void levelscreen::buildTable(const DecorationRow* rows, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         const DecorationRow& row = rows[i];
-        Sprite* sprite = Sprite::create(row.picture);
-        sprite->setAnchorPoint(row.anchor);
-        sprite->setPosition(row.position);
-        if (row.narrow) sprite->setScale(scalX, 1.f);
-        addChild(sprite, row.z);
+        Sprite* sprite = SceneKit::placeSprite(
+            this, {row.picture, row.position, row.z, row.narrow ? Vec2(scalX, 1.f) : Vec2(1.f, 1.f), 255, row.anchor});
         decorations.push_back(sprite);
         if (row.motion == Motion::Swings) {
             float d1 = float(engine::arc4random() % 3 + 2), d2 = float(engine::arc4random() % 3 + 2);
@@ -538,21 +556,10 @@ void levelscreen::buildOrderBook() {
 }
 
 void levelscreen::startDayTimers() {
-    scheduleOnce(schedule_selector(levelscreen::randomCharaEnter), 0.f);
-    scheduleOnce(schedule_selector(levelscreen::door_animation), kDoorDelay);
-    scheduleOnce(schedule_selector(levelscreen::secondCharEnter), 7.f);
-    scheduleOnce(schedule_selector(levelscreen::ThirdCharEnter), 12.f);
-    scheduleOnce(schedule_selector(levelscreen::sizeviewanimation), float((engine::arc4random() & 15) + 5));
-    scheduleOnce(schedule_selector(levelscreen::DressPopUp_Come), float(engine::arc4random() % 6 + 5));
-    schedule(schedule_selector(levelscreen::char1MoveToTable));
-    schedule(schedule_selector(levelscreen::char2MoveToTable));
-    schedule(schedule_selector(levelscreen::char3MoveToTable));
-    schedule(schedule_selector(levelscreen::char4MoveToTable));
-    schedule(schedule_selector(levelscreen::sizeCompleted));
-    schedule(schedule_selector(levelscreen::dressUpMaintain));
-    schedule(schedule_selector(levelscreen::FullAddDElay), 1.0f);
-    scheduleOnce(schedule_selector(levelscreen::set_key_pad), 3.f);
-    schedule(schedule_selector(levelscreen::check_key_back_touch));
+    for (const DayTimerRow& row : kDayTimers) {
+        if (row.every) schedule(row.call, row.seconds);
+        else scheduleOnce(row.call, row.draw ? row.draw() : row.seconds);
+    }
 }
 
 // ------------------------------------------------------------------------------------------
@@ -626,8 +633,6 @@ Sprite* levelscreen::bookItemOf(Kind kind) const {
 }
 
 namespace {
-// A bubble counts as shown while its flag is set and it is not hidden at scale 0.
-bool shown(bool flag, const Sprite* bubble) { return flag && bubble && bubble->getScaleX() != 0.f; }
 // Customer c's entry of kind k (1 garment, 2 outfit, 3 accessory).
 int& orderEntry(std::array<int, 12>& flags, int c, int k) { return flags[size_t(3 * (c - 1) + (k - 1))]; }
 }  // namespace
@@ -654,116 +659,139 @@ void levelscreen::pressControl(Sprite* button, SelSchedule then) {
     scheduleOnce(schedule_selector(levelscreen::Start_Touch), 2.f);
 }
 
+void levelscreen::buildTouchTable() {
+    using SceneKit::inBox;
+    auto closed = [this] { return !bookOpen(); };
+    std::vector<SceneKit::HitTarget> targets = {
+        {"counter girl", [=, this](const Vec2& p) { return closed() && counterRect.containsPoint(p); },
+         [this] { counterGirlTap(); }},
+        {"dress-up bubble", [=, this](const Vec2& p) { return closed() && dressUpBubbleUp && inBox(dressUpBubble, p); },
+         [this] { dressUpBubbleTap(); }},
+        {"fitting room",
+         [=, this](const Vec2& p) { return closed() && Issizeviewopen && fittingRoomRect.containsPoint(p); },
+         [this] { fittingRoomTap(); }},
+        // The gift bubble is tested with the book open too, and the tap goes on.
+        {"gift bubble", [this](const Vec2& p) { return giftBubbleUp && inBox(giftBubble, p); },
+         [this] { giftBubbleTap(); }, true},
+        {"home", [=, this](const Vec2& p) { return closed() && inBox(hubHomeButton, p); },
+         [this] { pressControl(hubHomeButton, schedule_selector(levelscreen::home_scene_replace)); }, true},
+        {"language", [=, this](const Vec2& p) { return closed() && inBox(languageButton, p); },
+         [this] { pressControl(languageButton, schedule_selector(levelscreen::multi_lang_replace)); }, true},
+        // A hidden bubble (scale 0) holds no point: inBox.
+        {"accessory bubble", [=, this](const Vec2& p) { return closed() && accessoryBubbleUp && inBox(accessoryBubble, p); },
+         [this] { funpopup1(); }},
+        {"garment bubble", [=, this](const Vec2& p) { return closed() && garmentBubbleUp && inBox(garmentBubble, p); },
+         [this] { funpopup2(); }},
+        {"outfit bubble", [=, this](const Vec2& p) { return closed() && outfitBubbleUp && inBox(outfitBubble, p); },
+         [this] { funpopup3(); }},
+    };
+    for (int c = 1; c <= kCustomers; ++c)
+        targets.push_back({kCustomerRows[c - 1].name, [=, this](const Vec2& p) { return closed() && customerHolds(c, p); },
+                           [this, c] { openOrderOf(c); }});
+    // The book's buttons, only while it is open.
+    targets.push_back({"book play", [=, this](const Vec2& p) { return !closed() && inBox(bookPlayButton, p); },
+                       [this] { funPlay(); }});
+    targets.push_back({"book close", [=, this](const Vec2& p) { return !closed() && inBox(bookCloseButton, p); },
+                       [this] { closeTap(); }});
+    targets.push_back({"book send away", [=, this](const Vec2& p) { return !closed() && inBox(bookSendAwayButton, p); },
+                       [this] { sendAwayTap(); }});
+    // The decorations: the first one whose drawn pixels the probe touches hops.
+    for (size_t i = 0; i < std::size(kHops); ++i)
+        targets.push_back({kHops[i].picture,
+                           [=, this](const Vec2&) {
+                               return closed() && isCollisionBetweenSpriteA(probeSprite, hopSprites_[i], true);
+                           },
+                           [this, i] { hop(i); }});
+    touchTable_ = SceneKit::HitTable(std::move(targets));
+}
+
 void levelscreen::onTouchesBegan(const std::vector<Touch*>& touches) {
-    if (touches.empty()) return;
-    // 1. Keep the point and move the probe there.
-    touchPoint = convertTouchToNodeSpace(touches.front());
+    if (!keepTouchPoint(touches)) return;
     probeSprite->setPosition(touchPoint);
     logPoint("began ", touchPoint);
     which_level = 0;
-    const bool closed = !bookOpen();
-    auto hit = [&](const Node* node) { return node && node->getBoundingBox().containsPoint(touchPoint); };
+    touchTable_.dispatch(touchPoint);
+}
 
-    // 2. The counter girl: the dress-up, with the back key left as it is.
-    if (counterRect.containsPoint(touchPoint) && closed) {
-        if (dressUpBubbleUp && dressUpBubble) dressUpBubble->setScale(0.f);
-        AudioEngine::getInstance()->playEffect(kClickSound);
-        returnPending_ = true;
-        SceneSwitch::pushScene(TransitionRoundFade::create(kPushIrisSeconds, LaunchTable::dressUpScene(), red()));
-        return;
+void levelscreen::counterGirlTap() {
+    // The counter girl can be dressed at any time; the back key is left as it is.
+    if (dressUpBubbleUp && dressUpBubble) dressUpBubble->setScale(0.f);
+    AudioEngine::getInstance()->playEffect(kClickSound);
+    pushScene(LaunchTable::dressUpScene(), true);
+}
+
+void levelscreen::dressUpBubbleTap() {
+    AudioEngine::getInstance()->playEffect(kClickSound);
+    dressUpBubble->setScale(0.f);
+    dressUpBubbleUp = false;
+    setKeypadEnabled(false);
+    pushScene(LaunchTable::dressUpScene(), true);
+}
+
+void levelscreen::fittingRoomTap() {
+    setTouchEnabled(false);
+    AudioEngine::getInstance()->playEffect("particle.mp3");
+    ParticleSystem* burst = ParticleSystem::create("ToolCompleteParticle.plist");
+    burst->setPosition(kFittingParticleAt);
+    burst->setScale(1.f);
+    addChild(burst, 500);
+    setKeypadEnabled(false);
+    pushScene(LaunchTable::measuringScene(), true);
+    scheduleOnce(schedule_selector(levelscreen::Start_Touch), 2.f);
+}
+
+void levelscreen::giftBubbleTap() {
+    giftBubbleUp = false;
+    giftBubble->setScale(0.f);
+    giftBubbleItem->runAction(Sequence::create(
+        DelayTime::create(0.f), CallFunc::create(this, callfunc_selector(levelscreen::giftViewOpen)), nullptr));
+}
+
+bool levelscreen::customerHolds(int c, const Vec2& p) {
+    SkeletonAnimation* figure = front(c);
+    // Standing in the shop, and touched where the figure is drawn.
+    if (!SceneKit::inBox(figure, p) || figure->getScaleY() < kCustomerRows[c - 1].standingThreshold) return false;
+    if (!isCollisionBetweenSpriteA(probeSprite, figure, true)) return false;
+    const int garment = orderEntry(orderKindFlags, c, 1), outfit = orderEntry(orderKindFlags, c, 2),
+              accessory = orderEntry(orderKindFlags, c, 3);
+    if (accessory == 1 || garment == 1 || outfit == 1) return true;
+    engine::log(kCustomerRows[c - 1].noOrderLog, accessory, garment, outfit);  // the next customer is tested
+    return false;
+}
+
+void levelscreen::openOrderOf(int c) {
+    if (orderEntry(orderKindFlags, c, 3) == 1) funpopup1();
+    else if (orderEntry(orderKindFlags, c, 1) == 1) funpopup2();
+    else funpopup3();
+}
+
+void levelscreen::closeTap() {
+    demoClass::QivPromotion_ShowMoreButton();
+    AudioEngine::getInstance()->playEffect(kClickSound);
+    openBookKind = {};
+    closeBook();
+}
+
+void levelscreen::sendAwayTap() {
+    demoClass::QivPromotion_ShowMoreButton();
+    AudioEngine::getInstance()->playEffect(kClickSound);
+    closeBook();
+    if (openBookKind[0] == 1) {
+        accessoryBubble->setScale(0.f);
+        charGoOutSidepopup1();
+    } else if (openBookKind[1] == 1) {
+        garmentBubble->setScale(0.f);
+        charGoOutSidepopup2();
+    } else if (openBookKind[2] == 1) {
+        outfitBubble->setScale(0.f);
+        charGoOutSidepopup3();
     }
-    // 3. The dress-up bubble, while it shows.
-    if (closed && shown(dressUpBubbleUp, dressUpBubble) && hit(dressUpBubble)) {
-        AudioEngine::getInstance()->playEffect(kClickSound);
-        dressUpBubble->setScale(0.f);
-        dressUpBubbleUp = false;
-        setKeypadEnabled(false);
-        pushScene(LaunchTable::dressUpScene(), true);
-        return;
-    }
-    // 4. The fitting room, once it invites a visit.
-    if (fittingRoomRect.containsPoint(touchPoint) && Issizeviewopen && closed) {
-        setTouchEnabled(false);
-        AudioEngine::getInstance()->playEffect("particle.mp3");
-        ParticleSystem* burst = ParticleSystem::create("ToolCompleteParticle.plist");
-        burst->setPosition(kFittingParticleAt);
-        burst->setScale(1.f);
-        addChild(burst, 500);
-        setKeypadEnabled(false);
-        pushScene(LaunchTable::measuringScene(), true);
-        scheduleOnce(schedule_selector(levelscreen::Start_Touch), 2.f);
-        return;
-    }
-    // 5. The gift bubble, book open or not; the tap goes on.
-    if (giftBubbleUp && hit(giftBubble)) {
-        giftBubbleUp = false;
-        giftBubble->setScale(0.f);
-        giftBubbleItem->runAction(
-            Sequence::create(DelayTime::create(0.f), CallFunc::create(this, callfunc_selector(levelscreen::giftViewOpen)), nullptr));
-    }
-    // 6, 7. Home and language; the tap goes on.
-    if (hit(hubHomeButton) && closed) pressControl(hubHomeButton, schedule_selector(levelscreen::home_scene_replace));
-    if (hit(languageButton) && closed) pressControl(languageButton, schedule_selector(levelscreen::multi_lang_replace));
-    // 8. The order bubbles, while they show.
-    if (closed) {
-        if (shown(accessoryBubbleUp, accessoryBubble) && hit(accessoryBubble)) return funpopup1();
-        if (shown(garmentBubbleUp, garmentBubble) && hit(garmentBubble)) return funpopup2();
-        if (shown(outfitBubbleUp, outfitBubble) && hit(outfitBubble)) return funpopup3();
-    }
-    // 9. The customers standing in the shop, where the figure itself was touched.
-    for (int c = 1; c <= kCustomers && closed; ++c) {
-        SkeletonAnimation* figure = front(c);
-        if (!hit(figure) || figure->getScaleY() < kCustomerRows[c - 1].standingThreshold) continue;
-        if (!isCollisionBetweenSpriteA(probeSprite, figure, true)) continue;
-        const int garment = orderEntry(orderKindFlags, c, 1), outfit = orderEntry(orderKindFlags, c, 2),
-                  accessory = orderEntry(orderKindFlags, c, 3);
-        if (accessory == 1) return funpopup1();
-        if (garment == 1) return funpopup2();
-        if (outfit == 1) return funpopup3();
-        engine::log(kCustomerRows[c - 1].noOrderLog, accessory, garment, outfit);
-    }
-    // 10. The order book's buttons, while the book is open.
-    if (!closed) {
-        if (hit(bookPlayButton)) return funPlay();
-        if (hit(bookCloseButton)) {
-            demoClass::QivPromotion_ShowMoreButton();
-            AudioEngine::getInstance()->playEffect(kClickSound);
-            openBookKind = {};
-            closeBook();
-            return;
-        }
-        if (hit(bookSendAwayButton)) {
-            demoClass::QivPromotion_ShowMoreButton();
-            AudioEngine::getInstance()->playEffect(kClickSound);
-            closeBook();
-            if (openBookKind[0] == 1) {
-                accessoryBubble->setScale(0.f);
-                charGoOutSidepopup1();
-            } else if (openBookKind[1] == 1) {
-                garmentBubble->setScale(0.f);
-                charGoOutSidepopup2();
-            } else if (openBookKind[2] == 1) {
-                outfitBubble->setScale(0.f);
-                charGoOutSidepopup3();
-            }
-            openBookKind = {};
-            return;
-        }
-        return;
-    }
-    // 11. The decorations: the first one really touched hops.
-    for (size_t i = 0; i < std::size(kHops); ++i) {
-        Sprite* sprite = decoration(kHops[i].picture, kHops[i].position);
-        if (sprite && isCollisionBetweenSpriteA(probeSprite, sprite, true)) {
-            hop(i);
-            return;
-        }
-    }
+    openBookKind = {};
 }
 
 void levelscreen::hop(size_t hopRow) {
     const HopRow& row = kHops[hopRow];
-    Sprite* sprite = decoration(row.picture, row.position);
+    Sprite* sprite = hopSprites_[hopRow];
     if (row.sound) AudioEngine::getInstance()->playEffect(kClickSound);
     sprite->runAction(JumpBy::create(kHopSeconds, Vec2(0, 0), row.height, kHopJumps));
     if (row.touchOff) {
@@ -777,14 +805,11 @@ void levelscreen::closeBook() {
 }
 
 void levelscreen::onTouchesMoved(const std::vector<Touch*>& touches) {
-    if (touches.empty()) return;
-    touchPoint = convertTouchToNodeSpace(touches.front());
-    logPoint("moved ", touchPoint);
+    if (keepTouchPoint(touches)) logPoint("moved ", touchPoint);
 }
 
 void levelscreen::onTouchesEnded(const std::vector<Touch*>& touches) {
-    if (touches.empty()) return;
-    touchPoint = convertTouchToNodeSpace(touches.front());
+    if (!keepTouchPoint(touches)) return;
     // The kinds in the order accessory, outfit, garment; column k - 1 of orderKindFlags.
     const std::pair<int, int> kinds[] = {{0, 3}, {2, 2}, {1, 1}};
     for (auto [bookIndex, k] : kinds) {
@@ -813,8 +838,6 @@ void levelscreen::keyBackClicked() {
 
 // ------------------------------------------------------------------------------------------
 // Controls, the back-key handshake, the advertisement, the fitting room
-
-void levelscreen::set_key_pad(float) { setKeypadEnabled(true); }
 
 void levelscreen::Start_Touch(float) { setTouchEnabled(true); }
 

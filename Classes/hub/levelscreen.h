@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "engine/scene/Layer.h"
 #include "hub/LaunchTable.h"
+#include "shell/SceneKit.h"
 
 namespace engine {
 class LayerColor;
@@ -33,14 +33,16 @@ class SkeletonAnimation;
 class Sprite;
 }  // namespace engine
 
-class levelscreen : public engine::Layer {
+class levelscreen : public SceneKit::Screen<levelscreen> {
 public:
     static constexpr int kCustomers = 4;
     static constexpr float kPushIrisSeconds = 1.5f;
     static constexpr const char* kClickSound = "Other button.mp3";
+    /// No hit, no scene code (0 comes with every touch), the more-games button shown, no settings
+    /// overlay and no particle layer, no view squeeze; touch on at once, the back key after 3 s.
+    static constexpr SceneKit::StartConfig kStart{.hideMoreButton = false, .settingsOverlay = false,
+                                                  .squeezePoll = false, .backKeyDelay = 3.f, .touchDelay = 0.f};
 
-    static levelscreen* create();
-    static engine::Scene* scene();
     bool init() override;
     ~levelscreen() override;
 
@@ -53,7 +55,6 @@ public:
     bool isCollisionBetweenSpriteA(engine::Node* a, engine::Node* b, bool pixelTest);
 
     // --- shop scene, fitting room and controls
-    void set_key_pad(float dt);
     void Start_Touch(float dt);
     void check_key_back_touch(float dt);
     void FullAddDElay(float dt);
@@ -138,8 +139,7 @@ public:
     /// The decoration built from `picture` at `position` (the build tables), or null.
     engine::Sprite* decoration(const char* picture, const engine::Vec2& position) const;
 
-    // --- touch and hit testing
-    engine::Vec2 touchPoint;
+    // --- touch and hit testing (touchPoint is the kit's)
     engine::Sprite* probeSprite = nullptr;
     engine::Rect fittingRoomRect;
     engine::Rect counterRect;
@@ -241,9 +241,6 @@ public:
     // --- fitting room
     engine::SkeletonAnimation* curtainSkeleton = nullptr;
 
-protected:
-    levelscreen() = default;
-
 private:
     enum class Kind { Garment = 1, Outfit = 2, Accessory = 3 };
 
@@ -255,6 +252,17 @@ private:
     void buildControls();
     void buildOrderBook();
     void startDayTimers();
+    void buildTouchTable();
+
+    // The touch dispatch's answers.
+    void counterGirlTap();
+    void dressUpBubbleTap();
+    void fittingRoomTap();
+    void giftBubbleTap();
+    bool customerHolds(int c, const engine::Vec2& p);
+    void openOrderOf(int c);
+    void closeTap();
+    void sendAwayTap();
 
     void pushScene(engine::Scene* scene, bool withIris);
     void closeBook();
@@ -284,4 +292,7 @@ private:
 
     /// Set by every push; the first frame the hub runs again turns its back key on.
     bool returnPending_ = false;
+    /// The hop list's decorations, in test order.
+    std::vector<engine::Sprite*> hopSprites_;
+    SceneKit::HitTable touchTable_;
 };

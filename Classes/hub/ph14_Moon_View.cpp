@@ -50,30 +50,27 @@ constexpr float kStarsStop = 5.0f;
 
 }  // namespace
 
-ph14_Moon_View* ph14_Moon_View::create() { return SceneKit::initialised(new ph14_Moon_View()); }
-
-Scene* ph14_Moon_View::scene() { return SceneKit::sceneWith(create()); }
+// The one-shot timers of the night.
+const SceneKit::TimedCall kTimeline[] = {
+    {kStarsStop, schedule_selector(ph14_Moon_View::stopStarParticle)},
+    {ph14_Moon_View::kShowSeconds, schedule_selector(ph14_Moon_View::levelCall)},
+};
 
 bool ph14_Moon_View::init() {
-    if (!initGameScreen({.className = "ph14_Moon_View"})) return false;
+    if (!beginScene(kStart)) return false;
     clearTheDay();
-    setKeypadEnabled(false);
-    setTouchEnabled(true);
     build();
     driftClouds();
     playTheShow();
-    armBackKey(SceneKit::kBackKeyDelay);
-    scheduleOnce(schedule_selector(ph14_Moon_View::stopStarParticle), kStarsStop);
-    scheduleOnce(schedule_selector(ph14_Moon_View::levelCall), kShowSeconds);
+    finishScene();  // back key on after 1.5 s, touch on now
+    SceneKit::armTimeline(this, kTimeline);
     return true;
 }
 
 void ph14_Moon_View::clearTheDay() {
-    book_char = 0;
-    iscapvisible = isgogglevisible = isobjvisible = isdressvisible = false;
-    iscome_dressupview = 0;
-    Issizeviewopen = false;
-    CAP_var = Goggle_var = Object_var = Dress_var = 0;
+    // The order's customer; the counter girl's outfit and the fitting room's invitation.
+    resetSharedState(StateGroup::Order);
+    resetSharedState(StateGroup::Outfit);
 }
 
 void ph14_Moon_View::build() {
@@ -174,7 +171,6 @@ void ph14_Moon_View::onTouchesBegan(const std::vector<Touch*>& touches) { keepTo
 void ph14_Moon_View::onTouchesMoved(const std::vector<Touch*>& touches) { keepTouchPoint(touches); }
 
 void ph14_Moon_View::onTouchesEnded(const std::vector<Touch*>& touches) {
-    if (touches.empty()) return;
-    keepTouchPoint(touches);
+    if (!keepTouchPoint(touches)) return;
     engine::log("pt(POSX*%2.0f,POSY*%2.0f)", touchPoint.x, touchPoint.y);
 }

@@ -25,13 +25,14 @@ class SkeletonAnimation;
 class Sprite;
 }  // namespace engine
 
-class ph14_Moon_View : public GameScreen {
+class ph14_Moon_View : public SceneKit::Screen<ph14_Moon_View> {
 public:
     static constexpr float kShowSeconds = 12.5f;
     static constexpr float kIrisSeconds = 1.0f;
+    /// No scene code, no settings overlay, no particle layer, no view squeeze; touch on at once.
+    static constexpr SceneKit::StartConfig kStart{.className = "ph14_Moon_View", .settingsOverlay = false,
+                                                  .squeezePoll = false, .touchDelay = 0.f};
 
-    static ph14_Moon_View* create();
-    static engine::Scene* scene();
     bool init() override;
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
@@ -55,9 +56,6 @@ public:
     engine::ParticleSystem* starParticles = nullptr;
     engine::SkeletonAnimation* moonSkeleton = nullptr;
     engine::SkeletonAnimation* sunSkeleton = nullptr;
-
-protected:
-    ph14_Moon_View() = default;
 
 private:
     void clearTheDay();
