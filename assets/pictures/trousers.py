@@ -386,23 +386,28 @@ STITCH_POINTS = [(515.89, 1273.52), (514.92, 1261.52), (514.92, 1249.52), (512.9
 
 
 def machine(w, h, down=False):
-    """A sewing machine seen from the front: the arm across the top, the pillar on the right,
-    the needle coming down on the left at the tip (NEEDLE); frame 2 has the needle down."""
+    """A sewing machine seen from the front, its head on the left with the needle coming down to
+    the tip (NEEDLE), the arm across the top of the screen, the pillar and hand wheel on the right
+    (the canvas shows the picture from y 112 down); frame 2 has the needle down."""
     nx, ny = NEEDLE
-    lift = 0 if down else 18
-    body = path(f"M{nx - 60},40 Q{nx - 60},8 {nx - 20},8 L{w - 40},8 Q{w - 10},8 {w - 10},40 "
-                f"L{w - 10},{h - 10} L{w - 130},{h - 10} L{w - 130},110 L{nx + 40},110 L{nx + 40},150 "
-                f"L{nx - 60},150 Z", C["pink"], INK, 7)
-    stripe = rect(nx + 40, 60, w - 190 - nx, 20, 8, C["rose"], INK, 3)
-    wheel = circle(w - 20, 70, 34, C["grey"], INK, 6) + circle(w - 20, 70, 10, C["darkgrey"], INK, 3)
-    spool = rect(w - 210, -4, 44, 16, 4, C["sky"], INK, 3)
-    bar = rect(nx - 8, 150, 16, ny - 160 - lift, 4, "#dfe6ef", INK, 4)
-    needle = line(nx, ny - 30 - lift, nx, ny - lift, "#8c8499", 5)
-    foot = rect(nx - 26, ny - 38 - lift / 3, 52, 12, 5, "#dfe6ef", INK, 3)
-    light = circle(nx - 30, 128, 8, C["yellow"], INK, 3)
-    logo = text(w - 70, h - 40, "Sew!", 30, C["yellow"])
-    thread = path(f"M{w - 188},8 Q{nx + 20},30 {nx},{ny - 30 - lift}", "none", C["red"], 3)
-    return svg(w, h, body + stripe + wheel + spool + thread + bar + foot + needle + light + logo)
+    lift = 0 if down else 16
+    top = 118
+    arm = path(f"M{nx - 50},{top + 14} Q{nx - 50},{top} {nx - 30},{top} L{w - 60},{top} "
+               f"Q{w - 30},{top} {w - 30},{top + 24} L{w - 30},{h - 6} L{w - 120},{h - 6} "
+               f"L{w - 120},{top + 70} L{nx + 50},{top + 70} L{nx + 50},{ny - 60} L{nx - 50},{ny - 60} Z",
+               C["pink"], INK, 7)
+    stripe = rect(nx + 60, top + 18, w - 220 - nx, 18, 8, C["rose"], INK, 3)
+    wheel = (circle(w - 22, top + 60, 30, C["grey"], INK, 6) + circle(w - 22, top + 60, 9, C["darkgrey"], INK, 3)
+             + line(w - 22, top + 36, w - 22, top + 84, INK, 3))
+    spool = rect(w - 200, top - 12, 40, 14, 4, C["sky"], INK, 3) + line(w - 180, top - 2, w - 180, top + 2, INK, 3)
+    dial = circle(w - 75, top + 120, 16, C["yellow"], INK, 4) + line(w - 75, top + 120, w - 70, top + 108, INK, 3)
+    bar = rect(nx - 7, ny - 62, 14, 40 - lift, 4, "#dfe6ef", INK, 4)
+    foot = rect(nx - 28, ny - 26 - lift / 3, 56, 12, 5, "#dfe6ef", INK, 3)
+    needle = line(nx, ny - 26 - lift, nx, ny - lift, "#8c8499", 5)
+    light = circle(nx - 26, ny - 76, 8, C["yellow"], INK, 3)
+    logo = text(w - 75, h - 40, "Sew!", 26, C["yellow"])
+    thread = path(f"M{w - 180},{top - 6} Q{nx + 40},{top + 30} {nx + 4},{ny - 60}", "none", C["red"], 3)
+    return svg(w, h, arm + stripe + wheel + spool + dial + thread + bar + foot + needle + light + logo)
 
 
 def machine_part(w, h, which):

@@ -78,6 +78,7 @@ void TrousersFinger::iron() {
 void TrousersFinger::cutSegment(int k, double settle) {
     phase_1_paint_making* s = scene();
     const CutPathKit::PathTable* t = s->styleTable();
+    ASSERT_NE(t, nullptr) << "no path to cut";
     while (!s->isTouchEnabled()) frame();
     const int first = k == 1 ? 0 : t->countPoint[k - 1];
     const int last = t->countPoint[k] - 1;
