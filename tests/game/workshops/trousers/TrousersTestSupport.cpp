@@ -27,7 +27,18 @@ phase_1_paint_making* TrousersFinger::scene() const { return game_.find<phase_1_
 
 Vec2 TrousersFinger::screen(Vec2 p) const {
     phase_1_paint_making* s = scene();
-    return s ? s->convertToWorldSpace(p) : p;
+    const Vec2 w = s ? s->convertToWorldSpace(p) : p;
+    // to two decimals, as a script writes it, so a recorded play replays exactly
+    return {std::round(w.x * 100.f) / 100.f, std::round(w.y * 100.f) / 100.f};
+}
+
+void TrousersFinger::tapScreen(Vec2 s) {
+    if (log_) log_->add(game_, "down", s);
+    game_.host().down(s.x, s.y);
+    frame();
+    if (log_) log_->add(game_, "up", s);
+    game_.host().up(s.x, s.y);
+    frame();
 }
 
 void TrousersFinger::frame() { game_.frames(1); }

@@ -27,6 +27,8 @@ public:
     phase_1_paint_making* scene() const;
     /// A point of the scene's layer as the screen shows it.
     engine::Vec2 screen(engine::Vec2 layerPoint) const;
+    /// A tap at a point of the screen (any scene).
+    void tapScreen(engine::Vec2 screenPoint);
     void down(engine::Vec2 layerPoint);
     void move(engine::Vec2 layerPoint);
     void up(engine::Vec2 layerPoint);
