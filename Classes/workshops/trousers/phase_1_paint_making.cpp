@@ -98,6 +98,12 @@ constexpr Vec2 kStitchPoints[85] = {
 
 SceneKit::DesignFactors factors() { return SceneKit::designFactors(); }
 
+// The fabric colour (R, G, B) as bytes; values outside 0 to 255 (or not numbers) are held to it.
+Color3B fabricTint() {
+    auto byte = [](float v) { return static_cast<uint8_t>(!(v > 0.f) ? 0.f : (v > 255.f ? 255.f : v)); };
+    return {byte(R), byte(G), byte(B)};
+}
+
 Vec2 design(Vec2 p) {
     const auto f = factors();
     return {p.x * f.x, p.y * f.y};
@@ -153,7 +159,7 @@ bool phase_1_paint_making::init() {
         bg_objects[i] = object;
     }
     cloth = sprite(this, kClothCreased, kClothPlace, 5);
-    cloth->setColor({static_cast<uint8_t>(R), static_cast<uint8_t>(G), static_cast<uint8_t>(B)});
+    cloth->setColor(fabricTint());
     buildIroning();
     mypointarray = PointArray::create(10000);
     mypointarray->retain();
@@ -265,7 +271,7 @@ void phase_1_paint_making::buildCutting() {
     char dummy[48];
     std::snprintf(dummy, sizeof dummy, "phase_1_paint_cut_%d_1.png", check_cloth_main_paint);
     cloth_dummy = sprite(this, dummy, kClothPlace, 20);
-    cloth_dummy->setColor({static_cast<uint8_t>(R), static_cast<uint8_t>(G), static_cast<uint8_t>(B)});
+    cloth_dummy->setColor(fabricTint());
     cloth_dummy->setVisible(false);
 }
 
@@ -683,7 +689,7 @@ void phase_1_paint_making::set_layer_machine() {
     layer_machine->addChild(machine_probe, 21);
     machine_cloth = Sprite::create("phase_1_machine_cloth.png");
     machine_cloth->setPosition(512.f, 700.f);
-    machine_cloth->setColor({static_cast<uint8_t>(R), static_cast<uint8_t>(G), static_cast<uint8_t>(B)});
+    machine_cloth->setColor(fabricTint());
     layer_machine->addChild(machine_cloth);
     for (int n = 0; n < 3; ++n) {
         char name[40];

@@ -11,6 +11,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "shell/Globals.h"
+#include "shell/SceneSwitch.h"
 #include "workshops/trousers/paths/TrousersCutPaths.h"
 
 namespace trouserstest {
@@ -222,6 +223,23 @@ TEST_F(Ironing, ALoadWithNoStyleOnlyRunsTheCommonSteps) {
         for (auto* marker : making()->cut_markers) EXPECT_FALSE(marker->isVisible());
         EXPECT_EQ(making()->machine_ready, 0);
     }
+}
+
+}  // namespace
+}  // namespace trouserstest
+
+namespace trouserstest {
+namespace {
+
+// A fabric colour outside 0 to 255 is held to the range rather than wrapped.
+TEST_F(TrousersTest, AFabricColourOutOfRangeTintsWithinIt) {
+    frames(1);
+    check_paint = check_cloth_main_paint = 1;
+    R = 300.f, G = -20.f, B = 128.f;
+    SceneSwitch::pushScene(phase_1_paint_making::scene());
+    frames(1);
+    ASSERT_NE(making(), nullptr);
+    EXPECT_EQ(making()->cloth->getColor(), (engine::Color3B{255, 0, 128}));
 }
 
 }  // namespace
