@@ -10,6 +10,7 @@
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/director/Touch.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "shell/GoogleAnalytics.h"
@@ -81,6 +82,10 @@ engine::Sprite* placeSprite(engine::Node* parent, const SpriteRow& row) {
     sprite->setRotation(row.rotation);
     if (parent) parent->addChild(sprite, row.z);
     return sprite;
+}
+
+void retexture(engine::Sprite* sprite, const std::string& file) {
+    if (sprite) sprite->setTexture(engine::TextureCache::getInstance()->addImage(file));
 }
 
 void armTimeline(engine::Node* target, std::span<const TimedCall> rows) {

@@ -100,6 +100,7 @@ public:
     /// Answers the name of the target that ended the dispatch (or the last one that acted, when
     /// every target that held passed on), null when none held.
     const char* dispatch(const engine::Vec2& point) const;
+    void add(HitTarget target) { targets_.push_back(std::move(target)); }
     const std::vector<HitTarget>& targets() const { return targets_; }
 
 private:
@@ -122,6 +123,10 @@ struct SpriteRow {
 /// Makes the row's sprite (the position and the scale through the design factors, axis by axis)
 /// and adds it to `parent` at the row's z.
 engine::Sprite* placeSprite(engine::Node* parent, const SpriteRow& row);
+
+/// Shows another picture on the sprite (through the texture cache); the sprite keeps its place,
+/// size and z.
+void retexture(engine::Sprite* sprite, const std::string& file);
 
 /// One entry of a timeline: a one-shot timer `at` seconds after it is armed.
 struct TimedCall {
