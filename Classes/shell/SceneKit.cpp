@@ -1,5 +1,6 @@
 #include "shell/SceneKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/actions/CompositeActions.h"
@@ -179,11 +180,15 @@ void GameScreen::ScaleMyView_Init() { squeezeOnRequest(false); }
 void GameScreen::squeezeOnRequest(bool animated) {
     float value = 0.f;
     if (!takeSqueezeRequest(value)) return;
-    setAnchorPoint(value < 0.f ? engine::Vec2(0.5f, 0.f) : engine::Vec2(0.5f, 1.f));
-    const float scaleY = std::fabs(value) / 100.f;
+    const SceneKit::Squeeze& rule = start_.squeeze;
+    const bool bottom = rule.anchorBySign && value < 0.f;
+    setAnchorPoint(bottom ? engine::Vec2(0.5f, 0.f) : engine::Vec2(0.5f, 1.f));
+    // A whole-number squeeze keeps at least 1 percent: a value below 1 would fold the scene away.
+    const float scaleY = rule.wholePercent ? std::clamp(std::fabs(std::trunc(value)), 1.f, 101.f) / 100.f
+                                           : std::fabs(value) / 100.f;
     if (animated) runAction(engine::ScaleTo::create(SceneKit::kSqueezeSeconds, squeezeScaleX_, scaleY));
     else setScaleY(scaleY);
-    engine::log("My Scaleing Done %f", scaleY);
+    if (rule.logLine) engine::log("My Scaleing Done %f", scaleY);
 }
 
 void GameScreen::correctAppreciationVocal() { playGated(start_.praise); }

@@ -175,6 +175,16 @@ constexpr float kSqueezeSeconds = 0.5f;
 constexpr int kNoSceneCode = -1;
 constexpr float kNever = -1.f;
 
+/// How the banner fitting follows the host's squeeze value.
+struct Squeeze {
+    /// Anchor at the bottom edge for a negative value (else always the top edge).
+    bool anchorBySign = true;
+    /// Take the whole-number part of the value.
+    bool wholePercent = false;
+    /// Log "My Scaleing Done %f".
+    bool logLine = true;
+};
+
 /// Everything a screen's start and its overlays take, with the common defaults.
 struct StartConfig {
     /// The class name: the hit sends "ZQ_" + it; null sends no hit.
@@ -203,6 +213,7 @@ struct StartConfig {
     std::optional<Narrowing> narrowing{};
     /// ScaleMyView every frame, holding the layer's horizontal scale (the narrowing's, else 1).
     bool squeezePoll = true;
+    Squeeze squeeze{};
     /// set_touch_key_pad after this long; kNever: the scene turns its back key on itself.
     float backKeyDelay = kBackKeyDelay;
     /// starttouch after this long (0: at once); kNever: the scene turns touch on itself.

@@ -9,6 +9,11 @@ VOICES = {
     "SELECT A NICE RIBBON .mp3": ("Select a nice ribbon!", None),
     "SELECT SOME CUTE STICKERS .mp3": ("Select some cute stickers!", None),
     "WOW THE GIFT BOX IS READY .mp3": ("Wow! The gift box is ready!", None),
+    # Counter dress-up: the intro (held 1.85 s) and each list's first showing.
+    "TIME TO DRESS UP.mp3": ("Time to dress up!", 1.85),
+    "SELECT THE GLERES .mp3": ("Select the glasses!", None),
+    "SELECT THE OBJECT .mp3": ("Select the object!", None),
+    "SELECT A BEAUTIFUL DRESS .mp3": ("Select a beautiful dress!", None),
 }
 
 EFFECTS = {
