@@ -14,9 +14,21 @@ VOICES = {
     "SELECT THE GLERES .mp3": ("Select the glasses!", None),
     "SELECT THE OBJECT .mp3": ("Select the object!", None),
     "SELECT A BEAUTIFUL DRESS .mp3": ("Select a beautiful dress!", None),
+    # Measuring booth: one instruction a measure kind, and the end of the visit.
+    "TAKE THE MEASUREMENT OF ARM SPREAD.mp3": ("Take the measurement of the arm spread!", None),
+    "TIME TO TAKE THE MEASUREMENT.mp3": ("Time to take the measurement!", None),
+    "MEASURE THE HEAD.mp3": ("Measure the head!", None),
+    "MEASURE THE HIGHT .mp3": ("Measure the height!", None),
+    "GREAT JOB ALL DONE .mp3": ("Great job! All done!", None),
 }
 
 EFFECTS = {
+    # The booth's curtain: a soft swish down, and up.
+    "curtain down.mp3": dict(peak=-8, layers=[(0, "synth 0.35 pinknoise highpass 900 fade q 0.05 0.35 0.2 gain -6")]),
+    "curtain up.mp3": dict(peak=-8, layers=[(0, "synth 0.35 pinknoise highpass 1200 fade q 0.1 0.35 0.15 gain -6")]),
+    # The tape running out of its case: a quick ratchet of clicks.
+    "Measure Tape.mp3": dict(peak=-6, layers=[(i * 0.045, "synth 0.02 square 1800 fade q 0.001 0.02 0.015")
+                                              for i in range(8)]),
     # A toy dropping through the air: a falling whistle (held 0.25 s by its sound action).
     "toy fall.mp3": dict(peak=-8, limit=0.25, layers=[
         (0, "synth 0.19 sine 1500-500 fade q 0.01 0.19 0.06"),
