@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/EaseActions.h"
@@ -83,6 +84,12 @@ engine::Sprite* placeSprite(engine::Node* parent, const SpriteRow& row) {
     sprite->setRotation(row.rotation);
     if (parent) parent->addChild(sprite, row.z);
     return sprite;
+}
+
+std::string numbered(const char* pattern, int n) {
+    char name[256];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
 }
 
 void retexture(engine::Sprite* sprite, const std::string& file) {

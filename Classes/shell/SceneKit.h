@@ -124,6 +124,9 @@ struct SpriteRow {
 /// and adds it to `parent` at the row's z.
 engine::Sprite* placeSprite(engine::Node* parent, const SpriteRow& row);
 
+/// A numbered asset name: `pattern` ("ph10_obj%d.png") with `n` for its one "%d".
+std::string numbered(const char* pattern, int n);
+
 /// Shows another picture on the sprite (through the texture cache); the sprite keeps its place,
 /// size and z.
 void retexture(engine::Sprite* sprite, const std::string& file);

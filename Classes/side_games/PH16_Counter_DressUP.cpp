@@ -22,6 +22,7 @@
 
 using namespace engine;
 using SceneKit::SpriteRow;
+using SceneKit::numbered;
 
 namespace {
 
@@ -104,12 +105,6 @@ bool& wornFlag(int category) {
     case PH16_Counter_DressUP::Object: return isobjvisible;
     default: return isdressvisible;
     }
-}
-
-std::string numbered(const char* pattern, int n) {
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
 }
 
 void playTap() { AudioEngine::getInstance()->playEffect(kTapSound); }

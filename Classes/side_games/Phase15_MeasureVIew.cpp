@@ -26,6 +26,7 @@
 
 using namespace engine;
 using SceneKit::SpriteRow;
+using SceneKit::numbered;
 
 namespace {
 
@@ -127,12 +128,6 @@ SkeletonAnimation* makeFigure(Node* parent, const Figure& f) {
     skeleton->setAnimation(0, f.start, true);
     parent->addChild(skeleton);
     return skeleton;
-}
-
-std::string numbered(const char* pattern, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
 }
 
 void playTap() { AudioEngine::getInstance()->playEffect(kTapSound); }

@@ -18,6 +18,7 @@
 
 using namespace engine;
 using SceneKit::SpriteRow;
+using SceneKit::numbered;
 
 namespace {
 
@@ -76,12 +77,6 @@ constexpr float kCardY = 635.f;
 constexpr const char* kInstructions[] = {"LET'S MAKE A GIFT BOX.mp3", "CLOSE THE LID.mp3",
                                          "CHOOSE THE FAVORITE WRAPPING PAPER .mp3", "SELECT A NICE RIBBON .mp3",
                                          "SELECT SOME CUTE STICKERS .mp3", "WOW THE GIFT BOX IS READY .mp3"};
-
-std::string numbered(const char* pattern, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
 
 Vec2 slot(int k) { return {140.f * k + 30.f, kCardY}; }
 Vec2 leftOf(int k) { return {-930.f + 140.f * (k - 1), kCardY}; }
