@@ -48,9 +48,7 @@ bool SixPageChooser<T>::initChooser(const ChooserConfig& config) {
         page->setScale(kScalX * f.x, f.y);
         page->setAnchorPoint(kPageAnchor);
         this->addChild(page, 1);
-        char name[96];
-        std::snprintf(name, sizeof name, config.pictureFormat, i);
-        Sprite* item = Sprite::create(name);
+        Sprite* item = Sprite::create(SceneKit::numbered(config.pictureFormat, i));
         item->setPosition(kPicturePlace);
         page->addChild(item);
         if (tinted) item->setColor(tint);

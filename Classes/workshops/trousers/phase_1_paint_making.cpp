@@ -109,10 +109,6 @@ Vec2 design(Vec2 p) {
     return {p.x * f.x, p.y * f.y};
 }
 
-void retexture(Sprite* sprite, const std::string& file) {
-    sprite->setTexture(TextureCache::getInstance()->addImage(file));
-}
-
 // Places a sprite at a design point scaled by the two axis factors, tinted when asked.
 Sprite* sprite(Node* parent, const char* file, Vec2 at, int z) {
     return SceneKit::placeSprite(parent, {file, at, z});
@@ -139,9 +135,17 @@ const CutPathKit::PathTable* phase_1_paint_making::styleTable() const {
 }
 
 std::string phase_1_paint_making::stylePicture(const char* format, int number) const {
-    char name[96];
-    std::snprintf(name, sizeof name, format, check_cloth_main_paint, number);
-    return name;
+    // the style's digit in the first "%d", then the number in the second
+    std::string pattern(format);
+    const size_t first = pattern.find("%d");
+    if (first != std::string::npos) pattern.replace(first, 2, std::to_string(check_cloth_main_paint));
+    return SceneKit::numbered(pattern.c_str(), number);
+}
+
+std::string phase_1_paint_making::segmentPicture(const char* kind, int segment) const {
+    const int style = check_cloth_main_paint;
+    const char* word = style >= 1 && style <= 6 ? kStyleWords[style] : "";
+    return SceneKit::numbered((std::string("phase_1_cut_white_") + kind + "_" + word + "_image_%d.png").c_str(), segment);
 }
 
 bool phase_1_paint_making::init() {
@@ -151,9 +155,7 @@ bool phase_1_paint_making::init() {
     background_2 = sprite(this, "phase_2_panel_3_bg_2.png", {512, 450}, 0);
     scheduleOnce(schedule_selector(phase_1_paint_making::set_touch), 2.0f);
     for (int i = 1; i <= 8; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "phase_bg_obj_%d.png", i);
-        Sprite* object = sprite(this, name, {512, 384}, 10);
+        Sprite* object = sprite(this, SceneKit::numbered("phase_bg_obj_%d.png", i).c_str(), {512, 384}, 10);
         object->setPosition(design(kDecorations[i - 1].start));
         object->runAction(easedMove(1.0f, kDecorations[i - 1].place));
         bg_objects[i] = object;
@@ -268,9 +270,7 @@ void phase_1_paint_making::buildCutting() {
     white_full_image = Sprite::create("phase_1_cut_white_full_first_image_1.png");
     white_full_image->setPosition(kClothPlace);
     addChild(white_full_image, 1);
-    char dummy[48];
-    std::snprintf(dummy, sizeof dummy, "phase_1_paint_cut_%d_1.png", check_cloth_main_paint);
-    cloth_dummy = sprite(this, dummy, kClothPlace, 20);
+    cloth_dummy = sprite(this, stylePicture("phase_1_paint_cut_%d_%d.png", 1).c_str(), kClothPlace, 20);
     cloth_dummy->setColor(fabricTint());
     cloth_dummy->setVisible(false);
 }
@@ -354,7 +354,7 @@ void phase_1_paint_making::ironMove() {
 void phase_1_paint_making::endIroning() {
     if (setting_pant_make) setting_pant_make->viewPannel();
     AudioEngine::getInstance()->stopEffect(iron_sound_id);
-    retexture(cloth, kClothSmooth);
+    SceneKit::retexture(cloth, kClothSmooth);
     reorderChild(cloth, 4);
     setTouchEnabled(false);
     scheduleOnce(schedule_selector(phase_1_paint_making::set_touch), 0.5f);
@@ -402,15 +402,11 @@ void phase_1_paint_making::set_array_point(float) {
         cut_cloth->setPosition(design(kClothPlace));
         // Every style keeps the ironed cloth smooth (5 and 6 too): the creased picture is the
         // cloth before ironing.
-        retexture(cloth, kClothSmooth);
-        retexture(cut_cloth, stylePicture("phase_1_paint_%d_cut_main_%d.png", 1));
-        char name[96];
-        std::snprintf(name, sizeof name, "phase_1_cut_white_cut_%s_image_%d.png", kStyleWords[style], segment_no);
-        retexture(white_cut_image, name);
-        std::snprintf(name, sizeof name, "phase_1_cut_white_full_%s_image_%d.png", kStyleWords[style], segment_no);
-        retexture(white_full_image, name);
-        std::snprintf(name, sizeof name, "phase_1_paint_cut_%d_1.png", style);
-        retexture(cloth_dummy, name);
+        SceneKit::retexture(cloth, kClothSmooth);
+        SceneKit::retexture(cut_cloth, stylePicture("phase_1_paint_%d_cut_main_%d.png", 1));
+        SceneKit::retexture(white_cut_image, segmentPicture("cut", segment_no));
+        SceneKit::retexture(white_full_image, segmentPicture("full", segment_no));
+        SceneKit::retexture(cloth_dummy, stylePicture("phase_1_paint_cut_%d_%d.png", 1));
         if (style == 1 || style == 2) log("%d", segment_no);
         reset();
         reset_hint();
@@ -567,14 +563,10 @@ void phase_1_paint_making::segmentEnd() {
         pathDone();
         return;
     }
-    const int style = check_cloth_main_paint;
     out_of_pos_cut();
-    char name[96];
-    std::snprintf(name, sizeof name, "phase_1_cut_white_cut_%s_image_%d.png", kStyleWords[style], segment_no);
-    retexture(white_cut_image, name);
-    std::snprintf(name, sizeof name, "phase_1_cut_white_full_%s_image_%d.png", kStyleWords[style], segment_no);
-    retexture(white_full_image, name);
-    if (style == 6 && segment_no == 2) {
+    SceneKit::retexture(white_cut_image, segmentPicture("cut", segment_no));
+    SceneKit::retexture(white_full_image, segmentPicture("full", segment_no));
+    if (check_cloth_main_paint == 6 && segment_no == 2) {
         cloth_dummy->setVisible(true);
         cloth_dummy->runAction(MoveBy::create(0.5f, {0.f, -kStyle6Drop}));
     }
@@ -614,10 +606,10 @@ void phase_1_paint_making::out_dummy_position(float) {
         reorderChild(cloth, 10);
         cloth_dummy->setVisible(true);
         cloth_dummy->runAction(MoveBy::create(1.5f, {0.f, -kOffcutFall}));
-        retexture(cloth, stylePicture("phase_1_paint_%d_cut_main_%d.png", 5));
+        SceneKit::retexture(cloth, stylePicture("phase_1_paint_%d_cut_main_%d.png", 5));
         return;
     }
-    retexture(cloth, stylePicture("phase_1_paint_%d_cut_main_%d.png", segment_no));
+    SceneKit::retexture(cloth, stylePicture("phase_1_paint_%d_cut_main_%d.png", segment_no));
     reset();
     reset_hint();
     cloth_dummy->setVisible(true);
@@ -628,11 +620,8 @@ void phase_1_paint_making::out_dummy_position(float) {
 void phase_1_paint_making::chnage_cloth_dummy(float) {
     cloth_dummy->setVisible(false);
     cloth_dummy->setPosition(design(kClothPlace));
-    if (segment_no >= 2 && segment_no <= 4) {
-        char name[48];
-        std::snprintf(name, sizeof name, "phase_1_paint_cut_%d_%d.png", check_cloth_main_paint, segment_no);
-        retexture(cloth_dummy, name);
-    }
+    if (segment_no >= 2 && segment_no <= 4)
+        SceneKit::retexture(cloth_dummy, stylePicture("phase_1_paint_cut_%d_%d.png", segment_no));
 }
 
 void phase_1_paint_making::liftStroke() {
@@ -692,9 +681,7 @@ void phase_1_paint_making::set_layer_machine() {
     machine_cloth->setColor(fabricTint());
     layer_machine->addChild(machine_cloth);
     for (int n = 0; n < 3; ++n) {
-        char name[40];
-        std::snprintf(name, sizeof name, "phase_1_machine_line%d.png", n + 1);
-        machine_lines[n] = Sprite::create(name);
+        machine_lines[n] = Sprite::create(SceneKit::numbered("phase_1_machine_line%d.png", n + 1));
         machine_lines[n]->setPosition(530.f, 710.f);
         layer_machine->addChild(machine_lines[n]);
     }

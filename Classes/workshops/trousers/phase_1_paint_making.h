@@ -167,7 +167,10 @@ private:
     void breathe();
     void runMachineAnimation(float perFrame);
     void stopMachine();
+    /// A picture named by the style's digit and a number ("phase_1_paint_%d_cut_main_%d.png").
     std::string stylePicture(const char* format, int number) const;
+    /// The style's cut-line picture ("cut") or full-line picture ("full") of a segment.
+    std::string segmentPicture(const char* kind, int segment) const;
 
     SceneKit::HitTable touchTable_;
 };
