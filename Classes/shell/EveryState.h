@@ -2,5 +2,6 @@
 // resets and the test that checks them all walk this.
 #pragma once
 #include "shell/Globals.h"
+#include "workshops/knitwear/KnitwearState.h"
 
-#define SEAMLARK_EVERY_STATE(X) SEAMLARK_SHELL_STATE(X)
+#define SEAMLARK_EVERY_STATE(X) SEAMLARK_SHELL_STATE(X) SEAMLARK_KNITWEAR_STATE(X)
