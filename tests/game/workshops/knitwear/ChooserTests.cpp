@@ -53,6 +53,7 @@ TEST_P(ChooserPick, StoresOnlyItsGlobalAndHandsOverASecondLater) {
     tapNode(card);
     EXPECT_EQ(*c.global, kUntouched);
     seconds(0.1);
+    snapshot("chooser_" + std::string(c.next) + ".png");
     ASSERT_TRUE(chooser->isTouchEnabled());
     pressNode(card);
     EXPECT_EQ(*c.global, c.card);

@@ -1,6 +1,10 @@
 #include "KnitwearFixture.h"
 
+#include <cstdlib>
+
 #include "engine/director/TransitionScene.h"
+#include "engine/render/Image.h"
+#include "shell/PhotoCapture.h"
 #include "shell/Globals.h"
 #include "shell/SceneSwitch.h"
 
@@ -48,6 +52,13 @@ void KnitwearTest::pressNode(const engine::Node* node) {
     const engine::Node* parent = node->getParent();
     const engine::Vec2 mid(box.getMidX(), box.getMidY());
     press(parent ? parent->convertToWorldSpace(mid) : mid);
+}
+
+void KnitwearTest::snapshot(const std::string& name) {
+    const char* dir = std::getenv("SEAMLARK_SNAPSHOT_DIR");
+    if (!dir || !*dir) return;
+    engine::RefPtr<engine::Image> picture = PhotoCapture::take({engine::Director::getInstance()->getRunningScene()});
+    if (picture) picture->saveToFile(std::string(dir) + "/" + name);
 }
 
 bool KnitwearTest::sounding(const std::string& clip) const {

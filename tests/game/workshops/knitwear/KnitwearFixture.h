@@ -36,6 +36,9 @@ protected:
     void press(engine::Vec2 screenPoint);
     /// The same at the middle of the node's box as the screen shows it.
     void pressNode(const engine::Node* node);
+    /// With SEAMLARK_SNAPSHOT_DIR set, saves the running scene there as `name` (a PNG), so a
+    /// developer can look at what a test played; otherwise does nothing.
+    static void snapshot(const std::string& name);
     /// Starts of `clip` since the run began.
     size_t plays(const std::string& clip) const { return game->plays(clip); }
     /// Whether an effect instance of `clip` is still sounding now.
