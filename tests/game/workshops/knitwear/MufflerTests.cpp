@@ -67,6 +67,7 @@ TEST_F(WoolColours, TwoBallsGiveTheTwoColoursAndTheNextButton) {
     EXPECT_EQ(scene->dragBall, 0);
     game->host().up(button(5).x, button(5).y);
     frames(31);
+    snapshot("wool_colours.png");
     pressNode(scene->nextButton);
     frames(1);
     EXPECT_TRUE(inTransition());
@@ -202,6 +203,7 @@ TEST_P(MufflerKnitting, TwentyFourHitsFillTheMufflerStopTheThreadSoundAndHandOve
         if (!nextBandAbove(280.01f, band) || band.y >= 340.f) continue;
         press(half(band.side));
         ++hits;
+        if (hits == 12 && GetParam() == 1u) snapshot("muffler_knitting.png");
         if (hits == 23) {
             frames(36);  // 0.6 s after the 23rd hit: 96 %, still knitting
             EXPECT_EQ(scene->stitchCount, 24);
@@ -220,7 +222,8 @@ TEST_P(MufflerKnitting, TwentyFourHitsFillTheMufflerStopTheThreadSoundAndHandOve
     EXPECT_FALSE(scene->isTouchEnabled());
     frames(1);
     EXPECT_TRUE(inTransition());
-    seconds(1.6);
+    seconds(3.0);
+    if (GetParam() == 1u) snapshot("muffler_stand.png");
     EXPECT_NE(content<PH12_CAPSET>(), nullptr);
 }
 
