@@ -37,7 +37,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/base/Create.h"
@@ -98,7 +97,7 @@ class HitTable {
 public:
     HitTable() = default;
     HitTable(std::initializer_list<HitTarget> targets) : targets_(targets) {}
-    /// A table whose targets are made at run time (one per card of a scene, say).
+    /// A table whose rows are partly generated (one target per customer, per decoration, ...).
     explicit HitTable(std::vector<HitTarget> targets) : targets_(std::move(targets)) {}
     /// Answers the name of the target that ended the dispatch (or the last one that acted, when
     /// every target that held passed on), null when none held.

@@ -1,9 +1,9 @@
 #include "shell/SpriteOverlap.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RenderTexture.h"
 
@@ -19,39 +19,48 @@ Rect sharedRect(const Rect& a, const Rect& b) {
     return Rect(left, bottom, right - left, top - bottom);
 }
 
-PixelRect pixelsInside(const Rect& shared, int textureWidth, int textureHeight) {
-    // Truncated as the read-back takes them: origin and size to whole pixels.
-    PixelRect r{int(shared.origin.x), int(shared.origin.y), int(shared.size.width), int(shared.size.height)};
-    int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
-    int x1 = std::min(r.x + r.width, textureWidth), y1 = std::min(r.y + r.height, textureHeight);
-    return {x0, y0, x1 - x0, y1 - y0};
+PixelRect pixelsOf(const Rect& shared) {
+    return {int(shared.origin.x), int(shared.origin.y), int(shared.size.width), int(shared.size.height)};
 }
 
 }  // namespace SpriteOverlap
 
-bool isCollisionBetweenSpriteA(RenderTexture* surface, Node* a, Node* b, bool pixelTest,
-                               const SpriteOverlap::Masks& masks) {
+namespace {
+
+int channelOf(const ColorMask& m) { return m.r ? 0 : m.g ? 1 : m.b ? 2 : 3; }
+
+/// Draws the node into the begun texture as if the texture's lower-left corner stood at `corner`.
+void drawShifted(RenderTexture* texture, Node* node, const Vec2& corner) {
+    const Vec2 kept = node->getPosition();
+    node->setPosition(Vec2(kept.x - corner.x, kept.y - corner.y));
+    texture->visitNode(node);  // the draw is queued with the node's transform of this moment
+    node->setPosition(kept);
+}
+
+}  // namespace
+
+bool isCollisionBetweenSpriteA(Node* a, Node* b, bool pixelTest, const SpriteOverlap::Masks& masks) {
     if (!a || !b) return false;
-    Rect shared = SpriteOverlap::sharedRect(a->getBoundingBox(), b->getBoundingBox());
+    const Rect shared = SpriteOverlap::sharedRect(a->getBoundingBox(), b->getBoundingBox());
     if (!(shared.size.width > 0.f) || !(shared.size.height > 0.f)) return false;
     if (!pixelTest) return true;
-    if (!surface) return false;
-    SpriteOverlap::PixelRect pixels =
-        SpriteOverlap::pixelsInside(shared, surface->getPixelsWide(), surface->getPixelsHigh());
+    const SpriteOverlap::PixelRect pixels = SpriteOverlap::pixelsOf(shared);
     if (pixels.empty()) return false;
 
-    surface->beginWithClear(0.f, 0.f, 0.f, 0.f);
-    surface->setColorMask(masks.first);
-    surface->visitNode(a);
-    surface->setColorMask(masks.second);
-    surface->visitNode(b);
-    surface->setColorMask(ColorMask{});
-    std::vector<uint8_t> rgba = surface->readPixels(pixels.x, pixels.y, pixels.width, pixels.height);
-    surface->end();
+    RefPtr<RenderTexture> scratch = RenderTexture::create(pixels.width, pixels.height);
+    if (!scratch) return false;
+    const Vec2 corner(float(pixels.x), float(pixels.y));
+    scratch->begin();  // a new texture is transparent black
+    scratch->setColorMask(masks.first);
+    drawShifted(scratch.get(), a, corner);
+    scratch->setColorMask(masks.second);
+    drawShifted(scratch.get(), b, corner);
+    scratch->setColorMask(ColorMask{});
+    const std::vector<uint8_t> rgba = scratch->readPixels(0, 0, pixels.width, pixels.height);
+    scratch->end();
 
-    auto channel = [](const engine::ColorMask& m) { return m.r ? 0 : m.g ? 1 : m.b ? 2 : 3; };
-    const int first = channel(masks.first), second = channel(masks.second);
+    const int first = channelOf(masks.first), second = channelOf(masks.second);
     for (size_t i = 0; i + 3 < rgba.size(); i += 4)
-        if (rgba[i + first] != 0 && rgba[i + second] != 0) return true;
+        if (rgba[i + size_t(first)] != 0 && rgba[i + size_t(second)] != 0) return true;
     return false;
 }

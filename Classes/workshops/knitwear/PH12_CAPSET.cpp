@@ -5,7 +5,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "shell/Globals.h"
 #include "shell/ParticleSetup.h"
@@ -91,10 +90,6 @@ bool PH12_CAPSET::init() {
     nextButton = SceneKit::placeSprite(this, kNext);
     nextButton->runAction(RepeatForever::create(
         Sequence::create(ScaleTo::create(0.3f, 0.8f, 0.9f), ScaleTo::create(0.3f, 0.8f, 1.0f))));
-    overlapTexture = RenderTexture::create(1024, 768);
-    overlapTexture->setPosition(Vec2(512.f, 384.f));
-    overlapTexture->setVisible(false);
-    addChild(overlapTexture);
 
     std::vector<SceneKit::HitTarget> targets{
         {"save design", [this](const Vec2&) { return watchSaveDesign(); }, {}},
@@ -236,7 +231,7 @@ void PH12_CAPSET::drop() {
 }
 
 bool PH12_CAPSET::isCollisionBetweenSpriteA(Sprite* a, Sprite* b, bool pixelExact) {
-    return ::isCollisionBetweenSpriteA(overlapTexture, a, b, pixelExact);
+    return ::isCollisionBetweenSpriteA(a, b, pixelExact);
 }
 
 void PH12_CAPSET::capture(float) {

@@ -17,7 +17,6 @@
 #include "workshops/knitwear/KnitwearState.h"
 
 namespace engine {
-class RenderTexture;
 class Sprite;
 }
 
@@ -48,8 +47,8 @@ public:
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
 
-    /// Whether A and B overlap: their boxes, and with `pixelExact` their drawn pixels (through
-    /// overlapTexture, the shared routine of the kit).
+    /// Whether A and B overlap: their boxes, and with `pixelExact` their drawn pixels (the kit's
+    /// shared routine, which reads back only the rectangle the two boxes share).
     bool isCollisionBetweenSpriteA(engine::Sprite* a, engine::Sprite* b, bool pixelExact);
     /// One-shot timer 1.0 s after the next tap: the photo.
     void capture(float dt);
@@ -63,7 +62,6 @@ public:
     std::array<bool, kStickers> stickerPlaced{};
     engine::Sprite* nextButton = nullptr;
     engine::Sprite* probeSprite = nullptr;
-    engine::RenderTexture* overlapTexture = nullptr;
     int stickerState = 0;
     bool praiseGiven = false;
     bool nextTapped = false;

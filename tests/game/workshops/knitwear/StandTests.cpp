@@ -11,7 +11,6 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "shell/Globals.h"
 #include "shell/Ph18_bookView.h"
@@ -139,25 +138,26 @@ TEST_F(Stand, ATouchOnAButtonAndAPlacedStickerAtOncePicksTheButtonsStickerOnly) 
     EXPECT_EQ(stand->stickers[0]->getPosition(), stand->stickerPlaced[1] ? home(1) : Vec2(870.f, 520.f));
 }
 
-TEST_F(Stand, ThePixelTestReadsOnlyThePartOfTheSharedBoxInsideTheTexture) {
+TEST_F(Stand, ThePixelTestJudgesTheDrawnPixelsAlsoWhereTheBoxesLeaveTheCanvas) {
     startStand();
-    // Both boxes reach far past the canvas; only the part inside the texture is read back.
     Sprite* a = stand->probeSprite;
     Sprite* b = stand->garmentBase;
     wear(b, halfOpaque(), {20.f, 20.f});
     b->setScale(3.f);  // (-130, -130) to (170, 170), opaque for x < 20
-    a->setPosition({-40.f, 5.f});
-    a->setScale(2.f);  // 192 x 192 around (-40, 5): the shared box starts off the canvas
-    EXPECT_TRUE(stand->isCollisionBetweenSpriteA(a, b, true));
-    a->setPosition({-2000.f, -2000.f});
-    b->setPosition({-2000.f, -2000.f});
-    EXPECT_FALSE(stand->isCollisionBetweenSpriteA(a, b, true)) << "nothing of the shared box is inside the texture";
-    EXPECT_TRUE(stand->isCollisionBetweenSpriteA(a, b, false)) << "the boxes alone do meet";
-    const SpriteOverlap::PixelRect inside = SpriteOverlap::pixelsInside(Rect(-50.f, 700.f, 2000.f, 300.f), 1024, 768);
-    EXPECT_EQ(inside.x, 0);
-    EXPECT_EQ(inside.y, 700);
-    EXPECT_EQ(inside.width, 1024);
-    EXPECT_EQ(inside.height, 68);
+    struct Case { Vec2 probe; bool overlap; const char* what; };
+    const Case cases[] = {
+        {{-40.f, 5.f}, true, "the shared box starts off the canvas, over opaque pixels"},
+        {{100.f, 5.f}, false, "inside the box, over its transparent half"},
+        {{-100.f, -100.f}, true, "the shared box wholly off the canvas, over opaque pixels"},
+        {{400.f, 400.f}, false, "beside the box"},
+    };
+    for (const Case& c : cases) {
+        a->setPosition(c.probe);
+        EXPECT_EQ(stand->isCollisionBetweenSpriteA(a, b, true), c.overlap) << c.what;
+    }
+    a->setPosition({100.f, 5.f});
+    EXPECT_TRUE(stand->isCollisionBetweenSpriteA(a, b, false)) << "without the pixel test the boxes decide";
+    EXPECT_FALSE(stand->isCollisionBetweenSpriteA(a, nullptr, true));
 }
 
 TEST_F(Stand, ThePhotoShowsTheStickerWithoutOverlayFlashOrNextAndTheBookFollows) {
