@@ -196,8 +196,14 @@ TEST_P(MufflerKnitting, TwentyFourHitsFillTheMufflerStopTheThreadSoundAndHandOve
     ASSERT_NE(loop, nullptr);
     EXPECT_TRUE(loop->loop);
     int hits = 0;
+    int ringsSeenAfterAHit = 0;
     for (int frame = 0; frame < 60 * 80 && hits < 24; ++frame) {
         frames(1);
+        for (Sprite* ring : {scene->leftRing, scene->rightRing})
+            if (ring->isVisible()) {
+                EXPECT_GT(ring->getOpacity(), 0) << "a ring that shows can be seen, also after its side's hits";
+                ringsSeenAfterAHit += hits > 2;
+            }
         if (!scene->isTouchEnabled()) continue;
         Found band{};
         if (!nextBandAbove(280.01f, band) || band.y >= 340.f) continue;
@@ -214,6 +220,7 @@ TEST_P(MufflerKnitting, TwentyFourHitsFillTheMufflerStopTheThreadSoundAndHandOve
         }
     }
     ASSERT_EQ(hits, 24);
+    EXPECT_GT(ringsSeenAfterAHit, 0);
     frames(36);
     EXPECT_EQ(scene->stitchCount, 25);
     EXPECT_FLOAT_EQ(scene->bodyBar->getPercentage(), 100.f);

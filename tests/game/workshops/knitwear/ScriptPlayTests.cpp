@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -28,15 +27,25 @@ struct ScriptCase {
 };
 void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
 
+/// The seed of a script named "knitwear_cap_seed3" or "knitwear_muffler_seed12"; 0 for any other name.
+uint64_t seedOf(const std::string& stem) {
+    for (const char* prefix : {"knitwear_cap_seed", "knitwear_muffler_seed"}) {
+        const std::string p = prefix;
+        if (stem.size() <= p.size() || stem.compare(0, p.size(), p) != 0) continue;
+        const std::string digits = stem.substr(p.size());
+        if (digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+        return std::stoull(digits);
+    }
+    return 0;
+}
+
 std::vector<ScriptCase> knitwearScripts() {
     std::vector<ScriptCase> list;
-    const std::regex pattern("knitwear_(cap|muffler)_seed([0-9]+)");
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(fs::path(gametest::sourceFolder()) / "scripts/examples", ec)) {
-        std::smatch m;
         const std::string stem = entry.path().stem().string();
-        if (entry.path().extension() == ".txt" && std::regex_match(stem, m, pattern))
-            list.push_back({stem, entry.path().string(), std::stoull(m[2].str())});
+        const uint64_t seed = seedOf(stem);
+        if (entry.path().extension() == ".txt" && seed > 0) list.push_back({stem, entry.path().string(), seed});
     }
     std::sort(list.begin(), list.end(), [](const ScriptCase& a, const ScriptCase& b) { return a.name < b.name; });
     return list;
