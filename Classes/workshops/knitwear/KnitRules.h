@@ -4,6 +4,7 @@
 // knitted garment shows, and which cards a touch lands on.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -41,6 +42,12 @@ public:
     static constexpr int kFullCount = 25;
     static float shownPercent(int stitchCount);
     static bool isFull(int stitchCount) { return stitchCount >= kFullCount; }
+
+    /// The tint of a wool colour stored as three ints (0 to 255): the low byte of each, in the
+    /// order red, green, blue.
+    static engine::Color3B woolColour(int red, int green, int blue) {
+        return {static_cast<uint8_t>(red & 0xff), static_cast<uint8_t>(green & 0xff), static_cast<uint8_t>(blue & 0xff)};
+    }
 
     /// The card numbers (1-based, in table order) whose box contains `point`; every card is
     /// tested, the edges count as inside. The boxes are the axis-aligned boxes of the cards as

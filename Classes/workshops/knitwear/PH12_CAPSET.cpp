@@ -1,6 +1,5 @@
 #include "workshops/knitwear/PH12_CAPSET.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/actions/Actions.h"
@@ -12,22 +11,13 @@
 #include "shell/SettingPannel.h"
 #include "shell/SoundAction.h"
 #include "shell/SpriteOverlap.h"
+#include "workshops/knitwear/KnitRules.h"
 #include "workshops/knitwear/KnitTable.h"
 
 using namespace engine;
 using SceneKit::SpriteRow;
 
 namespace {
-
-std::string named(const char* pattern, int a, int b = 0) {
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, a, b);
-    return name;
-}
-
-Color3B lowBytes(int red, int green, int blue) {
-    return Color3B(static_cast<uint8_t>(red & 0xff), static_cast<uint8_t>(green & 0xff), static_cast<uint8_t>(blue & 0xff));
-}
 
 constexpr SpriteRow kBackground{"PH12_PANAL4_bg.png", {512.f, 384.f}, 0};
 constexpr Vec2 kHang{0.53f, 0.97f}, kMid{0.5f, 0.5f};
@@ -120,21 +110,21 @@ void PH12_CAPSET::buildItem() {
         touchAfter = 3.47f;  // before the second clip has ended
         const int s = (Whichcapselect >= 1 && Whichcapselect <= 4) ? Whichcapselect : 1;
         stand = SceneKit::placeSprite(this, {"PH12_PANAL4_stand.png", kStandPoint, kStandZ});
-        const std::string upper = named("cap_%d.png", Whichcapselect);
+        const std::string upper = SceneKit::numbered("cap_%d.png", Whichcapselect);
         garmentOverlay = SceneKit::placeSprite(this, {upper.c_str(), kCapPoints[s - 1][0], kOverlayZ});
         garmentOverlay->setColor(Color3B(255, 255, 255));
-        const std::string lower = named("cap_%d_p%d.png", Whichcapselect, CAPPATTERNSELECT);
+        const std::string lower = SceneKit::numbered("cap_%d_p%d.png", Whichcapselect, CAPPATTERNSELECT);
         garmentBase = SceneKit::placeSprite(this, {lower.c_str(), kCapPoints[s - 1][1], kBaseZ});
     } else if (isMaflarView) {
         voice.push_back(SoundAction::create("DECORATE THE MUFFLER .mp3", 1.67f));
         touchAfter = 2.17f;
         stand = SceneKit::placeSprite(this, {"PH13_stand.png", kStandPoint, kStandZ});
-        const std::string upper = named("AMaff%d_PAT_%d.png", MAFLERPATTERNSELECT, WhichMuffPattselect);
+        const std::string upper = SceneKit::numbered("AMaff%d_PAT_%d.png", MAFLERPATTERNSELECT, WhichMuffPattselect);
         garmentOverlay = SceneKit::placeSprite(this, {upper.c_str(), kStandPoint, kOverlayZ});
-        garmentOverlay->setColor(lowBytes(r2, g2, b2));
-        const std::string lower = named("APH13_PANAL4_FAFF_%d.png", MAFLERPATTERNSELECT);
+        garmentOverlay->setColor(KnitRules::woolColour(r2, g2, b2));
+        const std::string lower = SceneKit::numbered("APH13_PANAL4_FAFF_%d.png", MAFLERPATTERNSELECT);
         garmentBase = SceneKit::placeSprite(this, {lower.c_str(), kStandPoint, kBaseZ});
-        garmentBase->setColor(lowBytes(r, g, b));
+        garmentBase->setColor(KnitRules::woolColour(r, g, b));
     } else {
         return;  // no item, no voice, and touch never comes on
     }

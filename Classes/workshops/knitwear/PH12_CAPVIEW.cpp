@@ -1,7 +1,5 @@
 #include "workshops/knitwear/PH12_CAPVIEW.h"
 
-#include <cstdio>
-
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Sprite.h"
@@ -96,28 +94,24 @@ void PH12_CAPVIEW::buildCards() {
         card->setAnchorPoint(kCardAnchor);
         addChild(card, kCardZ);
         cards[k - 1] = card;
-        char name[64];
-        std::snprintf(name, sizeof name, item_->picture, k);
-        Sprite* picture = Sprite::create(name);
+        Sprite* picture = Sprite::create(SceneKit::numbered(item_->picture, k));
         picture->setPosition(item_->picturePoint);
         picture->setScale(item_->pictureScale.x, item_->pictureScale.y);
         card->addChild(picture);
         cardPictures[k - 1] = picture;
         if (item_->balls) {
-            std::snprintf(name, sizeof name, "PH12_PAIR%d_ball_1.png", k);
-            ballLeft[k - 1] = Sprite::create(name);
+            ballLeft[k - 1] = Sprite::create(SceneKit::numbered("PH12_PAIR%d_ball_1.png", k));
             ballLeft[k - 1]->setPosition(kBallLeftPoint);
             card->addChild(ballLeft[k - 1]);
-            std::snprintf(name, sizeof name, "PH12_PAIR%d_ball_2.png", k);
-            ballRight[k - 1] = Sprite::create(name);
+            ballRight[k - 1] = Sprite::create(SceneKit::numbered("PH12_PAIR%d_ball_2.png", k));
             ballRight[k - 1]->setPosition(kBallRightPoint);
             card->addChild(ballRight[k - 1]);
         }
         // The fly-in: to its place while swinging out, then two swings back to rest (1.8 s).
         const Vec2 to = jacket ? place.jacketPlace : place.place;
-        card->setPosition(Vec2(place.start.x * f.x, place.start.y * f.y));
+        card->setPosition(f.point(place.start));
         card->runAction(Sequence::create(
-            Spawn::create(MoveTo::create(1.0f, Vec2(to.x * f.x, to.y * f.y)), RotateTo::create(0.7f, place.swing * 30.f)),
+            Spawn::create(MoveTo::create(1.0f, f.point(to)), RotateTo::create(0.7f, place.swing * 30.f)),
             RotateTo::create(0.3f, -place.swing * 5.f), RotateTo::create(0.3f, place.swing * 5.f),
             RotateTo::create(0.2f, 0.f)));
         // Every card under the touch is picked, in card order (two overlapping cards: both).

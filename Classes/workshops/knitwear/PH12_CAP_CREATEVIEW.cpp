@@ -1,6 +1,5 @@
 #include "workshops/knitwear/PH12_CAP_CREATEVIEW.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/actions/Actions.h"
@@ -10,7 +9,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "shell/Globals.h"
@@ -25,12 +23,6 @@
 using namespace engine;
 
 namespace {
-
-std::string named(const char* pattern, int a, int b = 0) {
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, a, b);
-    return name;
-}
 
 constexpr Vec2 kCapPoint{133.f, 541.f};
 constexpr float kCapScale = 0.4f;
@@ -51,11 +43,6 @@ constexpr float kDownSoundSeconds = 0.45f, kRopeFrameSeconds = 0.1f;
 constexpr const char* kDownSound = "thread round move down.mp3";
 constexpr const char* kRepeatVoice = "REPEAT THE PROCESS.mp3";
 constexpr const char* kGrowSound = "sparkle for dress sticker.mp3";
-
-Vec2 scaled(Vec2 p) {
-    const SceneKit::DesignFactors f = SceneKit::designFactors();
-    return {p.x * f.x, p.y * f.y};
-}
 
 }  // namespace
 
@@ -84,38 +71,38 @@ bool PH12_CAP_CREATEVIEW::init() {
 void PH12_CAP_CREATEVIEW::buildContent() {
     const int n = CAPPATTERNSELECT, s = Whichcapselect;
     background = KnitTable::placeDecoration(this);
-    const std::string cap = named("ph12_cap_%d.png", s);
+    const std::string cap = SceneKit::numbered("ph12_cap_%d.png", s);
     capPicture = SceneKit::placeSprite(this, {cap.c_str(), kCapPoint, kCapZ, {kCapScale, kCapScale}});
 
     // The wool balls and ropes start from the plain pictures and take the fabric's.
     Sprite* balls[2];
-    const std::string ballFile[2] = {named("PH12_bowl_Ball%d.png", n), named("PH12_bowl_Ball%d.2.png", n)};
+    const std::string ballFile[2] = {SceneKit::numbered("PH12_bowl_Ball%d.png", n), SceneKit::numbered("PH12_bowl_Ball%d.2.png", n)};
     for (int side = 0; side < 2; ++side) {
         balls[side] = SceneKit::placeSprite(this, {"PH12_PANAL3_woolen.png", kBallPoint[side], 1});
-        balls[side]->setTexture(TextureCache::getInstance()->addImage(ballFile[side]));
+        SceneKit::retexture(balls[side], ballFile[side]);
         balls[side]->runAction(Repeat::create(RotateBy::create(0.5f, 360.f), 4));
     }
     bowlBallLeft = balls[0];
     bowlBallRight = balls[1];
     KnitTable::placeBowlFront(this);
-    const std::string ropeFile[2] = {named("PH12_%d_left_rop_1.png", n), named("PH12_%d_left_rop_1.2.png", n)};
+    const std::string ropeFile[2] = {SceneKit::numbered("PH12_%d_left_rop_1.png", n), SceneKit::numbered("PH12_%d_left_rop_1.2.png", n)};
     Sprite* ropes[2];
     for (int side = 0; side < 2; ++side) {
         ropes[side] = SceneKit::placeSprite(
             this, {"PH12_PANAL3_rope.png", kRopePoint[side], kRopeZ, {1.f, 0.f}, 255, {0.5f, 1.f}, kRopeTurn[side]});
-        ropes[side]->setTexture(TextureCache::getInstance()->addImage(ropeFile[side]));
+        SceneKit::retexture(ropes[side], ropeFile[side]);
         ropes[side]->runAction(ScaleTo::create(2.0f, 1.f, 1.f));
     }
     leftRope = ropes[0];
     rightRope = ropes[1];
-    const KnitTable::Hands hands = KnitTable::placeHands(this, named("Ph12_patt%d_stick_2.png", n).c_str(),
-                                                         named("Ph12_patt%d_stick_1.png", n).c_str(), kRightHandZ);
+    const KnitTable::Hands hands = KnitTable::placeHands(this, SceneKit::numbered("Ph12_patt%d_stick_2.png", n).c_str(),
+                                                         SceneKit::numbered("Ph12_patt%d_stick_1.png", n).c_str(), kRightHandZ);
     rightHand = hands.right;
     leftHand = hands.left;
     ParticleSystem* sparkles[2];
     for (int side = 0; side < 2; ++side) {
         sparkles[side] = ParticleSystem::create(kSparkleFile);
-        sparkles[side]->setPosition(scaled(kSparklePoint[side]));
+        sparkles[side]->setPosition(SceneKit::designFactors().point(kSparklePoint[side]));
         addChild(sparkles[side], kSparkleZ);
         sparkles[side]->stopSystem();
     }
@@ -137,7 +124,7 @@ void PH12_CAP_CREATEVIEW::CreateNewBand(float) {
     const int k = nextBandSlot_[i];
     const SideRow& row = sideRow(side);
     const int n = CAPPATTERNSELECT;
-    const std::string file = named(side == KnitSide::Left ? "ph12_%d_1.png" : "ph12_%d_2.png", n);
+    const std::string file = SceneKit::numbered(side == KnitSide::Left ? "ph12_%d_1.png" : "ph12_%d_2.png", n);
     Sprite* band = SceneKit::placeSprite(this, {file.c_str(), row.start, kBandZ});
     if (side == KnitSide::Left) band->setFlipX(true);
     bands_[i][k] = band;
@@ -145,14 +132,14 @@ void PH12_CAP_CREATEVIEW::CreateNewBand(float) {
     if (k == 0) band->setVisible(false);
     if (bandCount == 1) {
         band->runAction(Sequence::create(DelayTime::create(1.0f), Show::create(),
-                                         MoveTo::create(kFirstToFront, scaled(row.front))));
+                                         MoveTo::create(kFirstToFront, SceneKit::designFactors().point(row.front))));
         nextBandSlot_[i] = 1;
         firstSlotAtFront_[i] = true;
         frontReady_[i] = true;
         ring(side)->setVisible(true);
     } else {
         runAction(SoundAction::create(kDownSound, kDownSoundSeconds));
-        band->runAction(Sequence::create(Show::create(), MoveTo::create(kToWaiting, scaled(row.waiting))));
+        band->runAction(Sequence::create(Show::create(), MoveTo::create(kToWaiting, SceneKit::designFactors().point(row.waiting))));
         nextBandSlot_[i] = KnitRules::nextSlot(k, kSlots);
     }
 }
@@ -213,7 +200,7 @@ void PH12_CAP_CREATEVIEW::stitch(KnitSide side, int k) {
         if (!bandReady_[o][j]) continue;
         const float seconds = (other == KnitSide::Left && j == 0 && k == 0) ? kToFrontAcross : kToFront;
         bands_[o][j]->runAction(
-            Sequence::create(DelayTime::create(kMoveOnDelay), MoveTo::create(seconds, scaled(sideRow(other).front))));
+            Sequence::create(DelayTime::create(kMoveOnDelay), MoveTo::create(seconds, SceneKit::designFactors().point(sideRow(other).front))));
         frontReady_[o] = true;
         if (j == 0) firstSlotAtFront_[o] = true;
         ring(other)->runAction(Sequence::create(DelayTime::create(kRingDelay), Show::create()));
@@ -222,7 +209,7 @@ void PH12_CAP_CREATEVIEW::stitch(KnitSide side, int k) {
     const int next = KnitRules::nextSlot(k, kSlots);
     if (bandReady_[s][next]) {
         bands_[s][next]->runAction(
-            Sequence::create(DelayTime::create(kMoveOnDelay), MoveTo::create(kToFront, scaled(sideRow(side).front))));
+            Sequence::create(DelayTime::create(kMoveOnDelay), MoveTo::create(kToFront, SceneKit::designFactors().point(sideRow(side).front))));
         frontReady_[s] = true;
     }
     if (k == kSlots - 1) firstSlotAtFront_[s] = true;
@@ -240,7 +227,7 @@ void PH12_CAP_CREATEVIEW::rippleRope(KnitSide side) {
     const int n = CAPPATTERNSELECT;
     const char* frames = side == KnitSide::Left ? "PH12_%d_left_rop_%d.png" : "PH12_%d_left_rop_%d.2.png";
     Animation* ripple = Animation::create();
-    for (int frame : {1, 2, 3, 2, 1}) ripple->addSpriteFrameWithFileName(named(frames, n, frame));
+    for (int frame : {1, 2, 3, 2, 1}) ripple->addSpriteFrameWithFileName(SceneKit::numbered(frames, n, frame));
     ripple->setDelayPerUnit(kRopeFrameSeconds);
     rope(side)->runAction(Sequence::create(DelayTime::create(kMoveOnDelay), Animate::create(ripple)));
 }
@@ -275,12 +262,12 @@ void PH12_CAP_CREATEVIEW::prograssincrement(float) {
 void PH12_CAP_CREATEVIEW::funProgress_1(int count) {
     // One bar that grows: the knitted cap shows up to count x 4 % from its bottom edge.
     if (!capBar) {
-        Sprite* knitted = Sprite::create(named("cap_%d_p%d.png", Whichcapselect, CAPPATTERNSELECT));
+        Sprite* knitted = Sprite::create(SceneKit::numbered("cap_%d_p%d.png", Whichcapselect, CAPPATTERNSELECT));
         capBar = ProgressTimer::create(knitted);
         capBar->setType(ProgressTimer::Type::Bar);
         capBar->setMidpoint(Vec2(0.f, 0.f));
         capBar->setBarChangeRate(Vec2(0.f, 1.f));
-        capBar->setPosition(scaled(kCapPoint));
+        capBar->setPosition(SceneKit::designFactors().point(kCapPoint));
         capBar->setScale(kCapScale * SceneKit::designFactors().mean());
         addChild(capBar, kBarZ);
     }

@@ -1,11 +1,10 @@
 #include "workshops/knitwear/PH12_CAP_SELECTION.h"
 
-#include <cstdio>
+#include <string>
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "shell/Globals.h"
 #include "shell/ParticleSetup.h"
@@ -54,9 +53,7 @@ bool PH12_CAP_SELECTION::init() {
         Sprite* card = SceneKit::placeSprite(this, {kCardFile, kCardPoints[k], kCardZ});
         card->setScale(0.f);
         styleCards[k] = card;
-        char name[64];
-        std::snprintf(name, sizeof name, "PH12_PANAL2_ICON_cap_%d.png", k + 1);
-        styleIcons[k] = Sprite::create(name);
+        styleIcons[k] = Sprite::create(SceneKit::numbered("PH12_PANAL2_ICON_cap_%d.png", k + 1));
         styleIcons[k]->setPosition(kIconPoint);
         card->addChild(styleIcons[k]);
         styleTicks[k] = Sprite::create("right.png");
@@ -67,9 +64,8 @@ bool PH12_CAP_SELECTION::init() {
     }
     board = SceneKit::placeSprite(this, kBoard);
     capPreview = SceneKit::placeSprite(this, kQuestion);
-    char swatch[64];
-    std::snprintf(swatch, sizeof swatch, "panal2_pattern_%d.png", CAPPATTERNSELECT);
-    fabricSwatch = SceneKit::placeSprite(this, {swatch, kSwatchPoint, 0});
+    const std::string swatch = SceneKit::numbered("panal2_pattern_%d.png", CAPPATTERNSELECT);
+    fabricSwatch = SceneKit::placeSprite(this, {swatch.c_str(), kSwatchPoint, 0});
     nextButton = SceneKit::placeSprite(this, kNext);
     nextButton->setScaleX(nextButton->getScaleX() * capscal);
     nextButton->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.3f, 0.7f * f.x, 0.9f * f.y),
@@ -117,9 +113,7 @@ void PH12_CAP_SELECTION::chooseStyle(int i) {
         styleTicks[k]->setVisible(false);
     }
     Whichcapselect = i;
-    char name[64];
-    std::snprintf(name, sizeof name, "PH12_PANAL2_cap%d_p%d.png", i, CAPPATTERNSELECT);
-    capPreview->setTexture(TextureCache::getInstance()->addImage(name));  // keeps its frame
+    SceneKit::retexture(capPreview, SceneKit::numbered("PH12_PANAL2_cap%d_p%d.png", i, CAPPATTERNSELECT));
     capPreview->runAction(Sequence::create(
         Repeat::create(Sequence::create(RotateTo::create(0.15f, 5.f), RotateTo::create(0.15f, -5.f)), 2),
         RotateTo::create(0.15f, 0.f)));

@@ -1,6 +1,5 @@
 #include "workshops/knitwear/PH13_MAFF_CREATE.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/actions/Actions.h"
@@ -25,22 +24,8 @@ using SceneKit::SpriteRow;
 
 namespace {
 
-std::string named(const char* pattern, int a, int b = 0) {
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, a, b);
-    return name;
-}
-
-Color3B woolColour(int red, int green, int blue) {
-    return Color3B(static_cast<uint8_t>(red & 0xff), static_cast<uint8_t>(green & 0xff), static_cast<uint8_t>(blue & 0xff));
-}
-Color3B colourOne() { return woolColour(r, g, b); }
-Color3B colourTwo() { return woolColour(r2, g2, b2); }
-
-Vec2 scaled(Vec2 p) {
-    const SceneKit::DesignFactors f = SceneKit::designFactors();
-    return {p.x * f.x, p.y * f.y};
-}
+Color3B colourOne() { return KnitRules::woolColour(r, g, b); }
+Color3B colourTwo() { return KnitRules::woolColour(r2, g2, b2); }
 
 constexpr Vec2 kBallPoint[2] = {{480.f, 645.f}, {578.f, 645.f}};
 constexpr Vec2 kRopePoint[2] = {{465.f, 622.f}, {585.f, 622.f}};
@@ -99,7 +84,7 @@ void PH13_MAFF_CREATE::buildContent() {
     bowlBallLeft->setColor(colourOne());
     bowlBallRight->setColor(colourTwo());
     KnitTable::placeBowlFront(this);
-    const std::string base = named("PH13_PANAL4_FAFF_%d.png", MAFLERPATTERNSELECT);
+    const std::string base = SceneKit::numbered("PH13_PANAL4_FAFF_%d.png", MAFLERPATTERNSELECT);
     mufflerBase = SceneKit::placeSprite(this, {base.c_str(), kBarPoint, kBaseZ, {kBarScale, kBarScale}});
     const KnitTable::Hands hands = KnitTable::placeHands(this, "Maff_Stik1.png", "Maff_Stik2.png", kHandZ);
     rightHand = hands.right;
@@ -117,7 +102,7 @@ void PH13_MAFF_CREATE::buildContent() {
     ParticleSystem* sparkles[2];
     for (int side = 0; side < 2; ++side) {
         sparkles[side] = ParticleSystem::create(kSparkleFile);
-        sparkles[side]->setPosition(scaled(kSparklePoint[side]));
+        sparkles[side]->setPosition(SceneKit::designFactors().point(kSparklePoint[side]));
         addChild(sparkles[side], kSparkleZ);
         sparkles[side]->stopSystem();
     }
@@ -165,7 +150,7 @@ void PH13_MAFF_CREATE::CreateNewBand(float) {
     bands_[i][s] = band;
     bandReady_[i][s] = true;
     AudioEngine::getInstance()->playEffect(kLoopSound);
-    band->runAction(Sequence::create(Show::create(), MoveTo::create(kBandRun, scaled(row.end)), Hide::create()));
+    band->runAction(Sequence::create(Show::create(), MoveTo::create(kBandRun, SceneKit::designFactors().point(row.end)), Hide::create()));
     nextBandSlot_[i] = KnitRules::nextSlot(s, kSlots);
     schedule(schedule_selector(PH13_MAFF_CREATE::hint_Disp));
 }
@@ -268,7 +253,7 @@ ProgressTimer* PH13_MAFF_CREATE::makeBar(const char* file, int z, const Color3B&
     bar->setType(ProgressTimer::Type::Bar);
     bar->setMidpoint(Vec2(0.f, 0.f));
     bar->setBarChangeRate(Vec2(0.f, 1.f));
-    bar->setPosition(scaled(kBarPoint));
+    bar->setPosition(SceneKit::designFactors().point(kBarPoint));
     bar->setScale(kBarScale * SceneKit::designFactors().mean());
     bar->setColor(colour);
     addChild(bar, z);
@@ -284,13 +269,13 @@ void PH13_MAFF_CREATE::prograssincrement(float) {
 
 // One pair of bars that grows: the body in colour 1 under the pattern in colour 2.
 void PH13_MAFF_CREATE::funProgress_1(int count) {
-    if (!bodyBar) bodyBar = makeBar(named("PH13_PANAL4_FAFF_%d.png", MAFLERPATTERNSELECT).c_str(), kBodyBarZ, colourOne());
+    if (!bodyBar) bodyBar = makeBar(SceneKit::numbered("PH13_PANAL4_FAFF_%d.png", MAFLERPATTERNSELECT).c_str(), kBodyBarZ, colourOne());
     bodyBar->setPercentage(KnitRules::shownPercent(count));
 }
 
 void PH13_MAFF_CREATE::funProgress_2(int count) {
     if (!patternBar)
-        patternBar = makeBar(named("Maff%d_PAT_%d.png", MAFLERPATTERNSELECT, WhichMuffPattselect).c_str(), kPatternBarZ,
+        patternBar = makeBar(SceneKit::numbered("Maff%d_PAT_%d.png", MAFLERPATTERNSELECT, WhichMuffPattselect).c_str(), kPatternBarZ,
                              colourTwo());
     patternBar->setPercentage(KnitRules::shownPercent(count));
 }

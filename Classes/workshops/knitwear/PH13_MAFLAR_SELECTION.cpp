@@ -1,6 +1,5 @@
 #include "workshops/knitwear/PH13_MAFLAR_SELECTION.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/actions/Actions.h"
@@ -21,12 +20,6 @@ using namespace engine;
 using SceneKit::SpriteRow;
 
 namespace {
-
-std::string named(const char* pattern, int a, int b = 0) {
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, a, b);
-    return name;
-}
 
 constexpr Vec2 kMid{0.5f, 0.5f};
 constexpr SpriteRow kBackground{"PH12_PANAL3_bg.png", {512.f, 384.f}, 0};
@@ -83,11 +76,11 @@ bool PH13_MAFLAR_SELECTION::init() {
     for (const SpriteRow& row : kDecoration) SceneKit::placeSprite(this, row);
     SceneKit::placeSprite(this, {"PH13_board.png", {379.f, 571.f}, 1, {capscal, 1.f}});
     for (const SpriteRow& row : kBowl) SceneKit::placeSprite(this, row);
-    const std::string preview = named("PH13_PANAL4_FAFF_%d.png", MAFLERPATTERNSELECT);
+    const std::string preview = SceneKit::numbered("PH13_PANAL4_FAFF_%d.png", MAFLERPATTERNSELECT);
     mufflerPreview = SceneKit::placeSprite(this, {preview.c_str(), kPreviewPoint, kPreviewZ, {kPreviewScale, kPreviewScale}});
     // The pattern is drawn anew on every visit.
     const int pattern = static_cast<int>(engine::arc4random() % 6u) + 1;
-    const std::string patternFile = named("Maff%d_PAT_%d.png", MAFLERPATTERNSELECT, pattern);
+    const std::string patternFile = SceneKit::numbered("Maff%d_PAT_%d.png", MAFLERPATTERNSELECT, pattern);
     patternOverlay = SceneKit::placeSprite(this, {patternFile.c_str(), kPreviewPoint, kPatternZ, {kPreviewScale, kPreviewScale}});
     WhichMuffPattselect = pattern;
     patternOverlay->setVisible(false);
