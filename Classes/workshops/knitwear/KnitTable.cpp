@@ -111,3 +111,11 @@ void KnitTable::squash(Sprite* sprite, Vec2 narrow, Vec2 flat, Vec2 rest) {
                                        ScaleTo::create(kStep, narrow.x, narrow.y), ScaleTo::create(kStep, flat.x, flat.y),
                                        ScaleTo::create(kStep, rest.x, rest.y)));
 }
+
+SceneKit::HitTable KnitTable::halves(std::function<void(KnitSide)> tap) {
+    return SceneKit::HitTable{
+        {"left half", [](const Vec2& p) { return KnitRules::sideOfTap(p.x) == KnitSide::Left; },
+         [tap] { tap(KnitSide::Left); }},
+        {"right half", [](const Vec2&) { return true; }, [tap] { tap(KnitSide::Right); }},
+    };
+}

@@ -4,6 +4,8 @@
 // nothing (cap and muffler knitting); the squash of a tapped card or button (style cards,
 // sticker buttons, wool-ball buttons).
 #pragma once
+#include <functional>
+
 #include "engine/base/Math.h"
 #include "shell/SceneKit.h"
 #include "workshops/knitwear/KnitRules.h"
@@ -64,6 +66,9 @@ public:
     static engine::Sprite* striker(KnitSide side, engine::Sprite* rightHand, engine::Sprite* leftHand) {
         return side == KnitSide::Left ? rightHand : leftHand;
     }
+
+    /// The knitting scenes' touch targets: the left half (up to the middle), then the right one.
+    static SceneKit::HitTable halves(std::function<void(KnitSide)> tap);
 
     /// Five scalings of 0.15 s: to `narrow`, `flat`, `narrow`, `flat` and `rest` (absolute scales).
     static void squash(engine::Sprite* sprite, engine::Vec2 narrow, engine::Vec2 flat, engine::Vec2 rest);

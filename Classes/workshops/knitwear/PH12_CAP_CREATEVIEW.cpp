@@ -64,6 +64,7 @@ bool PH12_CAP_CREATEVIEW::init() {
     CreateNewBand(0.f);
     scheduleOnce(schedule_selector(PH12_CAP_CREATEVIEW::CreateNewBand), kSecondBandDelay);
     scheduleOnce(schedule_selector(PH12_CAP_CREATEVIEW::idalEffect), 0.f);
+    touchTable_ = KnitTable::halves([this](KnitSide side) { tapHalf(side); });
     finishScene(background);
     return true;
 }
@@ -146,7 +147,10 @@ void PH12_CAP_CREATEVIEW::CreateNewBand(float) {
 
 void PH12_CAP_CREATEVIEW::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (!keepTouchPoint(touches)) return;
-    const KnitSide side = KnitRules::sideOfTap(touchPoint.x);
+    touchTable_.dispatch(touchPoint);
+}
+
+void PH12_CAP_CREATEVIEW::tapHalf(KnitSide side) {
     if (side == KnitSide::Right) hints()->HideRoundHint();
     reorderChild(KnitTable::striker(side, rightHand, leftHand), KnitTable::kStrikerZ);
     const int i = int(side);

@@ -87,6 +87,8 @@ private:
     void buildContent();
     engine::Sprite* ring(KnitSide side) const { return side == KnitSide::Left ? leftRing : rightRing; }
     engine::Sprite* rope(KnitSide side) const { return side == KnitSide::Left ? leftRope : rightRope; }
+    /// A tap on a half: the stitch of its front band, or a miss.
+    void tapHalf(KnitSide side);
     void stitch(KnitSide side, int slot);
     void miss(KnitSide side);
     void calmHands(float idleAfter);
@@ -97,4 +99,5 @@ private:
     std::array<int, 2> nextBandSlot_{};
     std::array<bool, 2> frontReady_{};
     std::array<bool, 2> firstSlotAtFront_{};
+    SceneKit::HitTable touchTable_;
 };

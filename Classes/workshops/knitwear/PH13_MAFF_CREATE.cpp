@@ -70,6 +70,7 @@ bool PH13_MAFF_CREATE::init() {
         {5.5f, schedule_selector(PH13_MAFF_CREATE::view_setting_panel)},
     };
     SceneKit::armTimeline(this, kTimeline);
+    touchTable_ = KnitTable::halves([this](KnitSide side) { judge(side); });
     finishScene(background);
     return true;
 }
@@ -178,7 +179,7 @@ int PH13_MAFF_CREATE::bandInWindow(KnitSide side) const {
 void PH13_MAFF_CREATE::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (!keepTouchPoint(touches)) return;
     // The halves do not overlap: a tap at the middle is a left tap only.
-    judge(KnitRules::sideOfTap(touchPoint.x));
+    touchTable_.dispatch(touchPoint);
 }
 
 void PH13_MAFF_CREATE::judge(KnitSide side) {

@@ -108,4 +108,5 @@ private:
     std::array<std::array<bool, kSlots>, 2> bandReady_{};
     std::array<int, 2> nextBandSlot_{};
     bool finished_ = false;
+    SceneKit::HitTable touchTable_;
 };
