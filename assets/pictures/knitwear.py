@@ -306,11 +306,6 @@ def style_card(w, h):
     return svg(w, h, out)
 
 
-def tick(w, h):
-    return svg(w, h, circle(w / 2, h / 2, w / 2 - 3, C["green"], INK, 3)
-               + path(f"M{w * 0.26},{h * 0.52} L{w * 0.44},{h * 0.7} L{w * 0.76},{h * 0.32}", "none", "#fff", w * 0.12))
-
-
 def fabric_icon(w, h, n):
     """A folded square of fabric n."""
     defs = fabric_defs(f"i{n}", n, 0.5)
@@ -683,7 +678,7 @@ def GROUPS(one, family, Group, CANVAS):
               one("PH12_PANAL2_9.png", (130, 120), pincushion, "pincushion at the left edge"),
               one("PH12_PANAL2_paper.png", (150, 190), style_card, "style card at (520|720, 555|315)"),
               family("PH12_PANAL2_ICON_cap_%d.png", styles, (110, 100), cap_icon, "cap style on its card at (70, 90)"),
-              one("right.png", (50, 50), tick, "the chosen card's tick at (120, 20)"),
+              # "right.png", the chosen card's tick at (120, 20), is the counter dress-up's (dressup.py).
               one("PH12_PANAL2_board.png", (340, 440), cork_board, "board at (301, 410)"),
               one("question_mark.png", (220, 200), question_mark, "cap preview before a choice, (301, 367)"),
               family("panal2_pattern_%d.png", fabrics, (120, 90), swatch, "the chosen fabric pinned at (336, 490)"),

@@ -57,7 +57,8 @@ TEST_F(CapStyle, TheNextButtonIsOutOfReachUntilAChoiceThenLeadsOnOnce) {
     EXPECT_GT(scene->nextButton->getPositionY(), 768.f);
     EXPECT_EQ(scene->nextButton->getOpacity(), PH12_CAP_SELECTION::kNextIdle);
     pressNode(scene->styleCards[3]);
-    frames(8);
+    frames(60);
+    snapshot("cap_style_chosen.png");
     EXPECT_EQ(scene->nextButton->getPosition(), PH12_CAP_SELECTION::kNextShown);
     pressNode(scene->nextButton);
     EXPECT_FALSE(scene->isTouchEnabled());
