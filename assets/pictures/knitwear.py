@@ -679,7 +679,7 @@ def GROUPS(one, family, Group, CANVAS):
               one("PH12_PANAL2_paper.png", (150, 190), style_card, "style card at (520|720, 555|315)"),
               family("PH12_PANAL2_ICON_cap_%d.png", styles, (110, 100), cap_icon, "cap style on its card at (70, 90)"),
               # "right.png", the chosen card's tick at (120, 20), is the counter dress-up's (dressup.py).
-              one("PH12_PANAL2_board.png", (340, 440), cork_board, "board at (301, 410)"),
+              one("PH12_PANAL2_board.png", (290, 440), cork_board, "board at (301, 410)"),
               one("question_mark.png", (220, 200), question_mark, "cap preview before a choice, (301, 367)"),
               family("panal2_pattern_%d.png", fabrics, (120, 90), swatch, "the chosen fabric pinned at (336, 490)"),
               one("pin.png", (40, 50), pin, "pin at (357, 519)"),
