@@ -1,6 +1,7 @@
 #include "workshops/knitwear/KnitTable.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 
@@ -71,6 +72,26 @@ Sprite* KnitTable::placeRing(Node* layer, KnitSide side) {
     ring->setVisible(false);
     ring->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.3f, 0.7f), ScaleTo::create(0.3f, 1.0f))));
     return ring;
+}
+
+std::array<ParticleSystem*, 2> KnitTable::placeSparkles(Node* layer, const Vec2 (&points)[2]) {
+    std::array<ParticleSystem*, 2> sparkles{};
+    for (int side = 0; side < 2; ++side) {
+        sparkles[side] = ParticleSystem::create("Seamlark_muffler_praticle.plist");
+        sparkles[side]->setPosition(SceneKit::designFactors().point(points[side]));
+        layer->addChild(sparkles[side], 10000);
+        sparkles[side]->stopSystem();
+    }
+    return sparkles;
+}
+
+void KnitTable::calmHands(Node* scene, SelSchedule idle, Sprite* rightHand, Sprite* leftHand, float idleAfter) {
+    scene->unschedule(idle);
+    for (Sprite* hand : {rightHand, leftHand}) {
+        hand->stopAllActions();
+        hand->setRotation(0.f);
+    }
+    scene->scheduleOnce(idle, idleAfter);
 }
 
 void KnitTable::idle(Sprite* rightHand, Sprite* leftHand) {

@@ -4,14 +4,17 @@
 // nothing (cap and muffler knitting); the squash of a tapped card or button (style cards,
 // sticker buttons, wool-ball buttons).
 #pragma once
+#include <array>
 #include <functional>
 
 #include "engine/base/Math.h"
+#include "engine/scene/Node.h"
 #include "shell/SceneKit.h"
 #include "workshops/knitwear/KnitRules.h"
 
 namespace engine {
 class Node;
+class ParticleSystem;
 class Sprite;
 }
 
@@ -37,6 +40,14 @@ public:
 
     /// A hidden ring over a half that pulses for ever (z 1000).
     static engine::Sprite* placeRing(engine::Node* layer, KnitSide side);
+
+    /// The stitch sparkles over the two halves, stopped until a stitch restarts them (z 10000).
+    static std::array<engine::ParticleSystem*, 2> placeSparkles(engine::Node* layer, const engine::Vec2 (&points)[2]);
+
+    /// Stops both hands where they are, upright again, and has the scene's idle rocking
+    /// (`idle`, a timer of `scene`) start again `idleAfter` seconds later.
+    static void calmHands(engine::Node* scene, engine::SelSchedule idle, engine::Sprite* rightHand,
+                          engine::Sprite* leftHand, float idleAfter);
 
     /// The hands rock for ever: the right one to 3 degrees and back, the left one to -3 (1 s).
     static void idle(engine::Sprite* rightHand, engine::Sprite* leftHand);

@@ -30,9 +30,8 @@ constexpr int kCapZ = 2, kBarZ = 10;
 constexpr Vec2 kBallPoint[2] = {{480.f, 645.f}, {578.f, 645.f}};
 constexpr Vec2 kRopePoint[2] = {{465.f, 619.f}, {585.f, 619.f}};
 constexpr float kRopeTurn[2] = {5.f, -5.f};
-constexpr int kRopeZ = 10, kBandZ = 10, kSparkleZ = 10000, kRightHandZ = 12;
+constexpr int kRopeZ = 10, kBandZ = 10, kRightHandZ = 12;
 constexpr Vec2 kSparklePoint[2] = {{465.f, 281.f}, {587.f, 281.f}};
-constexpr const char* kSparkleFile = "Seamlark_muffler_praticle.plist";
 
 constexpr KnitTable::StrikeRow kStrike{0.2f, 0.1f, {0.2f, 0.2f}, 0.1f, 2, 0.1f, 0.2f, 0.2f, 0.1f, 2};
 constexpr float kIdleAfterStitch = 1.0f, kIdleAfterMiss = 0.4f;
@@ -100,13 +99,7 @@ void PH12_CAP_CREATEVIEW::buildContent() {
                                                          SceneKit::numbered("Ph12_patt%d_stick_1.png", n).c_str(), kRightHandZ);
     rightHand = hands.right;
     leftHand = hands.left;
-    ParticleSystem* sparkles[2];
-    for (int side = 0; side < 2; ++side) {
-        sparkles[side] = ParticleSystem::create(kSparkleFile);
-        sparkles[side]->setPosition(SceneKit::designFactors().point(kSparklePoint[side]));
-        addChild(sparkles[side], kSparkleZ);
-        sparkles[side]->stopSystem();
-    }
+    const auto sparkles = KnitTable::placeSparkles(this, kSparklePoint);
     leftSparkles = sparkles[0];
     rightSparkles = sparkles[1];
     leftRing = KnitTable::placeRing(this, KnitSide::Left);
@@ -179,12 +172,7 @@ void PH12_CAP_CREATEVIEW::onTouchesEnded(const std::vector<Touch*>& touches) {
 }
 
 void PH12_CAP_CREATEVIEW::calmHands(float idleAfter) {
-    unschedule(schedule_selector(PH12_CAP_CREATEVIEW::idalEffect));
-    for (Sprite* hand : {rightHand, leftHand}) {
-        hand->stopAllActions();
-        hand->setRotation(0.f);
-    }
-    scheduleOnce(schedule_selector(PH12_CAP_CREATEVIEW::idalEffect), idleAfter);
+    KnitTable::calmHands(this, schedule_selector(PH12_CAP_CREATEVIEW::idalEffect), rightHand, leftHand, idleAfter);
 }
 
 void PH12_CAP_CREATEVIEW::stitch(KnitSide side, int k) {

@@ -32,10 +32,9 @@ constexpr Vec2 kRopePoint[2] = {{465.f, 622.f}, {585.f, 622.f}};
 constexpr float kRopeTurn[2] = {5.f, -5.f};
 constexpr Vec2 kBarPoint{135.f, 500.f};
 constexpr float kBarScale = 0.5f;
-constexpr int kBaseZ = 15, kBodyBarZ = 50, kPatternBarZ = 100, kRopeZ = 10, kBandZ = 10, kSparkleZ = 10000;
+constexpr int kBaseZ = 15, kBodyBarZ = 50, kPatternBarZ = 100, kRopeZ = 10, kBandZ = 10;
 constexpr int kHandZ = 11, kCountdownZ = 100;
 constexpr Vec2 kSparklePoint[2] = {{472.f, 300.f}, {589.f, 300.f}};
-constexpr const char* kSparkleFile = "Seamlark_muffler_praticle.plist";
 constexpr const char* kGrowSound = "sparkle for dress sticker.mp3.mp3";
 constexpr KnitTable::StrikeRow kStrike{0.1f, 0.1f, {0.2f, 0.1f}, 0.1f, 1, 0.1f, 0.1f, 0.1f, 0.1f, 1};
 
@@ -100,13 +99,7 @@ void PH13_MAFF_CREATE::buildContent() {
     rightRope = ropes[1];
     leftRope->setColor(colourOne());
     rightRope->setColor(colourTwo());
-    ParticleSystem* sparkles[2];
-    for (int side = 0; side < 2; ++side) {
-        sparkles[side] = ParticleSystem::create(kSparkleFile);
-        sparkles[side]->setPosition(SceneKit::designFactors().point(kSparklePoint[side]));
-        addChild(sparkles[side], kSparkleZ);
-        sparkles[side]->stopSystem();
-    }
+    const auto sparkles = KnitTable::placeSparkles(this, kSparklePoint);
     leftSparkles = sparkles[0];
     rightSparkles = sparkles[1];
     leftRing = KnitTable::placeRing(this, KnitSide::Left);
@@ -205,12 +198,7 @@ void PH13_MAFF_CREATE::onTouchesEnded(const std::vector<Touch*>& touches) {
 }
 
 void PH13_MAFF_CREATE::calmHands(float idleAfter) {
-    unschedule(schedule_selector(PH13_MAFF_CREATE::idalEffect));
-    for (Sprite* hand : {rightHand, leftHand}) {
-        hand->stopAllActions();
-        hand->setRotation(0.f);
-    }
-    scheduleOnce(schedule_selector(PH13_MAFF_CREATE::idalEffect), idleAfter);
+    KnitTable::calmHands(this, schedule_selector(PH13_MAFF_CREATE::idalEffect), rightHand, leftHand, idleAfter);
 }
 
 void PH13_MAFF_CREATE::hit(KnitSide side, int slot) {
