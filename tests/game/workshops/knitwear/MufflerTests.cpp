@@ -7,6 +7,7 @@
 
 #include "KnitwearFixture.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "shell/Globals.h"
@@ -235,6 +236,27 @@ TEST_P(MufflerKnitting, TwentyFourHitsFillTheMufflerStopTheThreadSoundAndHandOve
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MufflerKnitting, ::testing::Values(1u, 5u, 23u));
+
+TEST_P(MufflerKnitting, TheCountdownRunsAndTapsBeforeTouchComesOnDoNothing) {
+    TextureCache* cache = TextureCache::getInstance();
+    EXPECT_EQ(scene->countdownPanel->getScaleX(), 0.f);
+    struct Frame { double at; const char* picture; };
+    double now = 0.0;
+    for (const Frame& f : {Frame{1.02, "pnl_screen_3.png"}, Frame{2.02, "pnl_screen_2.png"},
+                           Frame{3.02, "pnl_screen_1.png"}, Frame{4.02, "countToStart0.png"}}) {
+        seconds(f.at - now);
+        now = f.at;
+        EXPECT_EQ(scene->countdownPanel->getScaleX(), 1.f);
+        EXPECT_EQ(scene->countdownPanel->getTexture(), cache->addImage(f.picture)) << f.picture;
+    }
+    seconds(5.1 - now);
+    EXPECT_EQ(scene->countdownPanel->getScaleX(), 0.f);
+    press(half(KnitSide::Left));  // 5.1 s: the countdown has gone, touch is still off
+    EXPECT_EQ(plays("thread move left.mp3"), 0u);
+    seconds(0.88);
+    EXPECT_TRUE(scene->isTouchEnabled());
+    EXPECT_EQ(plays("321 go.mp3"), 1u);
+}
 
 class MufflerHalves : public MufflerKnitting {};
 

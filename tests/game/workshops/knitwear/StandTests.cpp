@@ -99,6 +99,16 @@ TEST_F(Stand, AStickerStaysOnlyWhereItsCentreCoversTheItemsPaintedPixels) {
     }
 }
 
+TEST_F(Stand, TheNextButtonTakesNoTapBeforeASticker) {
+    startStand(Item::Muffler);
+    seconds(2.17);
+    ASSERT_TRUE(stand->isTouchEnabled()) << "the muffler's stand takes touches when its clip ends";
+    press({960.f, 725.f});
+    EXPECT_FALSE(stand->nextTapped);
+    EXPECT_EQ(plays("tap button.mp3"), 0u);
+    EXPECT_EQ(stand->garmentBase->getColor(), Color3B(0, 0, 0)) << "the body takes wool colour 1 (unset here)";
+}
+
 TEST_F(Stand, ASecondPlacementSendsTheFirstStickerHome) {
     startStand();
     useFixtureItem();
