@@ -9,10 +9,11 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "hub/StandInSideGameScene.h"
 #include "hub/StandInWorkshopScene.h"
 #include "hub/ph14_Moon_View.h"
 #include "shell/Globals.h"
+#include "side_games/PH16_Counter_DressUP.h"
+#include "side_games/ph10_Gift_View.h"
 
 using namespace engine;
 
@@ -77,12 +78,12 @@ TEST_F(Departures, OnceADayAServedCustomerWaitsAtTheGiftTableUntilTheGiftIsOpene
 
     tap(bubbleMiddle(shop->giftBubble));
     frames(2);
-    ASSERT_NE(find<StandInSideGameScene>(), nullptr);  // pushed without a transition
+    ASSERT_NE(find<ph10_Gift_View>(), nullptr);  // pushed without a transition
     EXPECT_FALSE(shop->isKeypadEnabled());
     EXPECT_EQ(shop->giftState, -1);
     EXPECT_TRUE(shop->customerGone[size_t(c - 1)]);
-    seconds(1.1);
-    tap(Vec2(900, 110));  // the gift is wrapped
+    seconds(1.6);
+    game->back();  // out of the gift table (its wrapping is its own tests')
     ASSERT_TRUE(runUntil([&] { return onHub(); }, 1.0));
     frames(1);
     EXPECT_TRUE(shop->isKeypadEnabled());
@@ -128,7 +129,7 @@ TEST_F(Departures, TheShopsClockStandsStillWhileAWorkshopCoversIt) {
     levelscreen* shop = hub();
     seconds(1.0);
     tap(Vec2(120, 400));  // the counter girl: the dress-up covers the shop
-    ASSERT_TRUE(runUntil([&] { return find<StandInSideGameScene>() != nullptr; }, 2.0));
+    ASSERT_TRUE(runUntil([&] { return find<PH16_Counter_DressUP>() != nullptr; }, 2.0));
     seconds(20.0);
     EXPECT_EQ(shop->flgboy1 + shop->flgboy2 + shop->flggirl2 + shop->flggirl3, 1);
     game->back();
