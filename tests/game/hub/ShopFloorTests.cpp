@@ -251,6 +251,15 @@ TEST_F(ShopFloor, TheAdvertIsAskedOnceAtTheStartAndOnceAfterEachReturnThatCleare
     EXPECT_EQ(hostCalls("showInterstitialAd"), 2u);
 }
 
+class ShopFloorAfterAnAdvert : public ShopFloor {
+    void prepareStore() override { fullads = true; }  // asked for, and no design book's OK since
+};
+
+TEST_F(ShopFloorAfterAnAdvert, AsksForNoneWhenTheLastOneWasNotFollowedByAReturn) {
+    seconds(5.0);
+    EXPECT_EQ(hostCalls("showInterstitialAd"), 0u);
+}
+
 TEST_F(ShopFloor, HomeLeavesForTheTitleAfterTheIrisWithTouchOffMeanwhile) {
     seconds(1.6);  // the home control has moved in
     levelscreen* shop = hub();
