@@ -163,3 +163,43 @@ TEST_F(Departures, AWholeOrderServedThroughTheDesignBook) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sent away, a customer walks from their spot to the door and out: customers 1 and 3 leave
+// facing left towards (30, 553) after an accessory or garment order and turn right towards
+// (400, 553) after an outfit order; customers 2 and 4 the other way round.
+class SendAwayOverSeeds : public hubtest::HubFixture, public ::testing::WithParamInterface<uint64_t> {
+protected:
+    uint64_t seed() const override { return GetParam(); }
+};
+
+TEST_P(SendAwayOverSeeds, EachCustomerLeavesOnTheSideTheirOrderKindGives) {
+    seconds(kAllStanding);
+    levelscreen* shop = hub();
+    struct Kind {
+        int column;   // 1 garment, 2 outfit, 3 accessory
+        Sprite* bubble;
+    };
+    const Kind all[] = {{3, shop->accessoryBubble}, {1, shop->garmentBubble}, {2, shop->outfitBubble}};
+    // Two of the three a day (the third one's departure ends the day before its last leg), a
+    // different two by seed.
+    const size_t first = size_t(GetParam() % 3);
+    for (const Kind& kind : {all[first], all[(first + 1) % 3]}) {
+        const int c = customerOf(kind.column);
+        const bool oddCustomer = c == 1 || c == 3;
+        const bool right = (kind.column == 2) == oddCustomer;
+        tap(bubbleMiddle(kind.bubble));
+        tap(kSendAway);
+        seconds(10.0);  // on the last leg, from the door to the street
+        SkeletonAnimation* figure = shop->side(c);
+        EXPECT_EQ(figure->getScaleX() > 0.f, right) << "customer " << c << ", kind " << kind.column;
+        seconds(1.6);
+        EXPECT_EQ(figure->getPosition(), right ? Vec2(400, 553) : Vec2(30, 553)) << "customer " << c;
+        EXPECT_EQ(figure->getScaleX(), 0.f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SendAwayOverSeeds, ::testing::Range<uint64_t>(1, 7));
+
+}  // namespace
