@@ -11,6 +11,7 @@
 // trousers: phase_1_paint_color_select
 
 // knitwear: PH12_CAPVIEW
+#include "workshops/knitwear/PH12_CAPVIEW.h"
 
 // skirt and top: Ph3_frockView, Ph4_jigsoView
 
@@ -34,11 +35,6 @@ Scene* beltScene() { return StandInWorkshopScene::scene(Item::Belt); }
 
 // cap, muffler and jacket: the garment chooser PH12_CAPVIEW (workshops/knitwear), which reads
 // the item flags the row stores.
-}  // namespace
-}  // namespace LaunchTable
-#include "workshops/knitwear/PH12_CAPVIEW.h"  // (here, so the block stays one piece)
-namespace LaunchTable {
-namespace {
 Scene* capScene() { return PH12_CAPVIEW::scene(); }
 
 Scene* mufflerScene() { return PH12_CAPVIEW::scene(); }
