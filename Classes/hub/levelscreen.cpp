@@ -702,7 +702,8 @@ void levelscreen::buildTouchTable() {
                                return closed() && isCollisionBetweenSpriteA(probeSprite, hopSprites_[i], true);
                            },
                            [this, i] { hop(i); }});
-    touchTable_ = SceneKit::HitTable(std::move(targets));
+    touchTable_ = SceneKit::HitTable();
+    for (SceneKit::HitTarget& target : targets) touchTable_.add(std::move(target));
 }
 
 void levelscreen::onTouchesBegan(const std::vector<Touch*>& touches) {
@@ -847,8 +848,13 @@ void levelscreen::check_key_back_touch(float) {
         check_main_level = 2;
     }
     // Every other way back (the book's OK, the home control, the side games' endings) stores
-    // nothing: the first frame the hub runs again turns its back key on all the same.
-    if (returnPending_ && Director::getInstance()->getRunningScene() == getParent()) {
+    // nothing: the first frame the shop runs again after a push covered it (this poll skipped
+    // frames meanwhile) turns its back key on all the same.
+    const Director* director = Director::getInstance();
+    const uint64_t frame = director->getTotalFrames();
+    const bool skipped = lastPollFrame_ != 0 && frame > lastPollFrame_ + 1;
+    lastPollFrame_ = frame;
+    if (returnPending_ && skipped && director->getRunningScene() == getParent()) {
         returnPending_ = false;
         setKeypadEnabled(true);
     }

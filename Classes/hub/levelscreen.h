@@ -19,6 +19,7 @@
 //   a departure's check + 4 s: the night interlude (round iris 1.5 s)
 #pragma once
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -292,6 +293,7 @@ private:
 
     /// Set by every push; the first frame the hub runs again turns its back key on.
     bool returnPending_ = false;
+    uint64_t lastPollFrame_ = 0;
     /// The hop list's decorations, in test order.
     std::vector<engine::Sprite*> hopSprites_;
     SceneKit::HitTable touchTable_;
