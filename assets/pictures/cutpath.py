@@ -304,3 +304,65 @@ def build_path(segments, count_point):
 def step_figures(points):
     steps = [_dist(a, b) for a, b in zip(points, points[1:])]
     return min(steps), statistics.median(steps), max(steps)
+
+
+# --- paths laid by a step schedule along a polyline (the jacket's pieces) ------------------
+
+def polyline_length(poly):
+    return sum(_dist(a, b) for a, b in zip(poly, poly[1:]))
+
+
+def point_along(poly, s):
+    """The point at arc length s along the polyline (clamped to its ends)."""
+    for a, b in zip(poly, poly[1:]):
+        d = _dist(a, b)
+        if s <= d or b is poly[-1]:
+            t = 0.0 if d == 0 else min(1.0, max(0.0, s / d))
+            return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+        s -= d
+    return poly[-1]
+
+
+def stepped(poly, steps):
+    """Recorded points along the polyline: its first point, then one point after each step
+    length of `steps` (a zero step repeats the point), every coordinate rounded to two
+    decimals; the last step is stretched or shrunk onto the polyline's last point."""
+    pts = [(r2(poly[0][0]), r2(poly[0][1]))]
+    total = polyline_length(poly)
+    s = 0.0
+    for k, step in enumerate(steps):
+        if k == len(steps) - 1:
+            pts.append((r2(poly[-1][0]), r2(poly[-1][1])))
+            break
+        s += step
+        if step == 0:
+            pts.append(pts[-1])
+            continue
+        x, y = point_along(poly, min(s, total))
+        pts.append((r2(x), r2(y)))
+    return pts
+
+
+def exact_step(p, q, length):
+    """q moved on the two-decimal grid (by at most 0.03) so that |q - p| rounds to `length`."""
+    best = None
+    for dx in range(-3, 4):
+        for dy in range(-3, 4):
+            c = (r2(q[0] + dx / 100), r2(q[1] + dy / 100))
+            err = abs(_dist(p, c) - length)
+            if err < 0.004 and (best is None or dx * dx + dy * dy < best[0]):
+                best = (dx * dx + dy * dy, c)
+    if best is None:
+        raise ValueError(f"no two-decimal point {length} from {p}")
+    return best[1]
+
+
+# --- the compiled table's number forms, shared by the workshops' table generators ----------
+
+def c_float(v):
+    text = f"{v:g}"
+    return text + (".f" if "." not in text and "e" not in text else "f")
+
+
+def c_vec(p):
+    return f"{{{c_float(p[0])}, {c_float(p[1])}}}"

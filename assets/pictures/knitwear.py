@@ -659,7 +659,6 @@ def GROUPS(one, family, Group, CANVAS):
               one("PH12_i_pad.png", CANVAS, chooser_bg, "chooser background; strings at game y 663 and 400"),
               one("PH12_PANAL1_paper.png", (160, 270), paper_tag,
                   "cap and muffler card: peg and string on top, paper the lower 190; rows overlap at y 398-405"),
-              one("P2_pnael_page.png", (160, 270), paper_tag, "jacket card", paper="#e9f6ff", edge=C["blue"]),
               family("PH12_PANAL1_icon_%d.png", fabrics, (110, 90), fabric_icon, "cap fabric on its card at (77, 137)"),
               family("PH12_PAIR%d_ball_1.png", fabrics, (56, 56), fabric_ball, "the fabric's first wool ball, (50, 55) on the card", which=1),
               family("PH12_PAIR%d_ball_2.png", fabrics, (56, 56), fabric_ball, "the fabric's second wool ball, (105, 55) on the card", which=2),
