@@ -366,3 +366,45 @@ def c_float(v):
 
 def c_vec(p):
     return f"{{{c_float(p[0])}, {c_float(p[1])}}}"
+
+
+# --- the pictures a cut path draws (shared by the workshops' cut pictures) -----------------
+
+def sheet_edge_point(p, sheet):
+    """The nearest point of the sheet's edge (sheet = x0, y0, x1, y1)."""
+    x0, y0, x1, y1 = sheet
+    cands = [(p[0], y1), (x1, p[1]), (p[0], y0), (x0, p[1])]
+    return min(cands, key=lambda q: _dist(p, q))
+
+
+def _perimeter(p, sheet):
+    x0, y0, x1, y1 = sheet
+    w, h = x1 - x0, y1 - y0
+    x, y = p
+    if abs(y - y1) < 1e-6:
+        return x - x0
+    if abs(x - x1) < 1e-6:
+        return w + (y1 - y)
+    if abs(y - y0) < 1e-6:
+        return w + h + (x1 - x)
+    return 2 * w + h + (y - y0)
+
+
+def offcut_polygon(points, sheet):
+    """The part of the sheet a cut along `points` frees: the cut, then from its last point to
+    the sheet's edge, the shorter way round the edge back to where its first point meets it."""
+    x0, y0, x1, y1 = sheet
+    w, h = x1 - x0, y1 - y0
+    total = 2 * (w + h)
+    a, b = sheet_edge_point(points[-1], sheet), sheet_edge_point(points[0], sheet)
+    ta, tb = _perimeter(a, sheet), _perimeter(b, sheet)
+    corners = [(0.0, (x0, y1)), (w, (x1, y1)), (w + h, (x1, y0)), (2 * w + h, (x0, y0))]
+    forward = (tb - ta) % total
+    if forward <= total / 2:
+        walk = sorted((c for c in corners if 0 < (c[0] - ta) % total < forward),
+                      key=lambda c: (c[0] - ta) % total)
+    else:
+        back = total - forward
+        walk = sorted((c for c in corners if 0 < (ta - c[0]) % total < back),
+                      key=lambda c: (ta - c[0]) % total)
+    return list(points) + [a] + [c[1] for c in walk] + [b]
