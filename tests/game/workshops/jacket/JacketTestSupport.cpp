@@ -69,6 +69,9 @@ void MakingFinger::cutSegment(int k, bool lift) {
     const CutPathKit::PathTable* t = s->pieceTable();
     ASSERT_NE(t, nullptr) << "no piece to cut";
     for (int i = 0; i < 600 && !s->isTouchEnabled(); ++i) game_.frames(1);
+    // a marker pressed within 0.2 s of the previous segment's end is cleared by its off-cut's
+    // redraw; a player's next press comes later
+    game_.seconds(0.25);
     const int first = k == 1 ? 0 : t->countPoint[k - 1];
     const int last = t->countPoint[k] - 1;
     const int piece = s->piece_no;
