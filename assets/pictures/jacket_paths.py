@@ -196,9 +196,9 @@ def step_median(piece):
 
 def _m(i, x, y, tol=20, check=True):
     """A marker: pool index, where it stands, the point the hint brush must come within `tol`
-    of to reveal it (None: the hint does not reveal it; the segment's first is shown when the
-    segment opens)."""
-    return (i, (x, y), (x, y) if check else None, tol)
+    of to reveal it (a tolerance of -1: the hint does not reveal it; the segment's first is
+    shown when the segment opens)."""
+    return (i, (x, y), (x, y) if check else (0, 0), tol if check else -1)
 
 
 def _first(i, x, y):
@@ -237,3 +237,14 @@ def hint_stop(piece, k):
     last = SEGMENT_FIGURES[piece][k - 1][1]
     rest = SEGMENT_FIGURES[piece][k][0] if k < 4 else last
     return last, rest
+
+
+# The tables in the form the shared table writer and hint walk take (cutpath.emit_cpp,
+# cutpath.hint_walk): the hint starts on the first point; at each stop the brush rests on the
+# next segment's first point (the last segment's own last point) and the index moves on by 2;
+# a lift restarts segment k from index count_point[k - 1] + 1 with the brush on its first point.
+HINT_START = {piece: SEGMENT_FIGURES[piece][0][0] for piece in WORDS}
+HINT_STOPS = {piece: [(hint_stop(piece, k)[1], ("add", 2)) for k in range(1, 5)] for piece in WORDS}
+RESTARTS = {piece: [((0,) + COUNT_POINT[piece])[k - 1] + 1 for k in range(2, 5)] for piece in WORDS}
+RESTARTS = {piece: [(i, SEGMENT_FIGURES[piece][k][0]) for k, i in enumerate(RESTARTS[piece], start=1)]
+            for piece in WORDS}

@@ -252,7 +252,7 @@ constexpr Marker kMarkers4_2[] = {{5, {504.06f, 326.04f}, {0.f, 0.f}, -1.f}, {6,
 constexpr Marker kMarkers4_3[] = {{8, {467.09f, 357.01f}, {0.f, 0.f}, -1.f}, {9, {525.f, 467.f}, {525.f, 467.f}, 20.f}, {10, {480.f, 546.f}, {480.f, 546.f}, 20.f}, {11, {424.13f, 699.34f}, {424.13f, 699.34f}, 20.f}};
 constexpr Marker kMarkers4_4[] = {{12, {482.01f, 587.55f}, {0.f, 0.f}, -1.f}, {13, {574.91f, 569.64f}, {574.91f, 569.64f}, 20.f}};
 
-constexpr CutPathKit::PathTable kPieces[4] = {
+constexpr CutPathKit::PathTable kStyles[4] = {
     {kPoints1, 301, {0, 90, 148, 237, 301, 302},
      {731.52f, 642.43f},
      {{kMarkers1_1, 5, {false, {641.86f, 345.98f}, false, 2}},
@@ -285,8 +285,8 @@ constexpr CutPathKit::PathTable kPieces[4] = {
 
 }  // namespace
 
-const CutPathKit::PathTable* piece(int piece) {
-    return piece >= 1 && piece <= 4 ? &kPieces[piece - 1] : nullptr;
+const CutPathKit::PathTable* style(int style) {
+    return style >= 1 && style <= 4 ? &kStyles[style - 1] : nullptr;
 }
 
 }  // namespace JacketCutPaths

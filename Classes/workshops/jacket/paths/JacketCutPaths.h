@@ -7,7 +7,9 @@
 
 namespace JacketCutPaths {
 
-/// The table of a piece, or null for anything but 1 to 4.
-const CutPathKit::PathTable* piece(int piece);
+/// The table of a piece, or null for anything but 1 to 4 (the shared table writer names it by
+/// style).
+const CutPathKit::PathTable* style(int piece);
+inline const CutPathKit::PathTable* piece(int n) { return style(n); }
 
 }  // namespace JacketCutPaths
