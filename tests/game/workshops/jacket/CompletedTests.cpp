@@ -30,6 +30,8 @@ protected:
     };
     /// Picks tray button k and drags it so it hangs over ring j's spot.
     void sew(int k, int j, bool lift = true) {
+        // a ring passed on the way may have taken an earlier button: then the first free one
+        for (int r = 1; r <= 6 && scene->rings[j]->getPositionX() > 1024.f; ++r) j = r;
         finger->down(scene->trayButtons[k]->getPosition());
         const Vec2 spot = scene->rings[j]->getPosition();
         finger->slide(spot - Vec2(0.f, phase_2_jecket_complated::kHangAbove), 6.f);
@@ -65,10 +67,15 @@ TEST_F(Completed, ButtonsSnapToTheFirstRingTheyTouchAndGoHomeOtherwise) {
 TEST_F(Completed, TheSixthButtonBringsTheBroochStageNextTheBroochThenNextThePhoto) {
     const int rings[] = {0, 6, 5, 4, 3, 2, 1};
     for (int k = 1; k <= 5; ++k) sew(k, rings[k]);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(scene->buttonUsed[k], 1) << "button " << k;
     EXPECT_EQ(scene->stage, 1);
     // the sixth, one move at a time without a frame after the drop
     finger->down(scene->trayButtons[6]->getPosition());
-    const Vec2 target = scene->rings[rings[6]]->getPosition() - Vec2(0.f, phase_2_jecket_complated::kHangAbove);
+    int free = 0;
+    for (int j = 1; j <= 6 && !free; ++j)
+        if (scene->rings[j]->getPositionX() < 1024.f) free = j;
+    ASSERT_NE(free, 0);
+    const Vec2 target = scene->rings[free]->getPosition() - Vec2(0.f, phase_2_jecket_complated::kHangAbove);
     const Vec2 start = finger->at();
     Vec2 at = start;
     for (int i = 1; i <= 100 && scene->buttonUsed[6] == 0; ++i) {

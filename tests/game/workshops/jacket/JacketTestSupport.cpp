@@ -177,7 +177,7 @@ bool JacketTest::sounding(const std::string& clip) const {
     return false;
 }
 
-void JacketTest::snapshot(const std::string& name) {
+void JacketTest::snapshotNow(const std::string& name) {
     const char* dir = std::getenv("SEAMLARK_SNAPSHOT_DIR");
     if (!dir || !*dir) return;
     engine::RefPtr<engine::Image> picture = PhotoCapture::take({engine::Director::getInstance()->getRunningScene()});

@@ -79,8 +79,10 @@ protected:
     static std::vector<uint8_t> coverPixels(engine::RenderTexture* cover, engine::Vec2 at, int w = 1, int h = 1);
     /// Whether an instance of `clip` is still sounding now.
     bool sounding(const std::string& clip) const;
-    /// With SEAMLARK_SNAPSHOT_DIR set, saves the running scene there as `name`.
-    static void snapshot(const std::string& name);
+public:
+    /// With SEAMLARK_SNAPSHOT_DIR set, saves the running scene there as `name` (a PNG), so a
+    /// developer can look at what a test played; otherwise does nothing.
+    static void snapshotNow(const std::string& name);
 };
 
 }  // namespace jackettest

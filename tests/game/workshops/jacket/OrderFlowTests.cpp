@@ -81,6 +81,7 @@ TEST_F(JacketOrder, FromTheOrderBookThroughTheWorkshopToTheDesignBookAndBack) {
     game->tap(middleOnScreen(colours->collarSwatch[1]));
     game->tap(middleOnScreen(colours->fabricSwatch[4]));
     game->frames(2);
+    JacketTest::snapshotNow("jacket_colours.png");
     game->tap(middleOnScreen(colours->nextButton));
 
     phase_2_jecket_making* making = nullptr;
@@ -88,7 +89,14 @@ TEST_F(JacketOrder, FromTheOrderBookThroughTheWorkshopToTheDesignBookAndBack) {
     EXPECT_FLOAT_EQ(R, 180.f);
     EXPECT_FLOAT_EQ(p, 7.f);
     MakingFinger finger(*game);
-    for (int piece = 1; piece <= 4; ++piece) finger.cutPiece();
+    finger.cutSegment(1, false);
+    JacketTest::snapshotNow("jacket_cutting.png");
+    finger.up(finger.at());
+    for (int k = 2; k <= 4; ++k) finger.cutSegment(k);
+    game->seconds(3.5);
+    for (int piece = 2; piece <= 4; ++piece) finger.cutPiece();
+    game->seconds(1.0);
+    JacketTest::snapshotNow("jacket_machine.png");
     ASSERT_EQ(making->machine_ready, 1);
     finger.sew();
     ASSERT_EQ(making->guide_step, 10);
@@ -98,14 +106,23 @@ TEST_F(JacketOrder, FromTheOrderBookThroughTheWorkshopToTheDesignBookAndBack) {
     EXPECT_EQ(last->jacketFabric->getColor(), Color3B(180, 115, 16));
     EXPECT_EQ(last->jacketCollar->getColor(), Color3B(7, 77, 15));
     LayerHand hand(*game, last);
+    // each button to a ring still free (one it passes on the way may take it first)
     for (int k = 1; k <= 6; ++k) {
+        int free = 0;
+        for (int j = 1; j <= 6 && !free; ++j)
+            if (last->rings[j]->getPositionX() < 1024.f) free = j;
+        ASSERT_NE(free, 0);
         hand.down(last->trayButtons[k]->getPosition());
-        hand.slide(last->rings[k]->getPosition() - Vec2(0.f, phase_2_jecket_complated::kHangAbove), 6.f);
+        hand.slide(last->rings[free]->getPosition() - Vec2(0.f, phase_2_jecket_complated::kHangAbove), 6.f);
         hand.up(hand.at());
+        EXPECT_EQ(last->buttonUsed[k], 1) << "button " << k;
     }
+    for (int j = 1; j <= 6; ++j) EXPECT_TRUE(last->sewnButtons[j]->isVisible()) << "spot " << j;
     game->frames(1);
     ASSERT_EQ(last->stage, 2);
+    JacketTest::snapshotNow("jacket_buttons.png");
     hand.tap(last->broochFrames[4]->getPosition());
+    JacketTest::snapshotNow("jacket_brooch.png");
     hand.tap(last->nextButton->getPosition());
     game->seconds(2.1);
     ASSERT_NE(book2, nullptr);
