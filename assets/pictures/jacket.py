@@ -193,8 +193,8 @@ def jacket_part(w, h, n, part):
 
 # --- the sewing machine's cloth (layer_machine units) ----------------------------------------
 
-MACHINE_CLOTH = (460, 1180)     # on layer_machine at (512, 700)
-MACHINE_LINES = (460, 1180)     # on layer_machine at (520, 710)
+MACHINE_CLOTH = (320, 1180)     # on layer_machine at (512, 700): the seam runs at x 430 to 594
+MACHINE_LINES = (220, 1140)     # on layer_machine at (520, 710), tight round the seam
 
 SEAM = [(513.95, 1268.33), (513.95, 1135.55), (518, 1122.58), (592.9, 1048.65), (593.87, 950.88),
         (590.79, 943.83), (432.07, 944.89), (431.1, 931.92), (430.13, 774.16), (577.99, 775.14),
