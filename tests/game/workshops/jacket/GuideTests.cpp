@@ -107,10 +107,18 @@ TEST_F(Guide, TheTenStepsMoveTurnAndPlaceTheCloth) {
         }
         EXPECT_EQ(scene->guide_step, row.stepAfter);
         EXPECT_FLOAT_EQ(scene->layer_machine->getRotation(), row.rotation);
-        if (!std::isnan(row.x)) EXPECT_FLOAT_EQ(layerAt().x, row.x);
-        if (!std::isnan(row.y)) EXPECT_NEAR(layerAt().y, row.y, 3.f);
-        if (row.stepAfter == 3) EXPECT_EQ(scene->layer_machine->getAnchorPoint(), Vec2(0.6f, 0.65f));
-        if (row.stepAfter == 8) EXPECT_EQ(scene->layer_machine->getAnchorPoint(), Vec2(0.57f, 0.5f));
+        if (!std::isnan(row.x)) {
+            EXPECT_FLOAT_EQ(layerAt().x, row.x);
+        }
+        if (!std::isnan(row.y)) {
+            EXPECT_NEAR(layerAt().y, row.y, 3.f);
+        }
+        if (row.stepAfter == 3) {
+            EXPECT_EQ(scene->layer_machine->getAnchorPoint(), Vec2(0.6f, 0.65f));
+        }
+        if (row.stepAfter == 8) {
+            EXPECT_EQ(scene->layer_machine->getAnchorPoint(), Vec2(0.57f, 0.5f));
+        }
     }
     // the bar at 100 %, the machine rises, the cloth shrinks, touch off; 1.5 s later the buttons
     EXPECT_FLOAT_EQ(scene->progress_bar->getPercentage(), 100.f);

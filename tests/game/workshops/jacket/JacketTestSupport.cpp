@@ -1,7 +1,9 @@
 #include "JacketTestSupport.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "engine/director/TransitionScene.h"
 #include "engine/render/Image.h"
@@ -11,6 +13,13 @@
 #include "shell/Globals.h"
 #include "shell/PhotoCapture.h"
 #include "shell/SceneSwitch.h"
+#include "engine/scene/MenuItem.h"
+#include "hub/LaunchTable.h"
+#include "hub/levelscreen.h"
+#include "shell/Ph18_bookView.h"
+#include "workshops/jacket/phase_2_jecket_complated.h"
+#include "workshops/jacket/phse_2_jecket_selection.h"
+#include "workshops/knitwear/PH12_CAPVIEW.h"
 
 using engine::Vec2;
 
@@ -20,6 +29,20 @@ engine::Scene* shopStandIn() { return engine::Scene::create(); }
 
 // --- the finger
 
+void InputLog::add(const gametest::GameHarness& game, const char* kind, Vec2 p) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%.4f %s %.2f %.2f", game.frame() / 60.0, kind, p.x, p.y);
+    lines.push_back(line);
+}
+
+void Finger::send(const char* kind, Vec2 s) {
+    if (log_) log_->add(game_, kind, s);
+    const std::string k = kind;
+    if (k == "down") game_.host().down(s.x, s.y);
+    else if (k == "move") game_.host().move(s.x, s.y);
+    else game_.host().up(s.x, s.y);
+}
+
 Vec2 Finger::screen(Vec2 p) const {
     const engine::Node* l = layer();
     const Vec2 w = l ? l->convertToWorldSpace(p) : p;
@@ -28,29 +51,36 @@ Vec2 Finger::screen(Vec2 p) const {
 
 void Finger::down(Vec2 p) {
     at_ = p;
-    const Vec2 s = screen(p);
-    game_.host().down(s.x, s.y);
+    send("down", screen(p));
     game_.frames(1);
 }
 
 void Finger::move(Vec2 p) {
     at_ = p;
-    const Vec2 s = screen(p);
-    game_.host().move(s.x, s.y);
+    send("move", screen(p));
     game_.frames(1);
 }
 
 void Finger::up(Vec2 p) {
-    const Vec2 s = screen(p);
-    game_.host().up(s.x, s.y);
+    send("up", screen(p));
     game_.frames(1);
 }
 
 void Finger::tap(Vec2 p) {
     const Vec2 s = screen(p);
-    game_.host().down(s.x, s.y);
-    game_.host().up(s.x, s.y);
+    send("down", s);
     game_.frames(1);
+    send("up", s);
+    game_.frames(1);
+}
+
+void Finger::tapNode(const engine::Node* node) {
+    const engine::Rect box = node->getBoundingBox();
+    const Vec2 mid(box.getMidX(), box.getMidY());
+    const engine::Node* parent = node->getParent();
+    const Vec2 world = parent ? parent->convertToWorldSpace(mid) : mid;
+    const engine::Node* l = layer();
+    tap(l ? l->convertToNodeSpace(world) : world);
 }
 
 void Finger::slide(Vec2 to, float step) {
@@ -125,6 +155,97 @@ void MakingFinger::sew() {
     steer(grab, ramp(from(), {from().x - 400.f, from().y + 300.f}, 4.f));  // 7: turn left past -23
     steer(grab, ramp(from(), {from().x, -40.f}, 3.f));                   // 8: up past -45
     steer(grab, ramp(from(), {15.f, 70.f}, 3.f));                        // 9: up past 60
+}
+
+// --- a whole order
+
+namespace {
+
+template <class T>
+T* running(gametest::GameHarness& game) {
+    if (dynamic_cast<engine::TransitionScene*>(engine::Director::getInstance()->getRunningScene())) return nullptr;
+    return game.content<T>();
+}
+
+bool until(gametest::GameHarness& game, const std::function<bool()>& done, double limit) {
+    for (int i = 0; i < int(limit * 60) && !done(); ++i) game.frames(1);
+    return done();
+}
+
+struct LayerFinger : Finger {
+    LayerFinger(gametest::GameHarness& g, InputLog* log, engine::Node* l) : Finger(g, log), l_(l) {}
+    engine::Node* layer() const override { return l_; }
+    engine::Node* l_;
+};
+
+}  // namespace
+
+bool playJacketOrder(gametest::GameHarness& game, InputLog* log) {
+    ScreenFinger screen(game, log);
+    game.seconds(4.0);
+    screen.tap({483.f, 185.f});   // the title's play
+    levelscreen* shop = nullptr;
+    if (!until(game, [&] { return (shop = running<levelscreen>(game)) != nullptr; }, 5.0)) return false;
+    if (!until(game, [&] { return shop->garmentBubbleUp && shop->garmentBubble->getScaleX() >= 0.4f; }, 45.0)) return false;
+    game.seconds(0.5);
+    if (!shop->ordered(LaunchTable::Item::Jacket)) return false;
+    const Vec2 b = shop->garmentBubble->getPosition();
+    screen.tap({std::round(b.x + 256 * 0.4f / 2), std::round(b.y + 240 * 0.4f / 2)});
+    if (!shop->bookOpen()) return false;
+    screen.tap({512.f, 290.f});   // the order book's play
+
+    PH12_CAPVIEW* chooser = nullptr;
+    if (!until(game, [&] { return (chooser = running<PH12_CAPVIEW>(game)) && chooser->isTouchEnabled(); }, 6.0)) return false;
+    screen.tapNode(chooser->cards[3]);
+    phse_2_jecket_selection* colours = nullptr;
+    if (!until(game, [&] { return (colours = running<phse_2_jecket_selection>(game)) && colours->isTouchEnabled(); }, 6.0))
+        return false;
+    screen.tapNode(colours->collarSwatch[1]);
+    screen.tapNode(colours->fabricSwatch[4]);
+    game.frames(2);
+    JacketTest::snapshotNow("jacket_colours.png");
+    screen.tapNode(colours->nextButton);
+
+    phase_2_jecket_making* making = nullptr;
+    if (!until(game, [&] { return (making = running<phase_2_jecket_making>(game)) != nullptr; }, 6.0)) return false;
+    MakingFinger finger(game, log);
+    finger.cutSegment(1, false);
+    JacketTest::snapshotNow("jacket_cutting.png");
+    finger.up(finger.at());
+    for (int k = 2; k <= 4; ++k) finger.cutSegment(k);
+    game.seconds(3.5);
+    for (int piece = 2; piece <= 4; ++piece) finger.cutPiece();
+    if (making->machine_ready != 1) return false;
+    game.seconds(1.0);
+    JacketTest::snapshotNow("jacket_machine.png");
+    finger.sew();
+    if (making->guide_step != 10) return false;
+
+    phase_2_jecket_complated* last = nullptr;
+    if (!until(game, [&] { return (last = running<phase_2_jecket_complated>(game)) != nullptr; }, 6.0)) return false;
+    LayerFinger hand(game, log, last);
+    // each button to a ring still free (one it passes on the way may take it first)
+    for (int k = 1; k <= 6; ++k) {
+        int free = 0;
+        for (int j = 1; j <= 6 && !free; ++j)
+            if (last->rings[j]->getPositionX() < 1024.f) free = j;
+        if (!free) return false;
+        hand.down(last->trayButtons[k]->getPosition());
+        hand.slide(last->rings[free]->getPosition() - Vec2(0.f, phase_2_jecket_complated::kHangAbove), 6.f);
+        hand.up(hand.at());
+    }
+    game.frames(1);
+    if (last->stage != 2) return false;
+    JacketTest::snapshotNow("jacket_buttons.png");
+    hand.tap(last->broochFrames[4]->getPosition());
+    JacketTest::snapshotNow("jacket_brooch.png");
+    hand.tap(last->nextButton->getPosition());
+    game.seconds(2.1);
+    if (!book2) return false;
+    hand.tap(book2->saveDesignButton->getPosition());   // the book's coordinates are the scene's
+    game.seconds(4.2);
+    screen.tapNode(book2->okButton());
+    return until(game, [&] { return engine::Director::getInstance()->getSceneCount() == 1 && running<levelscreen>(game); }, 3.0);
 }
 
 // --- the fixture

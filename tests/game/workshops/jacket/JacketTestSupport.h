@@ -23,26 +23,51 @@ namespace jackettest {
 /// The shop underneath: an empty scene.
 engine::Scene* shopStandIn();
 
-/// One finger on the scene `layer()` answers (one input event a frame).
+/// Every input a finger sends, as a headless script line ("4.0167 down 483.00 185.00").
+struct InputLog {
+    std::vector<std::string> lines;
+    void add(const gametest::GameHarness& game, const char* kind, engine::Vec2 screenPoint);
+};
+
+/// One finger on the scene `layer()` answers (one input event a frame); with a log, every input
+/// is written down as a script line.
 class Finger {
 public:
-    explicit Finger(gametest::GameHarness& game) : game_(game) {}
+    explicit Finger(gametest::GameHarness& game, InputLog* log = nullptr) : game_(game), log_(log) {}
     virtual ~Finger() = default;
     virtual engine::Node* layer() const = 0;
     engine::Vec2 screen(engine::Vec2 layerPoint) const;
     void down(engine::Vec2 layerPoint);
     void move(engine::Vec2 layerPoint);
     void up(engine::Vec2 layerPoint);
-    /// A touch that goes down and up in one frame at a layer point.
+    /// A tap at a layer point: down, a frame, up, a frame.
     void tap(engine::Vec2 layerPoint);
+    /// The same at the middle of a node's box.
+    void tapNode(const engine::Node* node);
     /// Moves in steps of at most `step` units to `to`, one move a frame.
     void slide(engine::Vec2 to, float step = 2.f);
     engine::Vec2 at() const { return at_; }
 
 protected:
+    void send(const char* kind, engine::Vec2 screenPoint);
     gametest::GameHarness& game_;
+    InputLog* log_;
     engine::Vec2 at_;
 };
+
+/// A finger in screen units (the title, the shop, the chooser, the design book).
+class ScreenFinger : public Finger {
+public:
+    using Finger::Finger;
+    engine::Node* layer() const override { return nullptr; }
+};
+
+/// Plays a jacket order from the launch with seed 2 (its day's garment order is a jacket): the
+/// title's play, the order book, the chooser's fourth jacket, a collar and a fabric, the four
+/// pieces, the guide, six buttons and a brooch, the photo, save design and OK. Answers whether
+/// it came back to the shop; every input goes to `log` when given.
+bool playJacketOrder(gametest::GameHarness& game, InputLog* log);
+constexpr uint64_t kOrderSeed = 2;
 
 /// The making scene's finger.
 class MakingFinger : public Finger {
