@@ -13,6 +13,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "shell/Globals.h"
@@ -115,13 +116,18 @@ void BM_CutDragEvent(benchmark::State& state) {
     }
 }
 
-void BM_GuideFrame(benchmark::State& state) {
+Making& guide() {
     static Making m;
     static bool ready = false;
     if (!ready) {
         m.startGuide();
         ready = true;
     }
+    return m;
+}
+
+void BM_GuideFrame(benchmark::State& state) {
+    Making& m = guide();
     Rasterizer rasterizer(int(state.range(0)));
     std::vector<uint32_t> px(size_t(kW) * kH);
     PixelTarget target = PixelTarget::topDown(px.data(), kW, kH, Size(kW, kH));
@@ -137,8 +143,33 @@ void BM_GuideFrame(benchmark::State& state) {
     state.counters["guide_step"] = double(m.scene->guide_step);
 }
 
+// Diagnostic: the guide's frame with the two covers hidden (0) or the cloth layer unturned (1).
+void BM_GuideFrameVariant(benchmark::State& state) {
+    Making& m = guide();
+    Rasterizer rasterizer(1);
+    std::vector<uint32_t> px(size_t(kW) * kH);
+    PixelTarget target = PixelTarget::topDown(px.data(), kW, kH, Size(kW, kH));
+    const float turn = m.scene->layer_machine->getRotation();
+    if (state.range(0) == 0) {
+        m.scene->cut_texture->setVisible(false);
+        m.scene->hint_texture->setVisible(false);
+    } else {
+        m.scene->layer_machine->setRotation(0.f);
+    }
+    for (auto _ : state) {
+        DrawList list = m.frame();
+        fillPixels(px.data(), kW, kH, kW * 4, 0xff000000u);
+        rasterizer.execute(list, target);
+        benchmark::ClobberMemory();
+    }
+    m.scene->cut_texture->setVisible(true);
+    m.scene->hint_texture->setVisible(true);
+    m.scene->layer_machine->setRotation(turn);
+}
+
 }  // namespace
 
+BENCHMARK(BM_GuideFrameVariant)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CutDragEvent)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GuideFrame)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
