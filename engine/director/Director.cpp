@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/Ref.h"
-#include "engine/director/FrameSink.h"
-#include "engine/director/Touch.h"
+#include "engine/render/FrameSink.h"
+#include "engine/input/Touch.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"

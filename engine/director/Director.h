@@ -25,7 +25,7 @@
 #include "engine/base/Math.h"
 #include "engine/director/ActionManager.h"
 #include "engine/director/Scheduler.h"
-#include "engine/director/TouchDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/director/TouchDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/director/TouchDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Node.h"
 

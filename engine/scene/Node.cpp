@@ -12,7 +12,7 @@
 #include "engine/director/ActionManager.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
-#include "engine/director/Touch.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
 namespace {

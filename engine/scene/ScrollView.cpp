@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/director/Director.h"
-#include "engine/director/Touch.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 // The director: scene hand-over, covered and popped scenes, transitions, pause, window, hooks.
 #include "CoreTestSupport.h"
-#include "engine/director/FrameSink.h"
+#include "engine/render/FrameSink.h"
 #include "engine/director/TransitionScene.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 // Touch dispatch: targeted delegates before the layers, priorities, claiming, swallowing and
 // changes made inside handlers.
 #include "CoreTestSupport.h"
-#include "engine/director/Touch.h"
+#include "engine/input/Touch.h"
 
 using namespace engine;
 using coretest::CoreTest;
