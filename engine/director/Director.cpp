@@ -20,7 +20,15 @@ bool isInside(const Node* node, const Node* root) {
     return false;
 }
 
+NodeRuntime* directorRuntime() { return Director::getInstance(); }
+// The nodes find the director through NodeRuntime once this file is part of the program.
+[[maybe_unused]] const bool g_runtimeNamed = (NodeRuntime::setProvider(&directorRuntime), true);
+
 }  // namespace
+
+// engine_director's link options name this, so every program that links the director gets this
+// file (and the provider above) even when it never calls the director itself.
+extern "C" void seamlark_director_anchor() {}
 
 Director* Director::getInstance() {
     // Never destroyed: nodes released during static destruction may still ask for it.

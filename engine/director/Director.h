@@ -27,6 +27,7 @@
 #include "engine/director/Scheduler.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/NodeRuntime.h"
 
 namespace engine {
 
@@ -35,7 +36,7 @@ class Layer;
 class Scene;
 class Touch;
 
-class Director {
+class Director final : public NodeRuntime {
 public:
     static Director* getInstance();
     /// Tears everything down for a fresh start (tests, the harness): the scene stack (with
@@ -88,13 +89,17 @@ public:
     Scheduler* getScheduler() { return &scheduler_; }
     ActionManager* getActionManager() { return &actionManager_; }
     TouchDispatcher* getTouchDispatcher() { return &touchDispatcher_; }
+    // The nodes' view of the same (NodeRuntime).
+    NodeTimers& nodeTimers() override { return scheduler_; }
+    NodeActions& nodeActions() override { return actionManager_; }
+    TouchDispatcher& touchDispatcher() override { return touchDispatcher_; }
 
     // --- the window: a design canvas of 1024 x 768 stretched (exact fit) over the frame
     void setFrameSize(float widthPixels, float heightPixels);
     Size getFrameSize() const { return frameSize_; }
     void setDesignResolutionSize(float width, float height);
     /// The design size.
-    Size getWinSize() const { return designSize_; }
+    Size getWinSize() const override { return designSize_; }
     Size getVisibleSize() const { return designSize_; }
     Vec2 getVisibleOrigin() const { return {}; }
     float getScaleX() const { return frameSize_.width / designSize_.width; }
@@ -117,8 +122,8 @@ public:
     void keyBack();
 
     // --- back-key registry (layers register on enter while their back key is on)
-    void addKeypadDelegate(Layer* layer);
-    void removeKeypadDelegate(Layer* layer);
+    void addKeypadDelegate(Layer* layer) override;
+    void removeKeypadDelegate(Layer* layer) override;
 
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;

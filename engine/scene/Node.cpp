@@ -7,12 +7,9 @@
 #include <cstdlib>
 #include <typeinfo>
 
-#include "engine/actions/Action.h"
 #include "engine/base/Log.h"
-#include "engine/director/ActionManager.h"
-#include "engine/director/Director.h"
-#include "engine/director/Scheduler.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/RenderTexture.h"
 
 namespace engine {
 namespace {
@@ -25,8 +22,8 @@ bool drawsBefore(const Node* a, const Node* b, uint64_t arrivalA, uint64_t arriv
     return arrivalA < arrivalB;
 }
 
-Scheduler& scheduler() { return *Director::getInstance()->getScheduler(); }
-ActionManager& actions() { return *Director::getInstance()->getActionManager(); }
+NodeTimers& scheduler() { return NodeRuntime::get().nodeTimers(); }
+NodeActions& actions() { return NodeRuntime::get().nodeActions(); }
 
 // Calls `visit` on a copy of the children, each held for its call: a child's life-cycle call may
 // add, remove or release children of the parent.
@@ -328,6 +325,11 @@ void Node::visit(RenderContext& ctx, const AffineTransform& parentToCanvas) {
     for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(ctx, toCanvas);
     draw(ctx, toCanvas);
     for (; i < children_.size(); ++i) children_[i]->visit(ctx, toCanvas);
+}
+
+// Into the innermost begun render texture.
+void Node::visit() {
+    if (RenderTexture* target = RenderTexture::current()) target->visitNode(this);
 }
 
 void Node::draw(RenderContext&, const AffineTransform&) {}

@@ -27,11 +27,6 @@ const Rasterizer& offscreenRasterizer() {
 uint8_t unitToByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 }  // namespace
 
-// The no-argument visit of every node: into the innermost begun render texture.
-void Node::visit() {
-    if (RenderTexture* target = RenderTexture::current()) target->visitNode(this);
-}
-
 void setColorMask(bool red, bool green, bool blue, bool alpha) {
     if (RenderTexture* target = RenderTexture::current()) target->setColorMask(ColorMask{red, green, blue, alpha});
 }

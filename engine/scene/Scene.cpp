@@ -1,6 +1,6 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/director/Director.h"
+#include "engine/scene/NodeRuntime.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ Scene* Scene::create() {
 bool Scene::init() {
     ignoreAnchorPointForPosition(true);
     setAnchorPoint({0.5f, 0.5f});
-    setContentSize(Director::getInstance()->getWinSize());
+    setContentSize(NodeRuntime::get().getWinSize());
     return Node::init();
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/director/Director.h"
+#include "engine/scene/NodeRuntime.h"
 #include "engine/input/Touch.h"
 
 namespace engine {
@@ -168,9 +168,9 @@ void ScrollView::setTouchEnabled(bool enabled) {
     else unregisterTouch();
 }
 
-void ScrollView::registerTouch() { Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, false); }
+void ScrollView::registerTouch() { NodeRuntime::get().touchDispatcher().addTargetedDelegate(this, 0, false); }
 
-void ScrollView::unregisterTouch() { Director::getInstance()->getTouchDispatcher()->removeDelegate(this); }
+void ScrollView::unregisterTouch() { NodeRuntime::get().touchDispatcher().removeDelegate(this); }
 
 void ScrollView::onEnter() {
     // Registered before the children enter, so the view sees a touch before menus inside it.
