@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/render/FrameSink.h"
 #include "engine/input/Touch.h"
@@ -143,8 +144,41 @@ void Director::applySceneRequests() {
     Scene* before = running_;
     std::vector<SceneRequest> requests;
     requests.swap(requests_);
-    for (const SceneRequest& r : requests) apply(r);
+    if (stack_.empty()) {
+        // The first scene: nothing to settle against, so the requests apply in the order asked.
+        for (const SceneRequest& r : requests) apply(r);
+    } else {
+        // The frame's requests were all asked against the scene on top; they settle in one
+        // order (FrameRule.md): the pop (once), then the first replace unless its scene was
+        // popped, then the pushes.
+        const auto isPop = [](const SceneRequest& r) { return r.kind == Request::Pop; };
+        const bool popped = std::any_of(requests.begin(), requests.end(), isPop);
+        if (popped) apply({Request::Pop, nullptr});
+        bool replaced = false;
+        for (const SceneRequest& r : requests) {
+            if (r.kind != Request::Replace) continue;
+            if (popped)
+                drop(r, "a pop asked in the same frame wins");
+            else if (replaced)
+                drop(r, "the frame's first replace wins");
+            else
+                apply(r);
+            replaced = true;
+        }
+        for (const SceneRequest& r : requests)
+            if (r.kind == Request::Push) apply(r);
+    }
     if (running_ != before && sceneListener_) sceneListener_(running_);
+}
+
+void Director::drop(const SceneRequest& r, const char* why) {
+    log("Director: %s of %s dropped: %s", r.kind == Request::Push ? "push" : "replace",
+        r.scene->describe().c_str(), why);
+    // A scene that already runs (the incoming scene of a finished transition) leaves; one that
+    // never entered drops the timers and actions it armed. A transition takes its incoming
+    // scene with it.
+    if (std::find(stack_.begin(), stack_.end(), r.scene) == stack_.end()) exitScene(r.scene, true);
+    r.scene->release();
 }
 
 void Director::apply(const SceneRequest& r) {

@@ -2,7 +2,8 @@
 // On which frame timers, actions and scene changes happen is written down in FrameRule.md.
 //
 // One frame (mainLoop):
-//   1. scene hand-over: a run/push/replace/pop asked for since the last frame takes effect
+//   1. scene hand-over: the run/push/replace/pop requests asked for since the last frame are
+//      settled in one order (the pop, then the first replace unless it was popped, then pushes)
 //   2. actions step (ActionManager)                 } skipped while the director is paused:
 //   3. per-node update(dt), then due timers          } the clock stands still
 //   4. end-of-frame hooks (HTTP completions and the like)
@@ -15,7 +16,8 @@
 // cleanup, so its timers never fire again. A transition scene enters at the start of the frame it
 // is installed in, and so does the incoming scene it holds: the incoming scene's timers start
 // counting then, not when the transition finishes. While a transition runs, touches and the back
-// key reach nobody.
+// key reach nobody. A transition that leaves before it finished (popped, or replaced) takes its
+// incoming scene down with the outgoing one.
 #pragma once
 #include <functional>
 #include <map>
@@ -140,6 +142,8 @@ private:
     void teardown();
     void applySceneRequests();
     void apply(const SceneRequest& request);
+    /// Lets go of a request that the frame's settlement drops (one log line).
+    void drop(const SceneRequest& request, const char* why);
     void enterScene(Scene* scene);
     void exitScene(Scene* scene, bool cleanup);
     void drawFrame();
@@ -152,7 +156,7 @@ private:
 
     std::vector<Scene*> stack_;  // retained
     Scene* running_ = nullptr;
-    std::vector<SceneRequest> requests_;  // applied in order at the start of the next frame
+    std::vector<SceneRequest> requests_;  // settled at the start of the next frame
     std::function<void(Scene*)> replaceHook_;
     std::function<void(Scene*)> sceneListener_;
 
