@@ -228,12 +228,22 @@ FadeIn* FadeIn::create(float duration) {
     return detail::autoreleased(a, a->initWithDuration(duration, 255));
 }
 
+void FadeIn::startWithTarget(Node* target) {
+    FadeTo::startWithTarget(target);
+    start_ = 0;
+}
+
 FadeIn* FadeIn::clone() const { return create(getDuration()); }
 FadeTo* FadeIn::reverse() const { return FadeOut::create(getDuration()); }
 
 FadeOut* FadeOut::create(float duration) {
     auto* a = new FadeOut();
     return detail::autoreleased(a, a->initWithDuration(duration, 0));
+}
+
+void FadeOut::startWithTarget(Node* target) {
+    FadeTo::startWithTarget(target);
+    start_ = 255;
 }
 
 FadeOut* FadeOut::clone() const { return create(getDuration()); }

@@ -49,7 +49,10 @@ Rect MenuItem::rect() const {
 }
 
 bool MenuItem::containsWorldPoint(const Vec2& worldPoint) const {
-    Vec2 local = convertToNodeSpace(worldPoint);
+    // An item at scale 0 (or inside a parent at scale 0) covers no area, so it takes no touch.
+    const AffineTransform toWorld = nodeToWorldTransform();
+    if (!toWorld.isInvertible()) return false;
+    Vec2 local = toWorld.inverse().apply(worldPoint);
     return Rect(0.f, 0.f, contentSize_.width, contentSize_.height).containsPoint(local);
 }
 

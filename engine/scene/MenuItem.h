@@ -31,7 +31,8 @@ public:
 
     /// The item's area in its parent's space (the content rectangle about the anchor).
     Rect rect() const;
-    /// Whether a world point falls on the item, edges included.
+    /// Whether a world point falls on the item, edges included; an item at scale 0 (or under a
+    /// parent at scale 0) covers no point.
     bool containsWorldPoint(const Vec2& worldPoint) const;
 
 
