@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 
 namespace engine {
 
 PointArray* PointArray::create(ptrdiff_t capacity) {
-    auto* a = new PointArray();
-    a->points_.reserve(static_cast<size_t>(std::clamp<ptrdiff_t>(capacity, 0, 1 << 20)));
-    a->autorelease();
-    return a;
+    return createWith<PointArray>([&](PointArray& a) {
+        a.points_.reserve(static_cast<size_t>(std::clamp<ptrdiff_t>(capacity, 0, 1 << 20)));
+        return true;
+    });
 }
 
 void PointArray::addControlPoint(const Vec2& point) { points_.push_back(point); }

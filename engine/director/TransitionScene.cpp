@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/director/Director.h"
 
 namespace engine {
@@ -13,13 +14,7 @@ bool isOnStack(const Scene* scene) {
 }  // namespace
 
 TransitionScene* TransitionScene::create(float duration, Scene* incoming) {
-    auto* t = new TransitionScene();
-    if (!t->initWithDuration(duration, incoming)) {
-        delete t;
-        return nullptr;
-    }
-    t->autorelease();
-    return t;
+    return createWith<TransitionScene>([&](TransitionScene& t) { return t.initWithDuration(duration, incoming); });
 }
 
 bool TransitionScene::initWithDuration(float duration, Scene* incoming) {

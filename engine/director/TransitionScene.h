@@ -36,6 +36,7 @@ public:
 
 protected:
     TransitionScene() = default;
+    friend struct Construct;
     /// Draws the incoming scene above the outgoing one (the default); false draws it below.
     virtual bool incomingOnTop() const { return true; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Create.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -58,13 +59,7 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, Texture2D* texture) {
-    auto* system = new ParticleSystem();
-    if (!system->initWithConfig(config, texture)) {
-        delete system;
-        return nullptr;
-    }
-    system->autorelease();
-    return system;
+    return createWith<ParticleSystem>([&](ParticleSystem& system) { return system.initWithConfig(config, texture); });
 }
 
 ParticleSystem::~ParticleSystem() = default;

@@ -1,5 +1,6 @@
 #include "engine/scene/Layer.h"
 
+#include "engine/base/Create.h"
 #include "engine/scene/NodeRuntime.h"
 
 namespace engine {
@@ -8,10 +9,7 @@ TouchDispatcher& dispatcher() { return NodeRuntime::get().touchDispatcher(); }
 }  // namespace
 
 Layer* Layer::create() {
-    auto* l = new Layer();
-    l->init();
-    l->autorelease();
-    return l;
+    return engine::create<Layer>();
 }
 
 bool Layer::init() {

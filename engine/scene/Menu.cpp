@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 
+#include "engine/base/Create.h"
 #include "engine/scene/NodeRuntime.h"
 #include "engine/input/Touch.h"
 
@@ -20,10 +21,7 @@ Menu* Menu::create(MenuItem* item, ...) {
 }
 
 Menu* Menu::create(const std::vector<MenuItem*>& items) {
-    auto* menu = new Menu();
-    menu->initWithItems(items);
-    menu->autorelease();
-    return menu;
+    return createWith<Menu>([&](Menu& menu) { return menu.initWithItems(items); });
 }
 
 bool Menu::init() { return initWithItems({}); }

@@ -1,5 +1,6 @@
 #include "engine/scene/MenuItem.h"
 
+#include "engine/base/Create.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -9,11 +10,11 @@ namespace engine {
 MenuItem* MenuItem::create() { return create(nullptr, nullptr); }
 
 MenuItem* MenuItem::create(Ref* target, SelMenuHandler selector) {
-    auto* item = new MenuItem();
-    item->init();
-    item->setTarget(target, selector);
-    item->autorelease();
-    return item;
+    return createWith<MenuItem>([&](MenuItem& item) {
+        if (!item.init()) return false;
+        item.setTarget(target, selector);
+        return true;
+    });
 }
 
 MenuItem* MenuItem::create(Callback callback) {
@@ -59,10 +60,8 @@ bool MenuItem::containsWorldPoint(const Vec2& worldPoint) const {
 // --- MenuItemSprite
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled) {
-    auto* item = new MenuItemSprite();
-    item->init();
-    item->initWithImages(normal, selected, disabled);
-    item->autorelease();
+    MenuItemSprite* item = createWith<MenuItemSprite>(
+        [&](MenuItemSprite& made) { return made.init() && made.initWithImages(normal, selected, disabled); });
     return item;
 }
 
@@ -158,10 +157,8 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
                                      const std::string& disabled) {
-    auto* item = new MenuItemImage();
-    item->init();
-    item->initWithFiles(normal, selected, disabled);
-    item->autorelease();
+    MenuItemImage* item = createWith<MenuItemImage>(
+        [&](MenuItemImage& made) { return made.init() && made.initWithFiles(normal, selected, disabled); });
     return item;
 }
 

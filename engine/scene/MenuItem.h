@@ -38,6 +38,7 @@ public:
 
 protected:
     MenuItem() = default;
+    friend struct Construct;
 
 private:
     Ref* target_ = nullptr;  // not retained: the target owns the menu that owns the item
@@ -75,6 +76,7 @@ public:
 
 protected:
     MenuItemSprite() = default;
+    friend struct Construct;
 
 private:
     void replaceImage(Node*& slot, Node* image);
@@ -103,6 +105,7 @@ public:
 
 protected:
     MenuItemImage() = default;
+    friend struct Construct;
     bool initWithFiles(const std::string& normal, const std::string& selected, const std::string& disabled);
 };
 

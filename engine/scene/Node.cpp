@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/RenderTexture.h"
@@ -42,10 +43,7 @@ void forEachChildHeld(const std::vector<Node*>& children, Visit&& visit) {
 Node::Node() = default;
 
 Node* Node::create() {
-    auto* n = new Node();
-    n->init();
-    n->autorelease();
-    return n;
+    return engine::create<Node>();
 }
 
 bool Node::init() { return true; }

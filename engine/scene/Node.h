@@ -183,6 +183,7 @@ public:
 
 protected:
     Node();
+    friend struct Construct;
     void sortChildrenIfNeeded();
 
     std::vector<Node*> children_;

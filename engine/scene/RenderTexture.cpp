@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/render/Image.h"
@@ -34,13 +35,7 @@ void setColorMask(bool red, bool green, bool blue, bool alpha) {
 RenderTexture* RenderTexture::current() { return tlTargets.empty() ? nullptr : tlTargets.back(); }
 
 RenderTexture* RenderTexture::create(int width, int height) {
-    auto* rt = new RenderTexture();
-    if (!rt->initWithWidthAndHeight(width, height)) {
-        delete rt;
-        return nullptr;
-    }
-    rt->autorelease();
-    return rt;
+    return createWith<RenderTexture>([&](RenderTexture& rt) { return rt.initWithWidthAndHeight(width, height); });
 }
 
 bool RenderTexture::initWithWidthAndHeight(int width, int height) {

@@ -1,14 +1,12 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/base/Create.h"
 #include "engine/scene/NodeRuntime.h"
 
 namespace engine {
 
 Scene* Scene::create() {
-    auto* s = new Scene();
-    s->init();
-    s->autorelease();
-    return s;
+    return engine::create<Scene>();
 }
 
 bool Scene::init() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Create.h"
 #include "engine/scene/NodeRuntime.h"
 #include "engine/input/Touch.h"
 
@@ -15,10 +16,7 @@ constexpr float kBounceSeconds = 0.15f;
 }  // namespace
 
 ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
-    auto* view = new ScrollView();
-    view->initWithViewSize(viewSize, container);
-    view->autorelease();
-    return view;
+    return createWith<ScrollView>([&](ScrollView& view) { return view.initWithViewSize(viewSize, container); });
 }
 
 ScrollView* ScrollView::create() { return create(Size(200.f, 200.f)); }

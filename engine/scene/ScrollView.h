@@ -83,6 +83,7 @@ public:
 
 protected:
     ScrollView() = default;
+    friend struct Construct;
 
 private:
     void placeContainer(Vec2 offset);
