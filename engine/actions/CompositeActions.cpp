@@ -28,8 +28,8 @@ std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>
 template <class Pair>
 Pair* chainOfPairs(const std::vector<FiniteTimeAction*>& list, const char* name) {
     if (list.empty()) {
-        log("%s::create with no actions; it does nothing", name);
-        return Pair::createWithTwoActions(DelayTime::create(0), DelayTime::create(0));
+        return failWith(Pair::createWithTwoActions(DelayTime::create(0), DelayTime::create(0)),
+                        "%s::create with no actions; it does nothing", name);
     }
     FiniteTimeAction* chain = list[0];
     if (list.size() == 1) return Pair::createWithTwoActions(chain, DelayTime::create(0));
@@ -40,8 +40,7 @@ Pair* chainOfPairs(const std::vector<FiniteTimeAction*>& list, const char* name)
 /// A stand-in for a null part, so a composite made from a failed create still runs.
 FiniteTimeAction* orNothing(FiniteTimeAction* action, const char* name) {
     if (action) return action;
-    log("%s given a null action; using an empty delay", name);
-    return DelayTime::create(0);
+    return failWith<FiniteTimeAction*>(DelayTime::create(0), "%s given a null action; using an empty delay", name);
 }
 
 }  // namespace

@@ -27,8 +27,7 @@ uint8_t channelAt(int from, int to, float t) {
 
 template <class T>
 T* copyInsteadOfReverse(const char* name, T* copy) {
-    log("%s has no reverse; running a copy instead", name);
-    return copy;
+    return failWith(copy, "%s has no reverse; running a copy instead", name);
 }
 
 }  // namespace

@@ -18,8 +18,7 @@ void PointArray::addControlPoint(const Vec2& point) { points_.push_back(point); 
 
 bool PointArray::inRange(ptrdiff_t index, const char* operation) const {
     if (index >= 0 && index < count()) return true;
-    log("PointArray::%s: index %td outside 0..%td; ignored", operation, index, count() - 1);
-    return false;
+    return failWith(false, "PointArray::%s: index %td outside 0..%td; ignored", operation, index, count() - 1);
 }
 
 void PointArray::insertControlPoint(const Vec2& point, ptrdiff_t index) {

@@ -97,8 +97,8 @@ Texture2D* ParticleSystem::loadTexture(const ParticleConfig& config, const std::
         RefPtr<Image> image(new Image());
         image->release();  // the RefPtr holds the only reference
         if (!png.empty() && image->initWithPngData(png.data(), png.size(), &error)) return cache->addImage(*image, key);
-        log("particles: the picture embedded in '%s' cannot be read: %s", plistPath.c_str(), error.c_str());
-        return TextureCache::placeholder();
+        return failWith(TextureCache::placeholder(), "particles: the picture embedded in '%s' cannot be read: %s",
+                        plistPath.c_str(), error.c_str());
     }
     if (name.empty()) return nullptr;
     return cache->addImage(name);

@@ -81,8 +81,7 @@ void RenderTexture::end() {
     flush();
     auto it = std::find(tlTargets.rbegin(), tlTargets.rend(), this);
     if (it == tlTargets.rend()) {
-        log("RenderTexture: end() without begin()");
-        return;
+        return fail("RenderTexture: end() without begin()");
     }
     tlTargets.erase(std::next(it).base());
     --begun_;
