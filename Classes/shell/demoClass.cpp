@@ -82,15 +82,29 @@ bool demoClass::isAdcolonyAdAvailable() { return engine::KeyValueStore::getInsta
 
 // --- the host's callbacks: any thread; no scene graph.
 
+namespace {
+// The view squeeze a banner can ask for, in percent of the view's height (either sign).
+constexpr int kLeastSqueezePercent = 50;
+constexpr int kMostSqueezePercent = 100;
+}  // namespace
+
 void demoClass::onScaleMyView(const char* text) {
     // atoi's reading (leading blanks, a sign, digits; anything else gives 0), kept inside int
     // so that no text can overflow it.
     const long value = text ? std::strtol(text, nullptr, 10) : 0;
     const int n = static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+    // A real banner leaves between half and all of the view's height: the percent is kept to
+    // 50..100 in magnitude, with the sign as sent (which edge the view keeps; 0 counts as +).
+    // Beyond that a value would squash the scene to nothing or blow it up.
+    const long magnitude = std::labs(static_cast<long>(n));
+    const int kept = (n < 0 ? -1 : 1) * static_cast<int>(std::clamp<long>(magnitude, kLeastSqueezePercent, kMostSqueezePercent));
     // The value first, the flag after it: a scene that takes the flag sees this value.
-    ScalePixels.store(static_cast<float>(static_cast<long long>(n) + 1), std::memory_order_release);
+    ScalePixels.store(static_cast<float>(kept + 1), std::memory_order_release);
     IsScaleWithAnimation.store(true, std::memory_order_release);
     engine::log("%d View Scale", n);
+    if (kept != n)
+        engine::log("View Scale %d is beyond what a banner leaves (%d to %d percent either way); taken as %d", n,
+                    kLeastSqueezePercent, kMostSqueezePercent, kept);
 }
 
 void demoClass::onSaveShareCallback() { engine::log("Save Share New Call Back"); }

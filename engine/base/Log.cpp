@@ -38,6 +38,13 @@ void emit(const std::string& line) {
 
 }  // namespace
 
+void fail(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    logv(format, args);
+    va_end(args);
+}
+
 void logv(const char* format, va_list args) {
     char buffer[1024];
     va_list copy;

@@ -20,6 +20,20 @@ void removeLogSink(int handle);
 /// when the trace goes to standard output).
 void setLogToStderr(bool on);
 
+/// The one shape of a failure path: one log line, then the safe answer, in one statement.
+///   if (!bytes) return failWith(TextureCache::placeholder(), "particles: '%s' is missing", name);
+///   if (!begun) return fail("RenderTexture: end() without begin()");   // in a void function
+template <class T>
+__attribute__((format(printf, 2, 3))) T failWith(T fallback, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    logv(format, args);
+    va_end(args);
+    return fallback;
+}
+/// The same for a function that answers nothing.
+void fail(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 /// Logs `line` once per distinct text for the whole run (for missing assets and the like).
 void logOnce(const std::string& line);
 /// Forgets what logOnce has seen (tests).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Create.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -58,13 +59,7 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, Texture2D* texture) {
-    auto* system = new ParticleSystem();
-    if (!system->initWithConfig(config, texture)) {
-        delete system;
-        return nullptr;
-    }
-    system->autorelease();
-    return system;
+    return createWith<ParticleSystem>([&](ParticleSystem& system) { return system.initWithConfig(config, texture); });
 }
 
 ParticleSystem::~ParticleSystem() = default;
@@ -102,8 +97,8 @@ Texture2D* ParticleSystem::loadTexture(const ParticleConfig& config, const std::
         RefPtr<Image> image(new Image());
         image->release();  // the RefPtr holds the only reference
         if (!png.empty() && image->initWithPngData(png.data(), png.size(), &error)) return cache->addImage(*image, key);
-        log("particles: the picture embedded in '%s' cannot be read: %s", plistPath.c_str(), error.c_str());
-        return TextureCache::placeholder();
+        return failWith(TextureCache::placeholder(), "particles: the picture embedded in '%s' cannot be read: %s",
+                        plistPath.c_str(), error.c_str());
     }
     if (name.empty()) return nullptr;
     return cache->addImage(name);

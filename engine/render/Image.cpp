@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <cstring>
 
+#include "engine/base/Create.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/render/ThreadPool.h"
@@ -49,26 +50,15 @@ void unpremultiplyRow(const uint32_t* src, int width, uint8_t* out) {
 void unpremultiplyARGB(uint32_t argb, uint8_t out[4]) { unpremultiplyRow(&argb, 1, out); }
 
 Image* Image::create() {
-    auto* image = new Image();
-    image->autorelease();
-    return image;
+    return createWith<Image>([](Image&) { return true; });
 }
 
 Image* Image::create(int width, int height) {
-    auto* image = new Image();
-    image->initWithSize(width, height);
-    image->autorelease();
-    return image;
+    return createWith<Image>([&](Image& image) { return image.initWithSize(width, height); });
 }
 
 Image* Image::createWithFile(const std::string& fileOrPath) {
-    auto* image = new Image();
-    if (!image->initWithImageFile(fileOrPath)) {
-        delete image;
-        return nullptr;
-    }
-    image->autorelease();
-    return image;
+    return createWith<Image>([&](Image& image) { return image.initWithImageFile(fileOrPath); });
 }
 
 bool Image::initWithSize(int width, int height) {

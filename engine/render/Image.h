@@ -21,6 +21,7 @@ public:
     /// when the file is missing, truncated or not a PNG.
     static Image* createWithFile(const std::string& fileOrPath);
     Image() = default;
+    friend struct Construct;
 
     bool initWithSize(int width, int height);
     /// Decodes a PNG file; false (and one log line) when it cannot.

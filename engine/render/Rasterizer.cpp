@@ -575,16 +575,40 @@ private:
         IRect region = IRect{int(std::floor(minX)), int(std::floor(minY)), int(std::ceil(maxX)), int(std::ceil(maxY))}
                            .intersect(clip());
         if (region.empty()) return;
-        withMask(region, [&] { drawShapes(s, m, region); });
+        if (s.blend == BlendFunc::premultiplied()) {
+            withMask(region, [&] { drawShapes(s, m, region, cairoForBand(), 0, band_.y0); });
+            return;
+        }
+        // Another blend pair: the shapes are drawn into a scratch image of the region, which is
+        // then blended with the pair wherever the shapes cover a pixel.
+        withMask(region, [&] {
+            const int w = region.width(), h = region.height();
+            shapeScratch_.assign(size_t(w) * h, 0u);
+            cairo_surface_t* surface = cairo_image_surface_create_for_data(
+                reinterpret_cast<unsigned char*>(shapeScratch_.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
+            cairo_t* cr = cairo_create(surface);
+            drawShapes(s, m, region, cr, region.x0, region.y0);
+            cairo_destroy(cr);
+            cairo_surface_destroy(surface);
+            BlendRun run = blendRunFor(s.blend);
+            covered_.resize(size_t(w));
+            for (int y = region.y0; y < region.y1; ++y) {
+                const uint32_t* src = &shapeScratch_[size_t(y - region.y0) * w];
+                for (int x = 0; x < w; ++x) covered_[x] = src[x] != 0u;
+                run(src, row(y) + region.x0, covered_.data(), w);
+            }
+        });
     }
 
-    void drawShapes(const ShapeCommand& s, const Affine& m, const IRect& region) {
-        cairo_t* cr = cairoForBand();
+    /// Draws the shapes with cairo into `cr`, whose pixel (0, 0) is the target's pixel
+    /// (originX, originY), clipped to the region.
+    void drawShapes(const ShapeCommand& s, const Affine& m, const IRect& region, cairo_t* cr, int originX,
+                    int originY) {
         cairo_save(cr);
-        cairo_rectangle(cr, region.x0, region.y0 - band_.y0, region.width(), region.height());
+        cairo_rectangle(cr, region.x0 - originX, region.y0 - originY, region.width(), region.height());
         cairo_clip(cr);
         cairo_matrix_t matrix;
-        cairo_matrix_init(&matrix, m.a, m.b, m.c, m.d, m.tx, m.ty - band_.y0);
+        cairo_matrix_init(&matrix, m.a, m.b, m.c, m.d, m.tx - originX, m.ty - originY);
         cairo_set_matrix(cr, &matrix);
         double opacity = s.opacity / 255.0;
         auto source = [&](const Color4F& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * opacity); };
@@ -629,7 +653,7 @@ private:
             }
         }
         cairo_restore(cr);
-        cairo_surface_flush(surface_);
+        cairo_surface_flush(cairo_get_target(cr));
     }
 
     const PixelTarget& target_;
@@ -641,7 +665,7 @@ private:
     Affine toPixel_;
     std::vector<IRect> clips_;
     int srcX0_ = 0, srcY0_ = 0;  // the pixel the current quad's source transform starts from
-    std::vector<uint32_t> saved_, scratch_, rowBuffer_;
+    std::vector<uint32_t> saved_, scratch_, rowBuffer_, shapeScratch_;
     std::vector<uint8_t> covered_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cairo_ = nullptr;

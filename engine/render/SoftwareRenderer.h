@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/director/FrameSink.h"
+#include "engine/render/FrameSink.h"
 #include "engine/render/Rasterizer.h"
 
 namespace engine {

@@ -5,25 +5,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/base/Create.h"
 #include "engine/render/Image.h"
 
 namespace engine {
 
-namespace {
-template <class F>
-Texture2D* makeAutoreleased(F&& init) {
-    auto* texture = new Texture2D();
-    if (!init(*texture)) {
-        delete texture;
-        return nullptr;
-    }
-    texture->autorelease();
-    return texture;
-}
-}  // namespace
-
 Texture2D* Texture2D::createWithImage(const Image& image) {
-    return makeAutoreleased([&](Texture2D& t) { return t.initWithImage(image); });
+    return createWith<Texture2D>([&](Texture2D& t) { return t.initWithImage(image); });
 }
 
 Texture2D* Texture2D::createWithRGBA(const uint8_t* rgba, int width, int height, int strideBytes) {
@@ -33,15 +21,15 @@ Texture2D* Texture2D::createWithRGBA(const uint8_t* rgba, int width, int height,
 }
 
 Texture2D* Texture2D::createWithARGB(const uint32_t* argb, int width, int height, int strideBytes) {
-    return makeAutoreleased([&](Texture2D& t) { return t.initWithARGB(argb, width, height, strideBytes); });
+    return createWith<Texture2D>([&](Texture2D& t) { return t.initWithARGB(argb, width, height, strideBytes); });
 }
 
 Texture2D* Texture2D::createBlank(int width, int height) {
-    return makeAutoreleased([&](Texture2D& t) { return t.initBlank(width, height); });
+    return createWith<Texture2D>([&](Texture2D& t) { return t.initBlank(width, height); });
 }
 
 Texture2D* Texture2D::createSolid(int width, int height, Color4B color) {
-    return makeAutoreleased([&](Texture2D& t) {
+    return createWith<Texture2D>([&](Texture2D& t) {
         if (!t.initBlank(width, height)) return false;
         uint32_t p = premultiplyRGBA(color.r, color.g, color.b, color.a);
         std::fill(t.pixels_.begin(), t.pixels_.end(), p);

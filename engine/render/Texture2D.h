@@ -30,6 +30,7 @@ public:
     static Texture2D* createSolid(int width, int height, Color4B color);
 
     Texture2D() = default;
+    friend struct Construct;
     ~Texture2D() override;
     bool initWithImage(const Image& image);
     bool initWithARGB(const uint32_t* argb, int width, int height, int strideBytes = 0);

@@ -1,10 +1,19 @@
 #include "engine/render/TextureCache.h"
 
+#include <filesystem>
+
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 
 namespace engine {
+namespace {
+// One entry per file: a name in the asset folder and the absolute path of the same file (or
+// two spellings of one path) share a key, so emptying one empties the other.
+std::string keyOf(const std::string& nameOrPath) {
+    return std::filesystem::path(FileUtils::instance().fullPathForFilename(nameOrPath)).lexically_normal().string();
+}
+}  // namespace
 
 TextureCache* TextureCache::getInstance() {
     static TextureCache* cache = new TextureCache();  // lives for the whole run
@@ -22,9 +31,10 @@ Texture2D* TextureCache::placeholder() {
 }
 
 Texture2D* TextureCache::addImage(const std::string& fileOrPath) {
-    if (auto it = textures_.find(fileOrPath); it != textures_.end()) return it->second.get();
+    const std::string key = keyOf(fileOrPath);
+    if (auto it = textures_.find(key); it != textures_.end()) return it->second.get();
     FileUtils::instance().noteAssetRequest(fileOrPath);
-    std::string path = FileUtils::instance().fullPathForFilename(fileOrPath);
+    const std::string& path = key;
     std::string why;
     auto bytes = FileUtils::instance().readFile(path);
     Image image;
@@ -39,7 +49,7 @@ Texture2D* TextureCache::addImage(const std::string& fileOrPath) {
         return placeholder();
     }
     Texture2D* texture = Texture2D::createWithImage(image);
-    textures_[fileOrPath] = texture;
+    textures_[key] = texture;
     return texture;
 }
 
@@ -49,16 +59,16 @@ Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {
         logOnce("TextureCache: empty image for \"" + key + "\"; showing a magenta placeholder");
         return placeholder();
     }
-    textures_[key] = texture;
+    textures_[keyOf(key)] = texture;
     return texture;
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& key) const {
-    auto it = textures_.find(key);
+    auto it = textures_.find(keyOf(key));
     return it == textures_.end() ? nullptr : it->second.get();
 }
 
-void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase(key); }
+void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase(keyOf(key)); }
 
 void TextureCache::removeTexture(Texture2D* texture) {
     for (auto it = textures_.begin(); it != textures_.end();)

@@ -1,4 +1,5 @@
-// The shared texture cache: one texture per file name (or absolute path), loaded on first use.
+// The shared texture cache: one texture per file, loaded on first use. A file is keyed by its
+// absolute path, so its name in the asset folder and its absolute path find the same entry.
 #pragma once
 #include <map>
 #include <string>
@@ -15,14 +16,14 @@ class TextureCache {
 public:
     static TextureCache* getInstance();
 
-    /// The texture of a picture: an absolute path, or a name in the asset folder, keyed by that
-    /// string. Never null: a missing or corrupt file logs one line and answers a 64 x 64 magenta
+    /// The texture of a picture: an absolute path, or a name in the asset folder (both spellings
+    /// of one file share its entry). Never null: a missing or corrupt file logs one line and answers a 64 x 64 magenta
     /// placeholder, which is not cached (the file is tried again next time).
     Texture2D* addImage(const std::string& fileOrPath);
-    /// Caches a texture made from an image in memory (a captured frame) under `key`, replacing
-    /// any texture of that key.
+    /// Caches a texture made from an image in memory (a captured frame) under `key` (a name or
+    /// path, resolved as above), replacing any texture of that key.
     Texture2D* addImage(const Image& image, const std::string& key);
-    /// The cached texture of `key`, or null.
+    /// The cached texture of `key` (a name or a path of the file), or null.
     Texture2D* textureForKey(const std::string& key) const;
     void removeTextureForKey(const std::string& key);
     void removeTexture(Texture2D* texture);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/render/Image.h"
@@ -27,11 +28,6 @@ const Rasterizer& offscreenRasterizer() {
 uint8_t unitToByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 }  // namespace
 
-// The no-argument visit of every node: into the innermost begun render texture.
-void Node::visit() {
-    if (RenderTexture* target = RenderTexture::current()) target->visitNode(this);
-}
-
 void setColorMask(bool red, bool green, bool blue, bool alpha) {
     if (RenderTexture* target = RenderTexture::current()) target->setColorMask(ColorMask{red, green, blue, alpha});
 }
@@ -39,13 +35,7 @@ void setColorMask(bool red, bool green, bool blue, bool alpha) {
 RenderTexture* RenderTexture::current() { return tlTargets.empty() ? nullptr : tlTargets.back(); }
 
 RenderTexture* RenderTexture::create(int width, int height) {
-    auto* rt = new RenderTexture();
-    if (!rt->initWithWidthAndHeight(width, height)) {
-        delete rt;
-        return nullptr;
-    }
-    rt->autorelease();
-    return rt;
+    return createWith<RenderTexture>([&](RenderTexture& rt) { return rt.initWithWidthAndHeight(width, height); });
 }
 
 bool RenderTexture::initWithWidthAndHeight(int width, int height) {
@@ -91,8 +81,7 @@ void RenderTexture::end() {
     flush();
     auto it = std::find(tlTargets.rbegin(), tlTargets.rend(), this);
     if (it == tlTargets.rend()) {
-        log("RenderTexture: end() without begin()");
-        return;
+        return fail("RenderTexture: end() without begin()");
     }
     tlTargets.erase(std::next(it).base());
     --begun_;

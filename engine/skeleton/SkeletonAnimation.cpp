@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -23,13 +24,8 @@ SkeletonAnimation* SkeletonAnimation::createWithFile(const std::string& skeleton
 
 SkeletonAnimation* SkeletonAnimation::createWithData(std::shared_ptr<const SkeletonData> data,
                                                      std::shared_ptr<const Atlas> atlas) {
-    auto* node = new SkeletonAnimation();
-    if (!node->initWithData(std::move(data), std::move(atlas))) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return createWith<SkeletonAnimation>(
+        [&](SkeletonAnimation& node) { return node.initWithData(std::move(data), std::move(atlas)); });
 }
 
 SkeletonAnimation::~SkeletonAnimation() = default;

@@ -124,6 +124,32 @@ TEST_F(ImageTest, EmptyingTheCacheKeepsLiveSpritesAndRereadsRewrittenFiles) {
     old->release();
 }
 
+TEST_F(ImageTest, ANameAndTheAbsolutePathOfOneFileShareOneCacheEntry) {
+    TempDir dir;
+    FileUtils& files = FileUtils::instance();
+    const std::string oldRoot = files.getAssetRoot();
+    files.setAssetRoot(dir.path());
+    Image* picture = Image::create(2, 2);
+    ASSERT_TRUE(picture->saveToFile(dir.file("button.png")));
+    auto* cache = TextureCache::getInstance();
+    cache->removeAllTextures();
+
+    Texture2D* byName = cache->addImage("button.png");
+    EXPECT_EQ(cache->addImage(dir.file("button.png")), byName);
+    EXPECT_EQ(cache->addImage(dir.path() + "/./button.png"), byName);
+    EXPECT_EQ(cache->size(), 1u);
+    EXPECT_EQ(cache->textureForKey(dir.file("button.png")), byName);
+
+    // Emptying the entry under one spelling empties it under the other.
+    cache->removeTextureForKey("button.png");
+    EXPECT_EQ(cache->textureForKey(dir.file("button.png")), nullptr);
+    EXPECT_EQ(cache->size(), 0u);
+    cache->addImage(dir.file("button.png"));
+    cache->removeTextureForKey(dir.file("button.png"));
+    EXPECT_EQ(cache->textureForKey("button.png"), nullptr);
+    files.setAssetRoot(oldRoot);
+}
+
 TEST_F(ImageTest, NewTextureKeepsTheSpritesSizeAndRect) {
     Sprite* sprite = Sprite::createWithTexture(solidTexture(30, 20, argb(255, 1, 2, 3)));
     sprite->setTextureRect(Rect(2, 2, 10, 10));

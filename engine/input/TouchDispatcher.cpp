@@ -1,8 +1,8 @@
-#include "engine/director/TouchDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 
 #include <algorithm>
 
-#include "engine/director/Touch.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
 
@@ -29,8 +29,12 @@ auto findHandler(std::vector<D>& list, const void* delegate) {
 
 void TouchDispatcher::insert(Handler handler) {
     auto& list = handler.targeted ? targeted_ : all_;
-    auto pos = std::upper_bound(list.begin(), list.end(), handler, [](const Handler& a, const Handler& b) {
-        return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
+    // Equal priorities: a targeted delegate registered later is asked first (it belongs to what
+    // was stacked on top); all-touches delegates keep registration order (a parent layer first).
+    const bool latestFirst = handler.targeted != nullptr;
+    auto pos = std::upper_bound(list.begin(), list.end(), handler, [latestFirst](const Handler& a, const Handler& b) {
+        if (a.priority != b.priority) return a.priority < b.priority;
+        return latestFirst ? a.order > b.order : a.order < b.order;
     });
     list.insert(pos, std::move(handler));
 }
