@@ -86,6 +86,31 @@ TEST_F(ShellTest, RestartOnTheSameFolderMakesExactlyOneCleanupPass) {
     expectStartupEntries(game->store());
 }
 
+// A stored bound as large as an int holds: the loop visits the number keys the store holds and
+// the empty name once, and the game starts in normal time with the same store as the full count.
+TEST_F(ShellTest, TheLargestStoredBoundStartsTheGameInNormalTime) {
+    game = std::make_unique<gametest::GameHarness>(options());
+    KeyValueStore& store = game->store();
+    store.setIntegerForKey("SpineResetData", 2147483647);
+    for (const char* key : {"1000", "1007", "2147483647"}) store.setStringForKey(key, std::string("clip") + key);
+    store.setStringForKey("01001", "not a number key");
+    store.setStringForKey("999", "below the first counter");
+    store.flush();
+
+    game->boot();
+    game->frames(1);
+
+    expectStartupEntries(store);
+    for (const char* key : {"1000", "1007", "2147483647"}) {
+        EXPECT_TRUE(store.hasKey(std::string("SpineDataFlag_clip") + key)) << key;
+        EXPECT_EQ(game->logCount(std::string("clip") + key), 1u);
+    }
+    EXPECT_TRUE(store.hasKey("SpineDataFlag_")) << "the counters without a key clear the empty name";
+    EXPECT_EQ(game->logCount(""), 1u);
+    EXPECT_FALSE(store.hasKey("SpineDataFlag_not a number key"));
+    EXPECT_FALSE(store.hasKey("SpineDataFlag_below the first counter"));
+}
+
 TEST(PhoneWindowSizes, ExactMatchesOnly) {
     struct Case {
         float w, h;
