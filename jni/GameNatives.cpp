@@ -34,21 +34,7 @@ constexpr const char* kComeToForeground = "event_come_to_foreground";
 // --- the log and the trace go to the host's log (its static engineLog(String)), when the
 // calling thread belongs to the machine; a host without that method simply gets nothing.
 void toHostLog(const std::string& line) {
-    JNIEnv* env = jnisupport::currentEnv();
-    if (!env) return;
-    const std::string className = engine::Settings::instance().hostEngineActivityClass();
-    jclass cls = env->FindClass(className.c_str());
-    if (!cls) {
-        env->ExceptionClear();
-        return;
-    }
-    if (jmethodID method = env->GetStaticMethodID(cls, "engineLog", "(Ljava/lang/String;)V")) {
-        jstring text = env->NewStringUTF(line.c_str());
-        env->CallStaticVoidMethod(cls, method, text);
-        env->DeleteLocalRef(text);
-    }
-    env->ExceptionClear();
-    env->DeleteLocalRef(cls);
+    jnisupport::logToHost(engine::Settings::instance().hostEngineActivityClass(), line);
 }
 
 // The class of a scene's content layer (of the transition while one runs), for the trace.
