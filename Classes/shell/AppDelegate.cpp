@@ -14,6 +14,7 @@
 #include "engine/director/Director.h"
 #include "engine/net/HttpFrameHook.h"
 #include "engine/storage/KeyValueStore.h"
+#include "shell/GameSettings.h"
 #include "shell/Globals.h"
 #include "shell/HostBridge.h"
 #include "shell/LanguageSelection.h"
@@ -182,7 +183,7 @@ void AppDelegate::applicationWillEnterForeground() {
 
 void AppDelegate::ShowFullScreenAd() {
     HostBridge::current().call(
-        HostCall{engine::Settings::instance().hostEngineActivityClass(), "showInterstitialAd", "()V", {}, {}});
+        HostCall{GameSettings().hostEngineActivityClass(), "showInterstitialAd", "()V", {}, {}});
 }
 
 void AppDelegate::launch() {

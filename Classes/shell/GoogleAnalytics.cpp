@@ -5,10 +5,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
-#include "engine/base/Settings.h"
 #include "engine/director/Director.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Scene.h"
+#include "shell/GameSettings.h"
 #include "shell/SceneKit.h"
 
 namespace {
@@ -72,7 +72,7 @@ std::string GoogleAnalytics::buildHitUrl(const std::string& screenName, int widt
     // Every value is escaped: a setting or a screen name holding '&', '=', CR or LF must not add
     // a field to the hit or a line to the log. The game's own values hold no such characters
     // and go out unchanged.
-    const engine::Settings& settings = engine::Settings::instance();
+    const GameSettings settings;
     const std::string appName = urlEncode(settings.appName());
     const std::string property = urlEncode(settings.analyticsPropertyId());
     std::string url = settings.analyticsEndpoint();
@@ -91,7 +91,7 @@ void GoogleAnalytics::call_google_analytics(const char* screenName) {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const std::string url =
         buildHitUrl(screenName ? screenName : "", static_cast<int>(win.width), static_cast<int>(win.height));
-    if (engine::Settings::instance().analyticsEndpoint().empty()) {
+    if (GameSettings().analyticsEndpoint().empty()) {
         engine::log("analytics hit not sent (no endpoint set): %s", url.c_str());
         return;
     }

@@ -9,6 +9,7 @@
 
 #include "engine/base/Settings.h"
 #include "engine/net/HttpClient.h"
+#include "shell/GameSettings.h"
 #include "shell/GoogleAnalytics.h"
 
 namespace shelltest {
@@ -17,7 +18,7 @@ namespace {
 TEST_F(ShellTest, TheHitCarriesEveryFieldInOrder) {
     start();
     engine::Settings& settings = engine::Settings::instance();
-    const std::string oldProperty = settings.analyticsPropertyId(), oldApp = settings.appId();
+    const std::string oldProperty = GameSettings().analyticsPropertyId(), oldApp = GameSettings().appId();
     settings.set("analytics_property_id", "UA-12345678-9");
     settings.set("app_id", "com.example.tailor");
     sendScreenHit("ph14_Moon_View");
@@ -95,7 +96,7 @@ TEST_F(ShellTest, WithoutAnEndpointTheHitIsLoggedNotSent) {
 TEST_F(ShellTest, EveryParameterOfTheHitIsEscaped) {
     start();
     engine::Settings& settings = engine::Settings::instance();
-    const std::string oldProperty = settings.analyticsPropertyId(), oldApp = settings.appId();
+    const std::string oldProperty = GameSettings().analyticsPropertyId(), oldApp = GameSettings().appId();
     settings.set("analytics_property_id", "UA-1&cd=INJECTED&x=\r\nforged line");
     settings.set("app_id", "com.example&tid=2");
     sendScreenHit("Odd&View");
