@@ -99,6 +99,19 @@ std::optional<std::string> FileUtils::readText(const std::string& path, std::str
     return std::string(bytes->begin(), bytes->end());
 }
 
+bool FileUtils::isReadableFile(const std::string& path, std::string* why) const {
+    struct stat st {};
+    const char* reason = nullptr;
+    if (::stat(fullPathForFilename(path).c_str(), &st) != 0)
+        reason = "no such file";
+    else if (!S_ISREG(st.st_mode))
+        reason = "not a regular file";
+    else if (static_cast<uint64_t>(st.st_size) > kMaxFileBytes)
+        reason = "too large";
+    if (reason && why) *why = reason;
+    return reason == nullptr;
+}
+
 std::optional<std::string> FileUtils::resolveNameInDataFile(const std::string& name, const std::string& folder,
                                                             bool alsoAssetRoot, std::string* why) const {
     auto fail = [why](const char* reason) -> std::optional<std::string> {

@@ -33,6 +33,9 @@ public:
     /// given, takes the reason ("not a regular file", "larger than ...", or the system's text).
     std::optional<std::vector<uint8_t>> readFile(const std::string& path, std::string* why = nullptr) const;
     std::optional<std::string> readText(const std::string& path, std::string* why = nullptr) const;
+    /// Whether readFile would read the file (a regular file of at most kMaxFileBytes), for
+    /// libraries that open files themselves (sound); `why` takes the reason when not.
+    bool isReadableFile(const std::string& path, std::string* why = nullptr) const;
 
     /// Resolves a file name written inside a data file (an atlas's page, a particle file's
     /// picture). Such a name must be relative and hold no "." or ".." part; it is looked up in
