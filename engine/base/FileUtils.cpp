@@ -123,14 +123,21 @@ std::optional<std::string> FileUtils::resolveNameInDataFile(const std::string& n
     if (name.find('\0') != std::string::npos) return fail("a NUL byte in the name");
     for (const auto& part : std::filesystem::path(name))
         if (part == "." || part == "..") return fail("a '.' or '..' part in the name");
-    std::vector<std::string> candidates;
-    if (!folder.empty()) candidates.push_back(withSlash(folder) + name);
-    if (alsoAssetRoot) candidates.push_back(assetRoot_ + name);
+    std::vector<std::string> folders;
+    if (!folder.empty()) folders.push_back(withSlash(folder));
+    if (alsoAssetRoot) folders.push_back(assetRoot_);
     const char* reason = "no such file";
-    for (const std::string& path : candidates) {
+    for (const std::string& base : folders) {
+        const std::string path = base + name;
         struct stat st {};
         if (::stat(path.c_str(), &st) != 0) continue;
-        if (!S_ISREG(st.st_mode)) {
+        // A link inside the folder may still point elsewhere: the file itself must be inside.
+        std::error_code ec;
+        const std::string real = std::filesystem::canonical(path, ec).string();
+        const std::string realBase = withSlash(std::filesystem::canonical(base, ec).string());
+        if (ec || !real.starts_with(realBase)) {
+            reason = "a link reaching outside its folder";
+        } else if (!S_ISREG(st.st_mode)) {
             reason = "not a regular file";
         } else if (static_cast<uint64_t>(st.st_size) > kMaxFileBytes) {
             reason = "too large";

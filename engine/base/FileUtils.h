@@ -40,8 +40,9 @@ public:
     /// Resolves a file name written inside a data file (an atlas's page, a particle file's
     /// picture). Such a name must be relative and hold no "." or ".." part; it is looked up in
     /// `folder` (the data file's own folder, ending in '/'), then, when `alsoAssetRoot`, in the
-    /// asset folder. Answers the path of a regular file of at most kMaxFileBytes; otherwise
-    /// nothing, with the reason in `why`. So a data file can never reach outside those folders.
+    /// asset folder. Answers the path of a regular file of at most kMaxFileBytes that really lies
+    /// in that folder (a link pointing elsewhere is refused); otherwise nothing, with the reason
+    /// in `why`. So a data file can never reach outside those folders.
     std::optional<std::string> resolveNameInDataFile(const std::string& name, const std::string& folder,
                                                      bool alsoAssetRoot, std::string* why = nullptr) const;
 

@@ -62,6 +62,8 @@ TEST(FileReading, NamesInsideDataFilesStayInTheirFolders) {
     std::filesystem::create_directories(dir.file("pics"));
     dir.write("pics/dot.png", "x");
     std::filesystem::create_directory(dir.file("afolder"));
+    std::filesystem::create_symlink("/etc/passwd", dir.file("link.png"));
+    std::filesystem::create_symlink("pics/dot.png", dir.file("inside.png"));
     const std::string folder = dir.path() + "/";
     struct Case {
         const char* name;
@@ -75,6 +77,8 @@ TEST(FileReading, NamesInsideDataFilesStayInTheirFolders) {
         {"./pics/dot.png", "a '.' or '..' part in the name"},
         {".", "a '.' or '..' part in the name"},
         {"afolder", "not a regular file"},
+        {"link.png", "a link reaching outside its folder"},
+        {"inside.png", nullptr},  // a link to a file in the folder is fine
         {"", "empty name"},
         {"absent.png", "no such file"},
     };
