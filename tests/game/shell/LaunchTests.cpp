@@ -2,6 +2,8 @@
 // screen class, the life-cycle handlers.
 #include "ShellFixture.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <ostream>
 
 #include "engine/audio/AudioEngine.h"
@@ -109,6 +111,23 @@ TEST_F(ShellTest, TheLargestStoredBoundStartsTheGameInNormalTime) {
     EXPECT_EQ(game->logCount(""), 1u);
     EXPECT_FALSE(store.hasKey("SpineDataFlag_not a number key"));
     EXPECT_FALSE(store.hasKey("SpineDataFlag_below the first counter"));
+}
+
+// A folder where the store file should be used to throw out of the file reader on every start.
+// Now the launch runs on defaults, says so once, and leaves the folder as it is.
+TEST_F(ShellTest, AFolderInThePlaceOfTheStoreStartsTheGameOnDefaults) {
+    game = std::make_unique<gametest::GameHarness>(options());
+    const std::string path = game->folder() + KeyValueStore::kFileName;
+    std::filesystem::create_directory(path);
+    game->boot();
+    game->frames(2);
+    expectStartupEntries(game->store());  // held in memory for the run
+    EXPECT_NE(director()->getRunningScene(), nullptr);
+    const std::vector<std::string> log = game->log();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& l) { return l.find("not a regular file") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
 TEST(PhoneWindowSizes, ExactMatchesOnly) {
