@@ -9,6 +9,7 @@
 #include "engine/base/Settings.h"
 #include "engine/storage/KeyValueStore.h"
 #include "shell/AppDelegate.h"
+#include "shell/GameSettings.h"
 #include "shell/Globals.h"
 #include "shell/HostBridge.h"
 #include "shell/PhotoCapture.h"
@@ -29,7 +30,7 @@ void callHost(std::string className, const char* method, std::string signature,
 
 // A static method of the host activity that takes nothing and answers an activity object.
 void callActivity(const char* method) {
-    const std::string activity = engine::Settings::instance().hostActivityClass();
+    const std::string activity = GameSettings().hostActivityClass();
     callHost(activity, method, objectOf(activity));
 }
 
@@ -48,11 +49,11 @@ void demoClass::QivPromotion_HideMoreButton() { callActivity("hideMore"); }
 void demoClass::QivPromotion_ShowHomeScreenPopup(bool on) { callActivity(on ? "mainScreenTrue" : "mainScreenFalse"); }
 
 void demoClass::My_LanguageCodeIs(int n) {
-    callHost(engine::Settings::instance().hostActivityClass(), "call_multilang", kString, {std::to_string(n)});
+    callHost(GameSettings().hostActivityClass(), "call_multilang", kString, {std::to_string(n)});
 }
 
 void demoClass::Open_Share_Sheet() {
-    callHost(engine::Settings::instance().hostBridgeClass(), "SaveImageAndroidJNI", kString, {PhotoCapture::kPhotoFile});
+    callHost(GameSettings().hostBridgeClass(), "SaveImageAndroidJNI", kString, {PhotoCapture::kPhotoFile});
 }
 
 void demoClass::ShowFullScreenAd() { AppDelegate::ShowFullScreenAd(); }
@@ -60,21 +61,21 @@ void demoClass::ShowFullScreenAd() { AppDelegate::ShowFullScreenAd(); }
 void demoClass::GetActivityInstance() { callActivity("getInstance"); }
 
 void demoClass::Show_Banner() {
-    const std::string activity = engine::Settings::instance().hostActivityClass();
+    const std::string activity = GameSettings().hostActivityClass();
     callHost(activity, "getAd", objectOf(activity), {}, "adshow");
 }
 
 void demoClass::Hide_Banner() {
-    const std::string activity = engine::Settings::instance().hostActivityClass();
+    const std::string activity = GameSettings().hostActivityClass();
     callHost(activity, "getAd", objectOf(activity), {}, "adhide");
 }
 
 void demoClass::setMultiTouchOn(bool on) {
-    callHost(engine::Settings::instance().hostEngineViewClass(), on ? "multitouchon" : "multitouchoff", kVoid);
+    callHost(GameSettings().hostEngineViewClass(), on ? "multitouchon" : "multitouchoff", kVoid);
 }
 
 void demoClass::ShowAdColonyAd() {
-    callHost(engine::Settings::instance().hostEnginePackage() + "/HalvoraActivityWithoutMoreRate",
+    callHost(GameSettings().hostEnginePackage() + "/HalvoraActivityWithoutMoreRate",
              "showAdColonyVideoAd", kVoid);
 }
 

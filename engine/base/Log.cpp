@@ -22,7 +22,26 @@ LogState& state() {
     return s;
 }
 
-void emit(const std::string& line) {
+// One log line is one line: a CR or LF inside it (from a setting, a reply, a file name) is
+// written as \r or \n, so text from outside cannot forge lines of its own.
+std::string oneLine(std::string line) {
+    while (!line.empty() && line.back() == '\n') line.pop_back();
+    if (line.find_first_of("\r\n") == std::string::npos) return line;
+    std::string out;
+    out.reserve(line.size() + 8);
+    for (char c : line) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
+    }
+    return out;
+}
+
+void emit(const std::string& raw) {
+    const std::string line = oneLine(raw);
     auto& s = state();
     std::vector<LogSink> sinks;
     bool toStderr;
@@ -61,7 +80,6 @@ void logv(const char* format, va_list args) {
         std::vsnprintf(line.data(), line.size(), format, args);
         line.resize(static_cast<size_t>(n));
     }
-    while (!line.empty() && line.back() == '\n') line.pop_back();
     emit(line);
 }
 

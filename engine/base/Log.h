@@ -9,7 +9,8 @@ namespace engine {
 
 using LogSink = std::function<void(const std::string& line)>;
 
-/// Writes one formatted line (no trailing newline needed) to every sink.
+/// Writes one formatted line (no trailing newline needed) to every sink. Trailing newlines are
+/// dropped; a CR or LF inside the line is written as the two characters \r or \n.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logv(const char* format, va_list args);
 

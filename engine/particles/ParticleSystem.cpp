@@ -79,15 +79,22 @@ bool ParticleSystem::initWithConfig(const ParticleConfig& config, Texture2D* tex
 }
 
 // The named picture when it exists (beside the plist or in the asset folder), else the picture
-// embedded in the file, else the name through the cache (the placeholder, with its log line).
+// embedded in the file, else the placeholder. The name comes from the file, so it may only name
+// a regular file inside those two folders (no absolute path, no ".."); any other is refused with
+// one log line.
 Texture2D* ParticleSystem::loadTexture(const ParticleConfig& config, const std::string& plistPath) {
     auto& files = FileUtils::instance();
     auto* cache = TextureCache::getInstance();
     const std::string& name = config.textureFileName;
+    bool refused = false;
     if (!name.empty()) {
-        std::string beside = folderOf(plistPath) + name;
-        if (files.isFileExist(beside)) return cache->addImage(beside);
-        if (files.isFileExist(files.fullPathForFilename(name))) return cache->addImage(name);
+        std::string why;
+        const std::string beside = folderOf(plistPath) + name;
+        if (auto path = files.resolveNameInDataFile(name, folderOf(plistPath), true, &why))
+            return cache->addImage(*path == beside ? beside : name);  // the asset folder's by name
+        refused = why != "no such file";
+        if (refused)
+            logOnce("particles: the picture \"" + name + "\" named in '" + plistPath + "' is refused (" + why + ")");
     }
     if (!config.textureImageData.empty()) {
         std::string key = name.empty() ? plistPath + "#texture" : name;
@@ -101,7 +108,8 @@ Texture2D* ParticleSystem::loadTexture(const ParticleConfig& config, const std::
                         plistPath.c_str(), error.c_str());
     }
     if (name.empty()) return nullptr;
-    return cache->addImage(name);
+    if (refused) return TextureCache::placeholder();
+    return cache->addImage(name);  // the missing picture's placeholder and log line
 }
 
 void ParticleSystem::stopSystem() {

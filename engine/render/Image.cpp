@@ -84,6 +84,15 @@ bool Image::initWithImageFile(const std::string& fileOrPath) {
     return true;
 }
 
+bool Image::acceptablePictureSize(uint32_t width, uint32_t height, std::string* error) {
+    if (width <= kMaxPictureSide && height <= kMaxPictureSide && uint64_t{width} * height <= kMaxPicturePixels)
+        return true;
+    if (error)
+        *error = "picture of " + std::to_string(width) + " x " + std::to_string(height) + " is larger than " +
+                 std::to_string(kMaxPictureSide) + " x " + std::to_string(kMaxPictureSide);
+    return false;
+}
+
 bool Image::initWithPngData(const uint8_t* data, size_t size, std::string* error) {
     // The simplified libpng API converts every colour type (palette, grey, 16-bit, tRNS) to
     // RGBA8 and reports corrupt or truncated data as a failure instead of a longjmp.
@@ -92,6 +101,11 @@ bool Image::initWithPngData(const uint8_t* data, size_t size, std::string* error
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, data, size)) {
         if (error) *error = png.message;
+        png_image_free(&png);
+        return false;
+    }
+    // The header alone gives the size: refuse before the pixel buffer is allocated.
+    if (!acceptablePictureSize(png.width, png.height, error)) {
         png_image_free(&png);
         return false;
     }

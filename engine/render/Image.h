@@ -26,8 +26,17 @@ public:
     bool initWithSize(int width, int height);
     /// Decodes a PNG file; false (and one log line) when it cannot.
     bool initWithImageFile(const std::string& fileOrPath);
-    /// Decodes PNG bytes; false and a reason in `error` when they are not a readable PNG.
+    /// Decodes PNG bytes; false and a reason in `error` when they are not a readable PNG or the
+    /// picture is larger than the limits below (checked from the header, before any pixel
+    /// memory is taken).
     bool initWithPngData(const uint8_t* data, size_t size, std::string* error = nullptr);
+
+    /// The largest picture decoded: 4096 on a side and 4096 x 4096 pixels (64 MiB of pixels),
+    /// four times the sides of the largest picture the game ships (1024 x 768).
+    static constexpr uint32_t kMaxPictureSide = 4096;
+    static constexpr uint64_t kMaxPicturePixels = uint64_t{4096} * 4096;
+    /// Whether a picture of that size may be decoded; false and a reason in `error` if not.
+    static bool acceptablePictureSize(uint32_t width, uint32_t height, std::string* error = nullptr);
     /// Copies straight (not premultiplied) RGBA8 bytes, rows top-down, `strideBytes` 0 = width * 4.
     bool initWithRGBA(const uint8_t* rgba, int width, int height, int strideBytes = 0);
     /// Copies premultiplied ARGB32 pixels, rows top-down, `strideBytes` 0 = width * 4.

@@ -36,10 +36,10 @@ Texture2D* TextureCache::addImage(const std::string& fileOrPath) {
     FileUtils::instance().noteAssetRequest(fileOrPath);
     const std::string& path = key;
     std::string why;
-    auto bytes = FileUtils::instance().readFile(path);
+    auto bytes = FileUtils::instance().readFile(path, &why);
     Image image;
     if (!bytes) {
-        why = "missing or unreadable";
+        if (why.empty()) why = "missing or unreadable";
     } else if (!image.initWithPngData(bytes->data(), bytes->size(), &why) || image.empty()) {
         if (why.empty()) why = "empty picture";
     }

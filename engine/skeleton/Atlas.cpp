@@ -137,8 +137,17 @@ bool Atlas::loadFile(const std::string& fileOrPath) {
     return true;
 }
 
+// A page names its picture inside the atlas's own folder: a name that reaches elsewhere (an
+// absolute path, "..", a folder, a device) is refused with one log line and the placeholder.
 void Atlas::loadTextures(const std::string& folder) {
     for (AtlasPage& page : pages_) {
+        std::string why;
+        if (!FileUtils::instance().resolveNameInDataFile(page.file, folder, false, &why) && why != "no such file") {
+            logOnce("atlas: the page picture \"" + page.file + "\" in " + folder + " is refused (" + why +
+                    "); showing a magenta placeholder");
+            page.texture = TextureCache::placeholder();
+            continue;
+        }
         Texture2D* texture = TextureCache::getInstance()->addImage(folder + page.file);
         if (texture && page.nearest) texture->setAliasTexParameters();
         page.texture = texture;

@@ -1,5 +1,7 @@
 // PNG in and out, the texture cache's keys and fallbacks, and sprites keeping their size.
 #include <png.h>
+#include <unistd.h>
+#include <zlib.h>
 
 #include <fstream>
 #include <random>
@@ -100,6 +102,78 @@ TEST_F(ImageTest, MissingOrTruncatedPicturesGiveThePlaceholderAndOneLogLine) {
         EXPECT_EQ(log.count(name), 1) << name;
     }
     EXPECT_EQ(TextureCache::getInstance()->textureForKey(dir.file("missing.png")), nullptr);
+}
+
+// A PNG whose header claims width x height, followed by a few bytes of picture data.
+std::vector<uint8_t> pngHeaderClaiming(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    auto big = [&](uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) out.push_back(uint8_t(v >> shift));
+    };
+    auto chunk = [&](const char* type, const std::vector<uint8_t>& data) {
+        big(uint32_t(data.size()));
+        const size_t start = out.size();
+        out.insert(out.end(), type, type + 4);
+        out.insert(out.end(), data.begin(), data.end());
+        big(uint32_t(crc32(0, out.data() + start, uInt(out.size() - start))));
+    };
+    std::vector<uint8_t> ihdr;
+    for (uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) ihdr.push_back(uint8_t(v >> shift));
+    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
+    chunk("IHDR", ihdr);
+    chunk("IDAT", {0x78, 0x01, 0x01, 0x00, 0x00, 0xff, 0xff});
+    chunk("IEND", {});
+    return out;
+}
+
+// The size is read from the header and checked before any pixel memory is taken: a header
+// claiming 100000 x 100000 used to cost a 1.5 GB spike before its refusal.
+TEST_F(ImageTest, PicturesBeyondTheSizeLimitAreRefusedFromTheirHeader) {
+    const uint32_t side = Image::kMaxPictureSide;
+    for (auto [w, h] : std::vector<std::pair<uint32_t, uint32_t>>{{100000, 100000}, {16384, 16384}, {side + 1, 1}, {1, side + 1}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        const std::vector<uint8_t> png = pngHeaderClaiming(w, h);
+        Image image;
+        std::string error;
+        EXPECT_FALSE(image.initWithPngData(png.data(), png.size(), &error));
+        EXPECT_NE(error.find("larger than 4096 x 4096"), std::string::npos) << error;
+        EXPECT_TRUE(image.empty());
+    }
+    // At the limit a real picture still decodes.
+    RefPtr<Image> wide(Image::create(int(side), 2));
+    const std::vector<uint8_t> png = wide->encodePng();
+    Image image;
+    EXPECT_TRUE(image.initWithPngData(png.data(), png.size()));
+    EXPECT_EQ(image.getWidth(), int(side));
+
+    TempDir dir;
+    const std::vector<uint8_t> huge = pngHeaderClaiming(100000, 100000);
+    writeBytes(dir.file("huge.png"), huge, huge.size());
+    resetLogOnce();
+    LogCapture log;
+    Sprite* sprite = Sprite::create(dir.file("huge.png"));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(sprite->getTexture()->isPlaceholder());
+    EXPECT_EQ(log.count("larger than 4096 x 4096"), 1);
+}
+
+// A relative writable folder is made absolute once, so a path built from it is never put in
+// front of itself again ("t/share/t/share/Image_Save.png").
+TEST_F(ImageTest, ARelativeWritableFolderIsResolvedOnce) {
+    TempDir dir;
+    const std::string before = FileUtils::instance().getWritablePath();
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    FileUtils::instance().setWritablePath("t/share");
+    const std::string writable = FileUtils::instance().getWritablePath();
+    std::filesystem::current_path(cwd);  // the folder stays where it was resolved
+    EXPECT_EQ(writable, dir.path() + "/t/share/");
+    EXPECT_TRUE(randomImage(4, 4, 2)->saveToFile(writable + "Image_Save.png"));
+    EXPECT_TRUE(randomImage(4, 4, 3)->saveToFile("Image_Save2.png"));
+    FileUtils::instance().setWritablePath(before);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() + "/t/share/Image_Save.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() + "/t/share/Image_Save2.png"));
 }
 
 TEST_F(ImageTest, EmptyingTheCacheKeepsLiveSpritesAndRereadsRewrittenFiles) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/base/Settings.h"
+#include "shell/GameSettings.h"
 #include "shell/Globals.h"
 #include "shell/SceneKit.h"
 #include "shell/demoClass.h"
@@ -33,7 +34,7 @@ TEST_P(BridgeOperation, AsksTheHostForItsMethod) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].method, GetParam().method);
     EXPECT_EQ(calls[0].args, GetParam().args);
-    const engine::Settings& settings = engine::Settings::instance();
+    const GameSettings settings;
     EXPECT_EQ(calls[0].className, GetParam().onBridgeClass ? settings.hostBridgeClass()
                                   : GetParam().method == std::string("showInterstitialAd") ? settings.hostEngineActivityClass()
                                                                                              : settings.hostActivityClass());
