@@ -399,7 +399,7 @@ void BM_OursPart(benchmark::State& state) {
         }
         for (const auto& c : listOf(kTitle)->commands())
             if (std::holds_alternative<TrianglesCommand>(c)) list.add(DrawCommand(c));
-        name = "the title's skeleton meshes";
+        name = "the title's three particle batches";
     } else {
         list = cutBrushList();
         name = "40 cut-brush stamps, alpha only";
@@ -411,7 +411,7 @@ void BM_OursPart(benchmark::State& state) {
         rasterizer.execute(list, target);
         benchmark::ClobberMemory();
     }
-    state.SetLabel(name);
+    state.SetLabel(std::string(name) + ", " + std::to_string(list.size()) + " commands");
 }
 
 /// The photo finale on the title: the running scene drawn into a 1024 x 768 render texture, read

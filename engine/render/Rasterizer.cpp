@@ -455,6 +455,11 @@ private:
         });
     }
 
+    /// Fills one triangle row by row: each row's run of covered pixel centres is found from the
+    /// edge functions (each is monotonic along a row, so the covered pixels of a row are one run),
+    /// then the run's texels are sampled, coloured and blended in one call. Per pixel the same
+    /// double-precision edge functions and barycentric weights as a point-by-point test, with
+    /// integer rounding in place of libm, so every band and every run draws the same bytes.
     void fillTriangle(const TrianglesCommand& t, const std::vector<std::array<double, 2>>& p, size_t i0, size_t i1,
                       size_t i2, const IRect& clipRect, BlendRun run, bool repeat) {
         const auto& v = t.vertices;
@@ -473,80 +478,134 @@ private:
         if (box.empty()) return;
         // Edge e_k is opposite vertex k. A pixel centre exactly on an edge belongs to the
         // triangle only on its top or left edges, so strips never blend a shared edge twice.
-        struct Edge { double ax, ay, bx, by; bool inclusive; };
+        struct Edge {
+            double ax, ay, bx, by;
+            bool inclusive;
+            double at(double cx, double cy) const { return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax); }
+            bool covers(double w) const { return w > 0 || (w == 0 && inclusive); }
+        };
         auto makeEdge = [](double ax, double ay, double bx, double by) {
             double dx = bx - ax, dy = by - ay;
             bool topLeft = (dy == 0 && dx < 0) || dy > 0;  // rows grow downwards
             return Edge{ax, ay, bx, by, topLeft};
         };
-        Edge e[3] = {makeEdge(x1, y1, x2, y2), makeEdge(x2, y2, x0, y0), makeEdge(x0, y0, x1, y1)};
+        const Edge e[3] = {makeEdge(x1, y1, x2, y2), makeEdge(x2, y2, x0, y0), makeEdge(x0, y0, x1, y1)};
         const Texture2D* tex = t.texture;
         const Vertex* vv[3] = {&v[i0], &v[i1], &v[i2]};
+        const bool oneColour = vv[0]->color == vv[1]->color && vv[1]->color == vv[2]->color;
+        const Sampler sampler(tex, repeat);
         rowBuffer_.resize(size_t(box.width()));
-        covered_.resize(size_t(box.width()));
         for (int y = box.y0; y < box.y1; ++y) {
             double cy = y + 0.5;
-            bool any = false;
-            for (int x = box.x0; x < box.x1; ++x) {
-                double cx = x + 0.5;
-                double w[3];
-                bool inside = true;
-                for (int k = 0; k < 3; ++k) {
-                    w[k] = (e[k].bx - e[k].ax) * (cy - e[k].ay) - (e[k].by - e[k].ay) * (cx - e[k].ax);
-                    if (w[k] < 0 || (w[k] == 0 && !e[k].inclusive)) inside = false;
+            // The run [lo, hi) of this row: along a row each edge function only grows or only
+            // shrinks, so each edge keeps one side of a threshold pixel, found from its line and
+            // then settled with the exact test.
+            int lo = box.x0, hi = box.x1;
+            for (const Edge& edge : e) {
+                double slope = edge.by - edge.ay;  // w falls by this (times the step) along x
+                if (slope == 0) {
+                    if (!edge.covers(edge.at(box.x0 + 0.5, cy))) lo = hi;
+                    continue;
                 }
-                int i = x - box.x0;
-                covered_[i] = inside;
-                if (!inside) continue;
-                any = true;
-                double b0 = w[0] / area, b1 = w[1] / area, b2 = w[2] / area;
-                auto lerp8 = [&](uint8_t a, uint8_t b, uint8_t c) {
-                    return uint32_t(std::clamp(std::lround(a * b0 + b * b1 + c * b2), 0L, 255L));
-                };
-                uint32_t cr = lerp8(vv[0]->color.r, vv[1]->color.r, vv[2]->color.r);
-                uint32_t cg = lerp8(vv[0]->color.g, vv[1]->color.g, vv[2]->color.g);
-                uint32_t cb = lerp8(vv[0]->color.b, vv[1]->color.b, vv[2]->color.b);
-                uint32_t ca = lerp8(vv[0]->color.a, vv[1]->color.a, vv[2]->color.a);
+                double guess = edge.ax + (edge.bx - edge.ax) * (cy - edge.ay) / slope - 0.5;
+                int g = int(std::clamp(guess, double(box.x0 - 1), double(box.x1)));
+                auto in = [&](int x) { return edge.covers(edge.at(x + 0.5, cy)); };
+                if (slope > 0) {  // covered up to a last pixel
+                    while (g + 1 < box.x1 && in(g + 1)) ++g;
+                    while (g >= box.x0 && !in(g)) --g;
+                    hi = std::min(hi, g + 1);
+                } else {  // covered from a first pixel on
+                    while (g - 1 >= box.x0 && in(g - 1)) --g;
+                    while (g < box.x1 && !in(g)) ++g;
+                    lo = std::max(lo, g);
+                }
+            }
+            if (lo >= hi) continue;
+            uint32_t* out = rowBuffer_.data();
+            for (int x = lo; x < hi; ++x) {
+                double cx = x + 0.5;
+                double b0 = e[0].at(cx, cy) / area, b1 = e[1].at(cx, cy) / area, b2 = e[2].at(cx, cy) / area;
+                uint32_t cr, cg, cb, ca;
+                if (oneColour) {
+                    cr = vv[0]->color.r, cg = vv[0]->color.g, cb = vv[0]->color.b, ca = vv[0]->color.a;
+                } else {
+                    auto lerp8 = [&](uint8_t a, uint8_t b, uint8_t c) {
+                        return uint32_t(std::clamp(roundHalfAway(a * b0 + b * b1 + c * b2), 0L, 255L));
+                    };
+                    cr = lerp8(vv[0]->color.r, vv[1]->color.r, vv[2]->color.r);
+                    cg = lerp8(vv[0]->color.g, vv[1]->color.g, vv[2]->color.g);
+                    cb = lerp8(vv[0]->color.b, vv[1]->color.b, vv[2]->color.b);
+                    ca = lerp8(vv[0]->color.a, vv[1]->color.a, vv[2]->color.a);
+                }
                 uint32_t texel = 0xffffffffu;
                 if (tex) {
                     double u = vv[0]->uv.x * b0 + vv[1]->uv.x * b1 + vv[2]->uv.x * b2;
                     double vcoord = vv[0]->uv.y * b0 + vv[1]->uv.y * b1 + vv[2]->uv.y * b2;
-                    texel = sample(*tex, u, vcoord, repeat);
+                    texel = sampler(u, vcoord);
                 }
-                auto mul = [](uint32_t a, uint32_t b) { return (a * b + 127) / 255; };
-                rowBuffer_[i] = (mul(texel >> 24, ca) << 24) | (mul(ch(texel, 16), cr) << 16) |
-                                (mul(ch(texel, 8), cg) << 8) | mul(ch(texel, 0), cb);
+                *out++ = (mul255(texel >> 24, ca) << 24) | (mul255(ch(texel, 16), cr) << 16) |
+                         (mul255(ch(texel, 8), cg) << 8) | mul255(ch(texel, 0), cb);
             }
-            if (any) run(rowBuffer_.data(), row(y) + box.x0, covered_.data(), box.width());
+            run(rowBuffer_.data(), row(y) + lo, nullptr, hi - lo);
         }
+    }
+
+    /// round(a * b / 255) for bytes, with shifts only.
+    static uint32_t mul255(uint32_t a, uint32_t b) {
+        uint32_t t = a * b + 128;
+        return (t + (t >> 8)) >> 8;
+    }
+    /// std::lround without the library call (the pixel values here are small).
+    static long roundHalfAway(double x) {
+        long r = long(x);
+        double f = x - double(r);
+        if (f >= 0.5) ++r;
+        else if (f <= -0.5) --r;
+        return r;
+    }
+    /// std::floor to an integer without the library call.
+    static long floorToLong(double x) {
+        long i = long(x);
+        return double(i) > x ? i - 1 : i;
     }
 
     /// A texel at (u, v) in texture widths, nearest or bilinear; past the edges either tiled or
     /// clamped to the edge texels.
-    static uint32_t sample(const Texture2D& tex, double u, double v, bool repeat) {
-        int w = tex.getPixelsWide(), h = tex.getPixelsHigh();
-        auto wrap = [repeat](long i, int n) {
-            if (!repeat) return int(std::clamp(i, 0L, long(n - 1)));
+    class Sampler {
+    public:
+        Sampler(const Texture2D* tex, bool repeat)
+            : pixels_(tex ? tex->pixels() : nullptr), w_(tex ? tex->getPixelsWide() : 1), h_(tex ? tex->getPixelsHigh() : 1),
+              repeat_(repeat), nearest_(tex && tex->getFilter() == TextureFilter::Nearest) {}
+        uint32_t operator()(double u, double v) const {
+            // Far outside any texture (a degenerate mapping): clamp before converting.
+            double px = std::clamp(u * w_, -1e15, 1e15), py = std::clamp(v * h_, -1e15, 1e15);
+            if (nearest_) return at(wrap(floorToLong(px), w_), wrap(floorToLong(py), h_));
+            double fx = px - 0.5, fy = py - 0.5;
+            long ix = floorToLong(fx), iy = floorToLong(fy);
+            uint32_t wx = uint32_t((fx - double(ix)) * 256.0), wy = uint32_t((fy - double(iy)) * 256.0);
+            int x0 = wrap(ix, w_), x1 = wrap(ix + 1, w_), y0 = wrap(iy, h_), y1 = wrap(iy + 1, h_);
+            uint32_t p00 = at(x0, y0), p10 = at(x1, y0), p01 = at(x0, y1), p11 = at(x1, y1);
+            uint32_t out = 0;
+            for (int s = 0; s < 32; s += 8) {
+                uint32_t top = ch(p00, s) * (256 - wx) + ch(p10, s) * wx;
+                uint32_t bottom = ch(p01, s) * (256 - wx) + ch(p11, s) * wx;
+                uint32_t value = (top * (256 - wy) + bottom * wy + 32768) >> 16;
+                out |= std::min(value, 255u) << s;
+            }
+            return out;
+        }
+
+    private:
+        int wrap(long i, int n) const {
+            if (!repeat_) return int(std::clamp(i, 0L, long(n - 1)));
             long m = i % n;
             return int(m < 0 ? m + n : m);
-        };
-        double px = u * w, py = v * h;
-        if (tex.getFilter() == TextureFilter::Nearest)
-            return tex.pixelAt(wrap(long(std::floor(px)), w), wrap(long(std::floor(py)), h));
-        double fx = px - 0.5, fy = py - 0.5;
-        long ix = long(std::floor(fx)), iy = long(std::floor(fy));
-        uint32_t wx = uint32_t((fx - ix) * 256.0), wy = uint32_t((fy - iy) * 256.0);
-        uint32_t p00 = tex.pixelAt(wrap(ix, w), wrap(iy, h)), p10 = tex.pixelAt(wrap(ix + 1, w), wrap(iy, h));
-        uint32_t p01 = tex.pixelAt(wrap(ix, w), wrap(iy + 1, h)), p11 = tex.pixelAt(wrap(ix + 1, w), wrap(iy + 1, h));
-        uint32_t out = 0;
-        for (int s = 0; s < 32; s += 8) {
-            uint32_t top = ch(p00, s) * (256 - wx) + ch(p10, s) * wx;
-            uint32_t bottom = ch(p01, s) * (256 - wx) + ch(p11, s) * wx;
-            uint32_t value = (top * (256 - wy) + bottom * wy + 32768) >> 16;
-            out |= std::min(value, 255u) << s;
         }
-        return out;
-    }
+        uint32_t at(int x, int y) const { return pixels_[size_t(y) * w_ + x]; }
+        const uint32_t* pixels_;
+        int w_, h_;
+        bool repeat_, nearest_;
+    };
 
     // --- vector shapes through cairo, clipped to the band (cairo's IN and SOURCE are unbounded)
     cairo_t* cairoForBand() {

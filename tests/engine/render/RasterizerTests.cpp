@@ -4,6 +4,7 @@
 #include <random>
 
 #include "RenderTestSupport.h"
+#include "engine/render/BlendLoops.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/ThreadPool.h"
@@ -148,6 +149,138 @@ TEST_F(RasterizerTest, TexturedTrianglesSampleTheirTexelsTimesTheVertexColour) {
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             EXPECT_EQ(px[size_t(y) * 4 + x], glTint(tex->pixelAt(x, 3 - y), c)) << x << "," << y;
+}
+
+/// Textured triangles the point-by-point way: every pixel centre of the box tested against the
+/// three edges (top-left rule), barycentric colour and texture coordinates, the texel bilinear or
+/// nearest, tiled or clamped; the reference the row-run fill must equal byte for byte.
+void referenceTriangles(const TrianglesCommand& t, std::vector<uint32_t>& px, int w, int h) {
+    const auto& v = t.vertices;
+    size_t count = t.strip ? v.size() - 2 : v.size() / 3;
+    bool repeat = std::any_of(v.begin(), v.end(), [](const Vertex& x) {
+        return x.uv.x < 0.f || x.uv.x > 1.f || x.uv.y < 0.f || x.uv.y > 1.f;
+    });
+    const Texture2D* tex = t.texture;
+    auto wrap = [repeat](long i, int n) {
+        if (!repeat) return int(std::clamp(i, 0L, long(n - 1)));
+        long m = i % n;
+        return int(m < 0 ? m + n : m);
+    };
+    auto sample = [&](double u, double vv) {
+        int tw = tex->getPixelsWide(), th = tex->getPixelsHigh();
+        double sx = u * tw, sy = vv * th;
+        if (tex->getFilter() == TextureFilter::Nearest)
+            return tex->pixelAt(wrap(long(std::floor(sx)), tw), wrap(long(std::floor(sy)), th));
+        double fx = sx - 0.5, fy = sy - 0.5;
+        long ix = long(std::floor(fx)), iy = long(std::floor(fy));
+        uint32_t wx = uint32_t((fx - ix) * 256.0), wy = uint32_t((fy - iy) * 256.0);
+        uint32_t p00 = tex->pixelAt(wrap(ix, tw), wrap(iy, th)), p10 = tex->pixelAt(wrap(ix + 1, tw), wrap(iy, th));
+        uint32_t p01 = tex->pixelAt(wrap(ix, tw), wrap(iy + 1, th)), p11 = tex->pixelAt(wrap(ix + 1, tw), wrap(iy + 1, th));
+        uint32_t out = 0;
+        for (int s = 0; s < 32; s += 8) {
+            uint32_t top = chan(p00, s) * (256 - wx) + chan(p10, s) * wx;
+            uint32_t bottom = chan(p01, s) * (256 - wx) + chan(p11, s) * wx;
+            out |= std::min((top * (256 - wy) + bottom * wy + 32768) >> 16, 255u) << s;
+        }
+        return out;
+    };
+    for (size_t k = 0; k < count; ++k) {
+        size_t i[3] = {t.strip ? k : 3 * k, (t.strip ? k : 3 * k) + 1, (t.strip ? k : 3 * k) + 2};
+        double x[3], y[3];
+        for (int j = 0; j < 3; ++j) {
+            // Canvas to pixels (rows top-down) in double, as the rasterizer composes the maps.
+            const AffineTransform& m = t.toCanvas;
+            double px0 = v[i[j]].pos.x, py0 = v[i[j]].pos.y;
+            x[j] = double(m.a) * px0 + double(m.c) * py0 + double(m.tx);
+            y[j] = -double(m.b) * px0 + -double(m.d) * py0 + (-double(m.ty) + h);
+        }
+        double area = (x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]);
+        if (std::abs(area) < 1e-12) continue;
+        if (area < 0) {
+            std::swap(i[1], i[2]);
+            std::swap(x[1], x[2]);
+            std::swap(y[1], y[2]);
+            area = -area;
+        }
+        struct E { double ax, ay, bx, by; bool incl; };
+        auto edge = [](double ax, double ay, double bx, double by) {
+            double dx = bx - ax, dy = by - ay;
+            return E{ax, ay, bx, by, (dy == 0 && dx < 0) || dy > 0};
+        };
+        E e[3] = {edge(x[1], y[1], x[2], y[2]), edge(x[2], y[2], x[0], y[0]), edge(x[0], y[0], x[1], y[1])};
+        for (int py = 0; py < h; ++py)
+            for (int pxl = 0; pxl < w; ++pxl) {
+                double cx = pxl + 0.5, cy = py + 0.5, wk[3];
+                bool inside = true;
+                for (int j = 0; j < 3; ++j) {
+                    wk[j] = (e[j].bx - e[j].ax) * (cy - e[j].ay) - (e[j].by - e[j].ay) * (cx - e[j].ax);
+                    if (wk[j] < 0 || (wk[j] == 0 && !e[j].incl)) inside = false;
+                }
+                if (!inside) continue;
+                double b[3] = {wk[0] / area, wk[1] / area, wk[2] / area};
+                auto lerp = [&](uint8_t Vertex::*, auto get) {
+                    return uint32_t(std::clamp(std::lround(get(v[i[0]]) * b[0] + get(v[i[1]]) * b[1] + get(v[i[2]]) * b[2]),
+                                               0L, 255L));
+                };
+                uint32_t cr = lerp(nullptr, [](const Vertex& q) { return q.color.r; });
+                uint32_t cg = lerp(nullptr, [](const Vertex& q) { return q.color.g; });
+                uint32_t cb = lerp(nullptr, [](const Vertex& q) { return q.color.b; });
+                uint32_t ca = lerp(nullptr, [](const Vertex& q) { return q.color.a; });
+                uint32_t texel = 0xffffffffu;
+                if (tex) {
+                    double u = v[i[0]].uv.x * b[0] + v[i[1]].uv.x * b[1] + v[i[2]].uv.x * b[2];
+                    double vv = v[i[0]].uv.y * b[0] + v[i[1]].uv.y * b[1] + v[i[2]].uv.y * b[2];
+                    texel = sample(u, vv);
+                }
+                auto mul = [](uint32_t a, uint32_t c) { return (a * c + 127) / 255; };
+                uint32_t frag = argb(mul(texel >> 24, ca), mul(chan(texel, 16), cr), mul(chan(texel, 8), cg),
+                                     mul(chan(texel, 0), cb));
+                uint32_t& d = px[size_t(py) * w + pxl];
+                d = blendPixelGL(frag, d, t.blend);
+            }
+    }
+}
+
+TEST_F(RasterizerTest, TriangleRunsDrawWhatAPointByPointTestDraws) {
+    // Random meshes of every kind: one colour and a colour per vertex, bilinear and nearest,
+    // clamped and tiled, strips and lists, slivers and triangles beyond the canvas.
+    std::mt19937 rng(17);
+    auto uni = [&](float lo, float hi) { return lo + (hi - lo) * float(rng() % 100000) / 100000.f; };
+    Texture2D* tex = noiseTexture(23, 17, 9);
+    Texture2D* nearest = noiseTexture(8, 8, 10);
+    nearest->setAliasTexParameters();
+    const BlendFunc blends[] = {BlendFunc::premultiplied(), BlendFunc::alphaNonPremultiplied(), BlendFunc::additive()};
+    constexpr int W = 97, H = 71;
+    for (int round = 0; round < 60; ++round) {
+        TrianglesCommand t;
+        t.texture = round % 7 == 6 ? nullptr : (round % 3 ? tex : nearest);
+        t.strip = round % 2;
+        t.blend = blends[round % 3];
+        t.toCanvas = placed(uni(-5, 30), uni(-5, 30), uni(0, 360), uni(0.5f, 2.f), uni(0.5f, 2.f));
+        bool oneColour = round % 4 < 2;
+        float uvSpan = round % 5 == 0 ? 2.5f : 1.f;
+        Color4B shared(uint8_t(rng() % 256), uint8_t(rng() % 256), uint8_t(rng() % 256), uint8_t(rng() % 256));
+        int n = 3 + int(rng() % 9);
+        if (!t.strip) n = 3 * (1 + int(rng() % 4));
+        for (int i = 0; i < n; ++i) {
+            Color4B c = oneColour ? shared
+                                  : Color4B(uint8_t(rng() % 256), uint8_t(rng() % 256), uint8_t(rng() % 256),
+                                            uint8_t(rng() % 256));
+            float sliver = round % 10 == 9 ? 0.01f : 1.f;
+            t.vertices.push_back(Vertex{Vec2(uni(-20, 90), uni(-20, 60) * sliver),
+                                        Vec2(uni(0, uvSpan) - (uvSpan > 1 ? 0.7f : 0.f), uni(0, uvSpan)), c});
+        }
+        std::vector<uint32_t> start(size_t(W) * H);
+        for (auto& p : start) p = argb(255, rng() % 256, rng() % 256, rng() % 256);
+        std::vector<uint32_t> ours = start, expected = start;
+        DrawList list;
+        list.add(t);
+        Rasterizer(1).execute(list, PixelTarget::topDown(ours.data(), W, H, Size(W, H)));
+        referenceTriangles(t, expected, W, H);
+        size_t differing = 0;
+        for (size_t i = 0; i < ours.size(); ++i) differing += ours[i] != expected[i];
+        ASSERT_EQ(differing, 0u) << "round " << round;
+    }
 }
 
 TEST_F(RasterizerTest, FlipMirrorsOnlyTheSpritesOwnQuad) {
