@@ -235,7 +235,9 @@ PixmanPlan::PixmanPlan(const DrawList& list, const PixelTarget& target, int band
             auto makeSource = [&](Step& s) {
                 if (tex) {
                     auto* bits = const_cast<uint32_t*>(tex->pixels()) + size_t(ry) * tex->getPixelsWide() + rx;
-                    s.src = pixman_image_create_bits(PIXMAN_a8r8g8b8, rw, rh, bits, tex->strideBytes());
+                    // An opaque picture in a format without alpha, as ours gives it.
+                    s.src = pixman_image_create_bits(tex->isOpaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, rw, rh, bits,
+                                                     tex->strideBytes());
                     bool nearest = texelExact || tex->getFilter() == TextureFilter::Nearest;
                     pixman_image_set_filter(s.src, nearest ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
                 } else {

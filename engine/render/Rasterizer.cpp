@@ -257,7 +257,10 @@ private:
         uint32_t solidBits = tint;
         if (tex) {
             auto* bits = const_cast<uint32_t*>(tex->pixels()) + size_t(ry) * tex->getPixelsWide() + rx;
-            src = pixman_image_create_bits(PIXMAN_a8r8g8b8, rw, rh, bits, tex->strideBytes());
+            // An opaque picture as a format without alpha: pixman then copies where it would blend
+            // (OVER of an opaque source is SRC), with the same bytes.
+            src = pixman_image_create_bits(tex->isOpaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, rw, rh, bits,
+                                           tex->strideBytes());
             bool nearest = texelExact || tex->getFilter() == TextureFilter::Nearest;
             pixman_image_set_filter(src, nearest ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
         } else {
@@ -706,16 +709,51 @@ private:
     cairo_t* cairo_ = nullptr;
 };
 
+/// Whether the list's first command is an opaque picture over the whole target, drawn so that
+/// what lay below does not show (the same region and opacity rules as painting it).
+bool firstCoversOpaquely(const DrawList& list, const PixelTarget& target) {
+    if (list.empty()) return false;
+    const auto* q = std::get_if<QuadCommand>(&list.commands().front());
+    if (!q || !q->texture || !q->texture->isOpaque() || q->color.a != 255) return false;
+    if (!(q->blend == BlendFunc::premultiplied() || q->blend == BlendFunc::disable())) return false;
+    if (q->texRect.size.width < 1.f || q->texRect.size.height < 1.f) return false;
+    Affine quadToPixel = Affine(target.canvasToPixel) * Affine(q->toCanvas);
+    if (std::abs(quadToPixel.b) >= 1e-9 || std::abs(quadToPixel.c) >= 1e-9 || std::abs(quadToPixel.det()) < 1e-12)
+        return false;
+    Rect bounds = AffineTransform{float(quadToPixel.a), float(quadToPixel.b), float(quadToPixel.c),
+                                  float(quadToPixel.d), float(quadToPixel.tx), float(quadToPixel.ty)}
+                      .applyToRect(Rect(0.f, 0.f, q->size.width, q->size.height));
+    IRect r = centresInside(bounds);
+    return r.x0 <= 0 && r.y0 <= 0 && r.x1 >= target.width && r.y1 >= target.height;
+}
+
 }  // namespace
 
 Rasterizer::Rasterizer(int bands, ThreadPool* pool) : bands_(bands < 1 ? 1 : bands), pool_(pool) {}
 
+int Rasterizer::defaultBands(const ThreadPool& pool) { return 4 * (pool.workerCount() + 1); }
+
 void Rasterizer::execute(const DrawList& list, const PixelTarget& target, const ColorMask& initialMask) const {
-    if (!target.pixels || target.width <= 0 || target.height <= 0 || list.empty()) return;
+    run(list, target, initialMask, nullptr);
+}
+
+void Rasterizer::drawFrame(const DrawList& list, const PixelTarget& target, uint32_t clearArgb) const {
+    run(list, target, ColorMask{}, firstCoversOpaquely(list, target) ? nullptr : &clearArgb);
+}
+
+void Rasterizer::run(const DrawList& list, const PixelTarget& target, const ColorMask& initialMask,
+                     const uint32_t* clearArgb) const {
+    if (!target.pixels || target.width <= 0 || target.height <= 0) return;
+    if (list.empty() && !clearArgb) return;
     int bands = std::min(bands_, target.height);
+    const int stride = target.strideBytes ? target.strideBytes : target.width * 4;
     auto paintBand = [&](int i) {
         int y0 = int(int64_t(target.height) * i / bands), y1 = int(int64_t(target.height) * (i + 1) / bands);
-        BandPainter(target, y0, y1, initialMask).run(list);
+        if (clearArgb) {
+            auto* first = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(target.pixels) + size_t(y0) * stride);
+            fillPixels(first, target.width, y1 - y0, stride, *clearArgb);
+        }
+        if (!list.empty()) BandPainter(target, y0, y1, initialMask).run(list);
     };
     if (bands == 1) {
         paintBand(0);

@@ -20,7 +20,7 @@ namespace {
 thread_local std::vector<RenderTexture*> tlTargets;
 
 const Rasterizer& offscreenRasterizer() {
-    static const Rasterizer rasterizer(ThreadPool::shared().workerCount() + 1);
+    static const Rasterizer rasterizer(Rasterizer::defaultBands(ThreadPool::shared()));
     return rasterizer;
 }
 
