@@ -531,7 +531,8 @@ void BM_PngEncode(benchmark::State& state) {
 }
 
 /// The start's picture loading: every PNG the start to the title asks for, read, decoded,
-/// premultiplied and made a texture as the texture cache does it, one by one (0).
+/// premultiplied and made a texture as the texture cache does it, one by one (0), and through the
+/// cache's preload in parallel on the pool (1).
 void BM_TitlePictures(benchmark::State& state) {
     const auto& title = benchtitle::titleFrame();
     if (!title.ok || title.pictures.empty()) {
@@ -543,7 +544,12 @@ void BM_TitlePictures(benchmark::State& state) {
     names.erase(std::unique(names.begin(), names.end()), names.end());
     int variant = int(state.range(0));
     for (auto _ : state) {
-        if (variant == 0) {
+        if (variant == 1) {
+            // The cache's preload; the title's sprites keep their own textures meanwhile.
+            TextureCache::getInstance()->removeAllTextures();
+            TextureCache::getInstance()->preloadImages(names);
+            if (TextureCache::getInstance()->size() != names.size()) state.SkipWithError("a picture did not load");
+        } else {
             for (const std::string& name : names) {
                 auto bytes = FileUtils::instance().readFile(FileUtils::instance().fullPathForFilename(name));
                 Image image;
@@ -556,7 +562,7 @@ void BM_TitlePictures(benchmark::State& state) {
         AutoreleasePool::instance().drain();
     }
     state.counters["pictures"] = double(names.size());
-    state.SetLabel("one by one");
+    state.SetLabel(variant == 0 ? "one by one" : "TextureCache::preloadImages, in parallel");
 }
 
 // --- the side-by-side table
@@ -651,7 +657,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("part", BM_OursPart)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("capture", BM_PhotoCapture)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("png_encode", BM_PngEncode)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("title_pictures", BM_TitlePictures)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("title_pictures", BM_TitlePictures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printTable();

@@ -121,8 +121,19 @@ bool Image::initWithRGBA(const uint8_t* rgba, int width, int height, int strideB
     for (int y = 0; y < height_; ++y) {
         const uint8_t* row = rgba + size_t(y) * strideBytes;
         uint32_t* out = &pixels_[size_t(y) * width_];
-        for (int x = 0; x < width_; ++x, row += 4)
-            out[x] = premultiplyRGBA(row[0], row[1], row[2], row[3]);
+        // premultiplyRGBA's rounding, (c * a + 127) / 255, in the shift form on whole words (red
+        // and blue side by side in one), which vectorises: c * a / 255 is never a half, so
+        // rounding to nearest gives the same value.
+        for (int x = 0; x < width_; ++x) {
+            uint32_t p;
+            std::memcpy(&p, row + 4 * size_t(x), 4);  // a b g r from the top byte down
+            uint32_t a = p >> 24;
+            uint32_t rb = (p & 0x00ff00ffu) * a + 0x00800080u;
+            rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+            uint32_t g = ((p >> 8) & 0xffu) * a + 128u;
+            g = (g + (g >> 8)) >> 8;
+            out[x] = (p & 0xff000000u) | ((rb & 0xffu) << 16) | (g << 8) | (rb >> 16);
+        }
     }
     return true;
 }

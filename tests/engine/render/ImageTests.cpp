@@ -55,6 +55,20 @@ TEST_F(ImageTest, PngRoundTripKeepsEveryPremultipliedPixel) {
     }
 }
 
+TEST_F(ImageTest, StraightColourIsPremultipliedRoundedToNearestForEveryValueAndAlpha) {
+    // Every (value, alpha) pair, each channel carrying a different value.
+    std::vector<uint8_t> rgba;
+    for (int a = 0; a < 256; ++a)
+        for (int c = 0; c < 256; ++c) rgba.insert(rgba.end(), {uint8_t(c), uint8_t(255 - c), uint8_t(c ^ 0x5a), uint8_t(a)});
+    Image image;
+    image.initWithRGBA(rgba.data(), 256, 256);
+    auto expected = [](uint32_t c, uint32_t a) { return uint32_t(std::lround(c * a / 255.0)); };
+    for (int a = 0; a < 256; ++a)
+        for (int c = 0; c < 256; ++c)
+            ASSERT_EQ(image.pixelAt(c, a), argb(a, expected(c, a), expected(255 - c, a), expected(c ^ 0x5a, a)))
+                << c << " at alpha " << a;
+}
+
 TEST_F(ImageTest, RelativeNamesSaveIntoTheWritableFolder) {
     TempDir dir;
     std::string before = FileUtils::instance().getWritablePath();
