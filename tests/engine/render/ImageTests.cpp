@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <random>
+#include <set>
 
 #include "RenderTestSupport.h"
 #include "engine/base/FileUtils.h"
@@ -136,6 +137,44 @@ TEST_F(ImageTest, EmptyingTheCacheKeepsLiveSpritesAndRereadsRewrittenFiles) {
     EXPECT_EQ(fresh->getTexture()->pixelAt(0, 0), argb(255, 0, 0, 255));
     EXPECT_EQ(old->getTexture()->pixelAt(0, 0), argb(255, 255, 0, 0));
     old->release();
+}
+
+TEST_F(ImageTest, PreloadCachesGoodPicturesAndLeavesBadOnesToTheirOwnLoad) {
+    TempDir dir;
+    const std::string oldRoot = FileUtils::instance().getAssetRoot();
+    FileUtils::instance().setAssetRoot(dir.path() + "/");
+    std::vector<std::string> good;
+    for (int i = 0; i < 12; ++i) {
+        good.push_back("picture " + std::to_string(i) + ".png");
+        ASSERT_TRUE(randomImage(20 + i, 30, uint32_t(i))->saveToFile(dir.file(good.back())));
+    }
+    writeBytes(dir.file("not a png.png"), std::vector<uint8_t>(100, 'x'), 100);
+    std::vector<std::string> asked;
+    FileUtils::instance().setAssetRequestObserver([&](const std::string& name, bool) { asked.push_back(name); });
+    auto* cache = TextureCache::getInstance();
+    std::vector<std::string> list = good;
+    list.insert(list.end(), {"missing.png", "not a png.png", good[0]});
+    resetLogOnce();
+    LogCapture log;
+    cache->preloadImages(list);
+    EXPECT_EQ(log.count("not a png"), 0);  // left to its own load, which logs it
+    // Each loaded picture is noted once, as its own load would note it.
+    EXPECT_EQ(std::set<std::string>(asked.begin(), asked.end()), std::set<std::string>(good.begin(), good.end()));
+    EXPECT_EQ(asked.size(), good.size());
+    for (size_t i = 0; i < good.size(); ++i) {
+        Texture2D* cached = cache->textureForKey(good[i]);
+        ASSERT_NE(cached, nullptr) << good[i];
+        EXPECT_EQ(cached->getPixelsWide(), 20 + int(i));
+        EXPECT_EQ(cache->addImage(good[i]), cached);  // no second load
+        Image* expected = Image::createWithFile(dir.file(good[i]));
+        EXPECT_EQ(cached->pixelAt(3, 7), expected->pixelAt(3, 7));
+    }
+    EXPECT_EQ(cache->textureForKey("missing.png"), nullptr);
+    EXPECT_TRUE(cache->addImage("not a png.png")->isPlaceholder());
+    EXPECT_EQ(log.count("not a png"), 1);
+    FileUtils::instance().setAssetRequestObserver(nullptr);
+    FileUtils::instance().setAssetRoot(oldRoot);
+    cache->removeAllTextures();
 }
 
 TEST_F(ImageTest, NewTextureKeepsTheSpritesSizeAndRect) {

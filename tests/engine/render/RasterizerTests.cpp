@@ -283,6 +283,75 @@ TEST_F(RasterizerTest, TriangleRunsDrawWhatAPointByPointTestDraws) {
     }
 }
 
+/// An opaque picture of noise (every alpha 255).
+Texture2D* opaqueNoise(int w, int h, uint32_t seed) {
+    std::mt19937 rng(seed);
+    std::vector<uint32_t> px(size_t(w) * h);
+    for (auto& p : px) p = argb(255, rng() % 256, rng() % 256, rng() % 256);
+    return Texture2D::createWithARGB(px.data(), w, h);
+}
+
+TEST_F(RasterizerTest, OpaquePicturesDrawTheSameBytesAsTheSamePicturesBlended) {
+    Texture2D* opaque = opaqueNoise(37, 29, 3);
+    const Texture2D& picture = *opaque;  // read only: it stays opaque
+    Texture2D* blended = Texture2D::createWithARGB(picture.pixels(), 37, 29);
+    blended->pixels();  // written to, as far as it knows: no longer counted opaque
+    ASSERT_FALSE(blended->isOpaque());
+    ASSERT_FALSE(noiseTexture(4, 4, 1)->isOpaque());
+    auto draw = [](Texture2D* tex) {
+        DrawList list;
+        const BlendFunc blends[] = {BlendFunc::premultiplied(), BlendFunc::alphaNonPremultiplied(), BlendFunc::additive(),
+                                    BlendFunc::disable(), {BlendFactor::DstColor, BlendFactor::Zero}};
+        for (int i = 0; i < 15; ++i) {
+            QuadCommand q;
+            q.texture = tex;
+            q.texRect = Rect(0, 0, 37, 29);
+            q.size = Size(37, 29);
+            q.toCanvas = placed(10.f + i * 11.f, 8.f + i * 7.f, i % 3 ? i * 23.f : 0.f, 0.6f + i % 4 * 0.3f, 1.f);
+            q.color = i % 2 ? Color4B(200, 90, 255, uint8_t(255 - i * 9)) : Color4B(255, 255, 255, 255);
+            q.blend = blends[i % std::size(blends)];
+            list.add(q);
+        }
+        std::vector<uint32_t> px(200 * 150);
+        for (size_t i = 0; i < px.size(); ++i) px[i] = argb(uint32_t(i * 7 % 256), 0, uint32_t(i % 7), 0);
+        Rasterizer(1).execute(list, PixelTarget::topDown(px.data(), 200, 150, Size(200, 150)));
+        return px;
+    };
+    ASSERT_TRUE(opaque->isOpaque());
+    EXPECT_EQ(draw(opaque), draw(blended));
+    ASSERT_TRUE(opaque->isOpaque());
+}
+
+TEST_F(RasterizerTest, AFrameSkipsItsClearOnlyUnderAnOpaquePictureCoveringTheCanvas) {
+    SoftwareRenderer screen(32, 24, 3);
+    const Size design(32, 24);
+    auto frameOf = [&](Texture2D* tex, Size size, Color4B color) {
+        DrawList list;
+        QuadCommand q;
+        q.texture = tex;
+        q.texRect = Rect(0, 0, float(tex->getPixelsWide()), float(tex->getPixelsHigh()));
+        q.size = size;
+        q.color = color;
+        list.add(q);
+        screen.drawFrame(list, design);
+        return std::vector<uint32_t>(screen.pixels(), screen.pixels() + 32 * 24);
+    };
+    Texture2D* opaque = opaqueNoise(32, 24, 4);
+    const Texture2D& picture = *opaque;  // read only: it stays opaque
+    std::vector<uint32_t> covered = frameOf(opaque, design, Color4B(255, 255, 255, 255));
+    EXPECT_EQ(covered, std::vector<uint32_t>(picture.pixels(), picture.pixels() + 32 * 24));
+    // Half transparent, one unit short, or written to since: the frame is cleared to black first.
+    Texture2D* glass = solidTexture(32, 24, argb(128, 128, 0, 0));
+    EXPECT_EQ(frameOf(glass, design, Color4B(255, 255, 255, 255))[5], argb(255, 128, 0, 0));
+    EXPECT_EQ(frameOf(opaque, design, Color4B(255, 255, 255, 128))[5], glTint(opaque->pixelAt(5, 0), Color4B(255, 255, 255, 128)) | 0xff000000u);
+    std::vector<uint32_t> shorter = frameOf(opaque, Size(31, 24), Color4B(255, 255, 255, 255));
+    EXPECT_EQ(shorter[31], argb(255, 0, 0, 0));
+    ASSERT_TRUE(opaque->isOpaque());
+    Texture2D* rewritten = Texture2D::createWithARGB(picture.pixels(), 32, 24);
+    std::fill(rewritten->pixels(), rewritten->pixels() + 32 * 24, argb(0, 0, 0, 0));
+    EXPECT_EQ(frameOf(rewritten, design, Color4B(255, 255, 255, 255))[5], argb(255, 0, 0, 0));
+}
+
 TEST_F(RasterizerTest, FlipMirrorsOnlyTheSpritesOwnQuad) {
     std::vector<uint32_t> halves(4 * 2);
     for (int i = 0; i < 8; ++i) halves[i] = i % 4 < 2 ? argb(255, 255, 0, 0) : argb(255, 0, 0, 255);
