@@ -147,6 +147,48 @@ uint32_t channelMaskBits(const ColorMask& m) {
     return (m.a ? 0xff000000u : 0u) | (m.r ? 0x00ff0000u : 0u) | (m.g ? 0x0000ff00u : 0u) | (m.b ? 0x000000ffu : 0u);
 }
 
+/// A turned picture as pixman samples it: the texture's rectangle, the pixel-to-texel map in
+/// pixman's 16.16 fixed point, the step along a row.
+struct TurnedSource {
+    const uint32_t* bits = nullptr;
+    int w = 0, h = 0, stride = 0;  // stride in pixels
+    uint32_t alphaOr = 0;           // an opaque picture reads as a format without alpha
+    pixman_fixed_t m[2][3] = {};
+    int64_t ux = 0, uy = 0;
+
+    bool init(const Texture2D& tex, int rx, int ry, int rw, int rh, const Affine& pixelToTex) {
+        if (rw < 2 || rh < 2 || rw > 16384 || rh > 16384) return false;  // pixman's own way then
+        bits = tex.pixels() + size_t(ry) * tex.getPixelsWide() + rx;
+        w = rw;
+        h = rh;
+        stride = tex.getPixelsWide();
+        alphaOr = tex.isOpaque() ? 0xff000000u : 0u;
+        m[0][0] = toFixed(pixelToTex.a);
+        m[0][1] = toFixed(pixelToTex.c);
+        m[0][2] = toFixed(pixelToTex.tx);
+        m[1][0] = toFixed(pixelToTex.b);
+        m[1][1] = toFixed(pixelToTex.d);
+        m[1][2] = toFixed(pixelToTex.ty);
+        ux = m[0][0];
+        uy = m[1][0];
+        return true;
+    }
+    /// The source position of the centre of source pixel (sx, sy), rounded as pixman rounds.
+    void position(int sx, int sy, int64_t& fx, int64_t& fy) const {
+        auto one = [&](const pixman_fixed_t* row) {
+            int64_t whole = int64_t(row[0]) * sx + int64_t(row[1]) * sy + row[2];
+            int64_t half = int64_t(row[0]) * 0x8000 + int64_t(row[1]) * 0x8000;
+            return whole + ((half + 0x8000) >> 16);
+        };
+        fx = one(m[0]);
+        fy = one(m[1]);
+    }
+    uint32_t at(int x, int y) const {
+        if (x < 0 || x >= w || y < 0 || y >= h) return 0;
+        return bits[size_t(y) * stride + x] | alphaOr;
+    }
+};
+
 class BandPainter {
 public:
     BandPainter(const PixelTarget& target, int y0, int y1, const ColorMask& mask)
@@ -278,9 +320,17 @@ private:
 
         pixman_op_t op;
         bool viaPixman = pixmanOperator(q.blend, op) && (axisAligned || !touchesUncovered(op));
+        // A turned, untinted picture blended over: our own copy of pixman's sampling and OVER
+        // (its turned bilinear path is its slowest), byte for byte the same.
+        TurnedSource turned;
+        const TurnedSource* own = nullptr;
+        if (viaPixman && !axisAligned && op == PIXMAN_OP_OVER && tex && !tinted && c.a == 255 &&
+            tex->getFilter() == TextureFilter::Linear &&
+            turned.init(*tex, rx, ry, rw, rh, pixelToTex * Affine(1, 0, 0, 1, srcX0_, srcY0_)))
+            own = &turned;
         withMask(region, [&] {
             if (viaPixman && !axisAligned)
-                compositeTurned(op, src, tex != nullptr, tinted, c.a, tint, region, quadToPixel, q.size);
+                compositeTurned(op, src, tex != nullptr, tinted, c.a, tint, region, quadToPixel, q.size, own);
             else if (viaPixman)
                 compositeWithPixman(op, src, tex != nullptr, tinted, c.a, tint, region);
             else if (texelExact && !tinted && c.a == 255)
@@ -332,7 +382,8 @@ private:
     /// quad's bounding box is up to twice its area, and pixman's turned bilinear path is its
     /// slowest). Strips sit on absolute rows, so their widths do not depend on the banding.
     void compositeTurned(pixman_op_t op, pixman_image_t* src, bool textured, bool tinted, uint8_t opacity,
-                         uint32_t tint, const IRect& region, const Affine& quadToPixel, Size size) {
+                         uint32_t tint, const IRect& region, const Affine& quadToPixel, Size size,
+                         const TurnedSource* own) {
         double cx[4], cy[4];
         quadToPixel.apply(0, 0, cx[0], cy[0]);
         quadToPixel.apply(size.width, 0, cx[1], cy[1]);
@@ -357,8 +408,82 @@ private:
             if (lo > hi) continue;
             IRect strip{int(std::floor(lo)) - 1, s0, int(std::ceil(hi)) + 1, s0 + kStrip};
             strip = strip.intersect(region);
-            if (!strip.empty()) compositeWithPixman(op, src, textured, tinted, opacity, tint, strip);
+            if (strip.empty()) continue;
+            if (own) overTurned(*own, strip);
+            else compositeWithPixman(op, src, textured, tinted, opacity, tint, strip);
         }
+    }
+
+    /// pixman's OVER of a turned bilinear source with no repeat, pixel for pixel as pixman does
+    /// it: the 16.16 source position of each pixel centre, 7-bit bilinear weights, texels past
+    /// the picture's edges transparent, the weighted sum truncated, then d * (255 - a) / 255
+    /// rounded and the source added with saturation.
+    void overTurned(const TurnedSource& s, const IRect& r) {
+        // Locals, so that the stores to the canvas do not make the compiler reload them.
+        const uint32_t* const bits = s.bits;
+        const int w = s.w, h = s.h;
+        const size_t stride = size_t(s.stride);
+        const uint32_t alphaOr = s.alphaOr;
+        const int64_t ux = s.ux, uy = s.uy;
+        auto at = [&](int x, int y) -> uint32_t {
+            if (x < 0 || x >= w || y < 0 || y >= h) return 0;
+            return bits[size_t(y) * stride + size_t(x)] | alphaOr;
+        };
+        for (int y = r.y0; y < r.y1; ++y) {
+            int64_t fx, fy;
+            s.position(r.x0 - srcX0_, y - srcY0_, fx, fy);
+            uint32_t* out = row(y) + r.x0;
+            const int n = r.width();
+            for (int i = 0; i < n; ++i, fx += ux, fy += uy) {
+                const int64_t x1f = fx - 0x8000, y1f = fy - 0x8000;
+                const int x1 = int(x1f >> 16), y1 = int(y1f >> 16);
+                uint32_t tl, tr, bl, br;
+                if (unsigned(x1) < unsigned(w - 1) && unsigned(y1) < unsigned(h - 1)) {  // all four inside
+                    const uint32_t* top = bits + size_t(y1) * stride + size_t(x1);
+                    tl = top[0] | alphaOr;
+                    tr = top[1] | alphaOr;
+                    bl = top[stride] | alphaOr;
+                    br = top[stride + 1] | alphaOr;
+                } else {
+                    if (x1 < -1 || x1 >= w || y1 < -1 || y1 >= h) continue;  // all four transparent
+                    tl = at(x1, y1);
+                    tr = at(x1 + 1, y1);
+                    bl = at(x1, y1 + 1);
+                    br = at(x1 + 1, y1 + 1);
+                }
+                const uint32_t distx = uint32_t(x1f >> 9) & 0x7f, disty = uint32_t(y1f >> 9) & 0x7f;
+                const uint32_t p = bilinear(tl, tr, bl, br, distx, disty);
+                const uint32_t a = p >> 24;
+                if (a == 255) {
+                    out[i] = p;
+                } else if (p != 0) {
+                    const uint32_t d = out[i], ia = 255 - a;
+                    uint32_t result = 0;
+                    for (int shift = 0; shift < 32; shift += 8) {
+                        uint32_t t = ch(d, shift) * ia + 0x80;
+                        uint32_t v = ((t + (t >> 8)) >> 8) + ch(p, shift);
+                        result |= std::min(v, 255u) << shift;
+                    }
+                    out[i] = result;
+                }
+            }
+        }
+    }
+
+    /// The weighted sum of four texels with 7-bit weights, each channel truncated.
+    static uint32_t bilinear(uint32_t tl, uint32_t tr, uint32_t bl, uint32_t br, uint32_t distx, uint32_t disty) {
+        uint64_t dx = distx << 1, dy = disty << 1;
+        uint64_t wxy = dx * dy, wxiy = dx * (256 - dy), wixy = (256 - dx) * dy, wixiy = (256 - dx) * (256 - dy);
+        auto ab = [](uint32_t p) { return uint64_t(p & 0xff0000ffu); };
+        auto rg = [](uint32_t p) {
+            uint64_t v = p;
+            return ((v << 16) & 0x000000ff00000000ull) | (v & 0x0000ff00ull);
+        };
+        uint64_t f = ab(tl) * wixiy + ab(tr) * wxiy + ab(bl) * wixy + ab(br) * wxy;
+        uint64_t result = f & 0x0000ff0000ff0000ull;
+        f = rg(tl) * wixiy + rg(tr) * wxiy + rg(bl) * wixy + rg(br) * wxy;
+        result |= ((f >> 16) & 0x000000ff00000000ull) | (f & 0xff000000ull);
+        return uint32_t(result >> 16);
     }
 
     static uint32_t premultiplyColor(Color4B c) {

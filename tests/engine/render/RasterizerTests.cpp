@@ -1,5 +1,7 @@
 // The rasterizer's own parts: bands bit-identical to one thread, clips, triangle strips, flips,
 // shapes and the screen's exact-fit scaling.
+#include <pixman.h>
+
 #include <cstring>
 #include <random>
 
@@ -350,6 +352,83 @@ TEST_F(RasterizerTest, AFrameSkipsItsClearOnlyUnderAnOpaquePictureCoveringTheCan
     Texture2D* rewritten = Texture2D::createWithARGB(picture.pixels(), 32, 24);
     std::fill(rewritten->pixels(), rewritten->pixels() + 32 * 24, argb(0, 0, 0, 0));
     EXPECT_EQ(frameOf(rewritten, design, Color4B(255, 255, 255, 255))[5], argb(255, 0, 0, 0));
+}
+
+/// A turned quad through pixman itself: the quad's whole bounding box composited OVER with the
+/// bilinear, unrepeated source mapped as the rasterizer maps it (relative to the box's corner).
+void pixmanTurnedQuad(const QuadCommand& q, std::vector<uint32_t>& px, int w, int h) {
+    struct M {
+        double a, b, c, d, tx, ty;
+        M operator*(const M& f) const {
+            return {a * f.a + c * f.b, b * f.a + d * f.b, a * f.c + c * f.d, b * f.c + d * f.d,
+                    a * f.tx + c * f.ty + tx, b * f.tx + d * f.ty + ty};
+        }
+        M inverse() const {
+            double id = 1.0 / (a * d - b * c);
+            return {d * id, -b * id, -c * id, a * id, (c * ty - d * tx) * id, (b * tx - a * ty) * id};
+        }
+    };
+    const AffineTransform& t = q.toCanvas;
+    M toPixel{1, 0, 0, -1, 0, double(h)};
+    M quadToPixel = toPixel * M{t.a, t.b, t.c, t.d, t.tx, t.ty};
+    Rect bounds = AffineTransform{float(quadToPixel.a), float(quadToPixel.b), float(quadToPixel.c), float(quadToPixel.d),
+                                  float(quadToPixel.tx), float(quadToPixel.ty)}
+                      .applyToRect(Rect(0, 0, q.size.width, q.size.height));
+    int rw = q.texture->getPixelsWide(), rh = q.texture->getPixelsHigh();
+    double sx = rw / double(q.size.width), sy = rh / double(q.size.height);
+    M pixelToTex = M{sx, 0, 0, -sy, 0, double(rh)} * quadToPixel.inverse();
+    int x0 = int(std::floor(bounds.getMinX())), y0 = int(std::floor(bounds.getMinY()));
+    M m = pixelToTex * M{1, 0, 0, 1, double(x0), double(y0)};
+    auto fixed = [](double v) { return pixman_fixed_t(std::llround(v * 65536.0)); };
+    pixman_transform_t tr{};
+    tr.matrix[0][0] = fixed(m.a), tr.matrix[0][1] = fixed(m.c), tr.matrix[0][2] = fixed(m.tx);
+    tr.matrix[1][0] = fixed(m.b), tr.matrix[1][1] = fixed(m.d), tr.matrix[1][2] = fixed(m.ty);
+    tr.matrix[2][2] = pixman_fixed_1;
+    pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, rw, rh,
+                                                   const_cast<uint32_t*>(static_cast<const Texture2D*>(q.texture)->pixels()),
+                                                   rw * 4);
+    pixman_image_set_transform(src, &tr);
+    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
+    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, px.data(), w * 4);
+    int x1 = std::min(w, int(std::ceil(bounds.getMaxX()))), y1 = std::min(h, int(std::ceil(bounds.getMaxY())));
+    int xa = std::max(0, x0), ya = std::max(0, y0);
+    if (xa < x1 && ya < y1)
+        pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, xa - x0, ya - y0, 0, 0, xa, ya, x1 - xa, y1 - ya);
+    pixman_image_unref(dst);
+    pixman_image_unref(src);
+}
+
+TEST_F(RasterizerTest, TurnedPicturesDrawWhatPixmanDraws) {
+    // Soft-edged and opaque pictures at many turns and scales, some reaching past the canvas. (Up
+    // to 1.4 times: pixman's bilinear fringe past the quad's edges, half a texel, then stays
+    // within the pixel the rasterizer keeps around a turned quad's rows.)
+    std::mt19937 rng(23);
+    auto uni = [&](float lo, float hi) { return lo + (hi - lo) * float(rng() % 100000) / 100000.f; };
+    constexpr int W = 160, H = 120;
+    for (int round = 0; round < 40; ++round) {
+        Texture2D* tex = round % 3 == 0 ? opaqueNoise(17 + round, 11 + round % 7, uint32_t(round))
+                                        : noiseTexture(17 + round, 11 + round % 7, uint32_t(round));
+        QuadCommand q;
+        q.texture = tex;
+        q.texRect = Rect(0, 0, float(tex->getPixelsWide()), float(tex->getPixelsHigh()));
+        q.size = Size(q.texRect.size.width, q.texRect.size.height);
+        q.toCanvas = placed(uni(-20, 150), uni(-20, 110), uni(1, 359), uni(0.3f, 1.4f), uni(0.3f, 1.4f));
+        std::vector<uint32_t> start(size_t(W) * H);
+        for (auto& p : start) p = argb(rng() % 256, 0, 0, 0) | (rng() % 256);  // any premultiplied-valid mix
+        for (auto& p : start) p = (p & 0xff000000u) | std::min(p & 0xffu, p >> 24);
+        std::vector<uint32_t> ours = start, theirs = start;
+        DrawList list;
+        list.add(q);
+        Rasterizer(1).execute(list, PixelTarget::topDown(ours.data(), W, H, Size(W, H)));
+        pixmanTurnedQuad(q, theirs, W, H);
+        size_t differing = 0;
+        size_t first = 0;
+        for (size_t i = 0; i < ours.size(); ++i)
+            if (ours[i] != theirs[i] && !differing++) first = i;
+        ASSERT_EQ(differing, 0u) << "round " << round << " first at " << first % W << "," << first / W << ": "
+                                 << std::hex << ours[first] << " against " << theirs[first] << " start " << start[first];
+    }
 }
 
 TEST_F(RasterizerTest, FlipMirrorsOnlyTheSpritesOwnQuad) {
