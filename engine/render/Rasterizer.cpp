@@ -2,6 +2,9 @@
 
 #include <cairo.h>
 #include <pixman.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -438,21 +441,19 @@ private:
                 const int64_t x1f = fx - 0x8000, y1f = fy - 0x8000;
                 const int x1 = int(x1f >> 16), y1 = int(y1f >> 16);
                 uint32_t tl, tr, bl, br;
+                const uint32_t distx = uint32_t(x1f >> 9) & 0x7f, disty = uint32_t(y1f >> 9) & 0x7f;
+                uint32_t p;
                 if (unsigned(x1) < unsigned(w - 1) && unsigned(y1) < unsigned(h - 1)) {  // all four inside
                     const uint32_t* top = bits + size_t(y1) * stride + size_t(x1);
-                    tl = top[0] | alphaOr;
-                    tr = top[1] | alphaOr;
-                    bl = top[stride] | alphaOr;
-                    br = top[stride + 1] | alphaOr;
+                    p = bilinearInside(top, top + stride, alphaOr, distx, disty);
                 } else {
                     if (x1 < -1 || x1 >= w || y1 < -1 || y1 >= h) continue;  // all four transparent
                     tl = at(x1, y1);
                     tr = at(x1 + 1, y1);
                     bl = at(x1, y1 + 1);
                     br = at(x1 + 1, y1 + 1);
+                    p = bilinear(tl, tr, bl, br, distx, disty);
                 }
-                const uint32_t distx = uint32_t(x1f >> 9) & 0x7f, disty = uint32_t(y1f >> 9) & 0x7f;
-                const uint32_t p = bilinear(tl, tr, bl, br, distx, disty);
                 const uint32_t a = p >> 24;
                 if (a == 255) {
                     out[i] = p;
@@ -468,6 +469,33 @@ private:
                 }
             }
         }
+    }
+
+    /// bilinear() for four texels inside the picture, two from each of two rows, with SSE2: the
+    /// same integer sum, (tl (256 - dx) + tr dx) (256 - dy) + (bl (256 - dx) + br dx) dy, each
+    /// channel shifted down 16. The row sums are even (both weights are), so their halves fit
+    /// the signed pairs that _mm_madd_epi16 multiplies and adds.
+    static uint32_t bilinearInside(const uint32_t* top, const uint32_t* bottom, uint32_t alphaOr, uint32_t distx,
+                                   uint32_t disty) {
+#if !defined(__SSE2__)
+        return bilinear(top[0] | alphaOr, top[1] | alphaOr, bottom[0] | alphaOr, bottom[1] | alphaOr, distx, disty);
+#else
+        const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(int(alphaOr));
+        __m128i t = _mm_unpacklo_epi8(_mm_or_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), alpha), zero);
+        __m128i b = _mm_unpacklo_epi8(_mm_or_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), alpha), zero);
+        const short dx = short(distx << 1), dy = short(disty << 1);
+        const __m128i wx = _mm_set_epi16(dx, dx, dx, dx, short(256 - dx), short(256 - dx), short(256 - dx), short(256 - dx));
+        t = _mm_mullo_epi16(t, wx);  // left * (256 - dx) | right * dx, each at most 255 * 256
+        b = _mm_mullo_epi16(b, wx);
+        t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_si128(t, 8)), 1);  // half the row sums
+        b = _mm_srli_epi16(_mm_add_epi16(b, _mm_srli_si128(b, 8)), 1);
+        const __m128i wy = _mm_set_epi16(short(dy), short(256 - dy), short(dy), short(256 - dy), short(dy),
+                                         short(256 - dy), short(dy), short(256 - dy));
+        __m128i sum = _mm_madd_epi16(_mm_unpacklo_epi16(t, b), wy);  // half of each channel's sum
+        sum = _mm_srli_epi32(sum, 15);
+        sum = _mm_packs_epi32(sum, zero);
+        return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
+#endif
     }
 
     /// The weighted sum of four texels with 7-bit weights, each channel truncated.
