@@ -571,9 +571,11 @@ class TableReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args)]
-                    .push_back(run.GetAdjustedRealTime());
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+                times_[name].push_back(run.GetAdjustedRealTime());
+                cpuTimes_[name].push_back(run.GetAdjustedCPUTime());
+            }
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -594,6 +596,21 @@ public:
             }
     }
 
+    /// The same at one band in CPU time, which the machine's other work disturbs less.
+    void printCpuTable() {
+        std::printf("\nFrames at 1 band, ms of CPU time: min / median (ratio of ours to the baseline)\n");
+        std::printf("%-15s %-17s %-17s %-17s %-14s %-14s\n", "list", "ours", "pixman", "sdl2", "ours/pixman",
+                    "ours/sdl2");
+        for (int id = 0; id < kListCount; ++id) {
+            auto ours = stats(frameName(id, "ours", 1), cpuTimes_);
+            if (!ours.ok) continue;
+            auto pixman = stats(frameName(id, "pixman", 1), cpuTimes_);
+            auto sdl = stats(frameName(id, "sdl2", 1), cpuTimes_);
+            std::printf("%-15s %-17s %-17s %-17s %-14s %-14s\n", kListNames[id], ours.text().c_str(),
+                        pixman.text().c_str(), sdl.text().c_str(), ratio(ours, pixman).c_str(), ratio(ours, sdl).c_str());
+        }
+    }
+
     static std::string frameName(int id, const char* side, int bands) {
         return std::string("frame/") + kListNames[id] + "/" + side + "/bands:" + std::to_string(bands);
     }
@@ -609,10 +626,12 @@ private:
             return b;
         }
     };
-    Stats stats(const std::string& name) const {
+    using Times = std::map<std::string, std::vector<double>>;
+    Stats stats(const std::string& name) const { return stats(name, times_); }
+    static Stats stats(const std::string& name, const Times& times) {
         Stats s;
-        auto it = times_.find(name);
-        if (it == times_.end() || it->second.empty()) return s;
+        auto it = times.find(name);
+        if (it == times.end() || it->second.empty()) return s;
         std::vector<double> v = it->second;
         std::sort(v.begin(), v.end());
         s.ok = true;
@@ -631,7 +650,7 @@ private:
         for (const auto& [name, v] : times_) most = std::max(most, v.size());
         return std::to_string(most);
     }
-    std::map<std::string, std::vector<double>> times_;
+    Times times_, cpuTimes_;
 };
 
 }  // namespace
@@ -661,6 +680,7 @@ int main(int argc, char** argv) {
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printTable();
+    reporter.printCpuTable();
     benchmark::Shutdown();
     return 0;
 }

@@ -202,6 +202,7 @@ public:
         toPixel_ = Affine(target.canvasToPixel);
     }
     ~BandPainter() {
+        for (const auto& entry : plain_) pixman_image_unref(entry.second);
         pixman_image_unref(dest_);
         if (cairo_) cairo_destroy(cairo_);
         if (surface_) cairo_surface_destroy(surface_);
@@ -298,28 +299,11 @@ private:
         int texX0 = 0, texY0 = 0, stepX = 1, stepY = 1;
         bool texelExact = tex && axisAligned && texelAligned(pixelToTex, region, texX0, texY0, stepX, stepY, rw, rh);
 
-        pixman_image_t* src;
-        uint32_t solidBits = tint;
-        if (tex) {
-            auto* bits = const_cast<uint32_t*>(tex->pixels()) + size_t(ry) * tex->getPixelsWide() + rx;
-            // An opaque picture as a format without alpha: pixman then copies where it would blend
-            // (OVER of an opaque source is SRC), with the same bytes.
-            src = pixman_image_create_bits(tex->isOpaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, rw, rh, bits,
-                                           tex->strideBytes());
-            bool nearest = texelExact || tex->getFilter() == TextureFilter::Nearest;
-            pixman_image_set_filter(src, nearest ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
-        } else {
-            src = pixman_image_create_bits(PIXMAN_a8r8g8b8, 1, 1, &solidBits, 4);
-            pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
-        }
         // pixman's 16.16 transform would overflow on large canvas coordinates: sample relative
         // to the quad's own corner (the same for every band, so bands stay bit-identical).
         srcX0_ = int(std::floor(bounds.getMinX()));
         srcY0_ = int(std::floor(bounds.getMinY()));
-        setTransform(src, pixelToTex * Affine(1, 0, 0, 1, srcX0_, srcY0_));
-        // Axis-aligned quads cover exactly the region: clamp at the edge texels as GL does.
-        // Rotated ones fade to transparent past the rectangle's edges.
-        pixman_image_set_repeat(src, axisAligned ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+        const Affine sourceMap = pixelToTex * Affine(1, 0, 0, 1, srcX0_, srcY0_);
 
         pixman_op_t op;
         bool viaPixman = pixmanOperator(q.blend, op) && (axisAligned || !touchesUncovered(op));
@@ -328,9 +312,36 @@ private:
         TurnedSource turned;
         const TurnedSource* own = nullptr;
         if (viaPixman && !axisAligned && op == PIXMAN_OP_OVER && tex && !tinted && c.a == 255 &&
-            tex->getFilter() == TextureFilter::Linear &&
-            turned.init(*tex, rx, ry, rw, rh, pixelToTex * Affine(1, 0, 0, 1, srcX0_, srcY0_)))
+            tex->getFilter() == TextureFilter::Linear && turned.init(*tex, rx, ry, rw, rh, sourceMap))
             own = &turned;
+        // Texels one to one and the right way round: the picture's own pixman image, made once per
+        // band and without a transform, offset to the texel under the region's first pixel.
+        const bool plain = viaPixman && texelExact && stepX == 1 && stepY == 1;
+
+        pixman_image_t* src = nullptr;
+        uint32_t solidBits = tint;
+        if (plain) {
+            src = plainImage(*tex);
+            srcX0_ = region.x0 - rx - texX0;
+            srcY0_ = region.y0 - ry - texY0;
+        } else if (!own) {
+            if (tex) {
+                auto* bits = const_cast<uint32_t*>(tex->pixels()) + size_t(ry) * tex->getPixelsWide() + rx;
+                // An opaque picture as a format without alpha: pixman then copies where it would
+                // blend (OVER of an opaque source is SRC), with the same bytes.
+                src = pixman_image_create_bits(tex->isOpaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, rw, rh, bits,
+                                               tex->strideBytes());
+                bool nearest = texelExact || tex->getFilter() == TextureFilter::Nearest;
+                pixman_image_set_filter(src, nearest ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
+            } else {
+                src = pixman_image_create_bits(PIXMAN_a8r8g8b8, 1, 1, &solidBits, 4);
+                pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
+            }
+            setTransform(src, sourceMap);
+            // Axis-aligned quads cover exactly the region: clamp at the edge texels as GL does.
+            // Rotated ones fade to transparent past the rectangle's edges.
+            pixman_image_set_repeat(src, axisAligned ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+        }
         withMask(region, [&] {
             if (viaPixman && !axisAligned)
                 compositeTurned(op, src, tex != nullptr, tinted, c.a, tint, region, quadToPixel, q.size, own);
@@ -342,7 +353,19 @@ private:
                 compositeWithOwnBlend(q.blend, src, tex != nullptr, tinted, c.a, tint, region,
                                       axisAligned ? nullptr : &pixelToTex, rw, rh);
         });
-        pixman_image_unref(src);
+        if (src && !plain) pixman_image_unref(src);
+    }
+
+    /// A whole texture as an untransformed pixman image, one per texture for this band.
+    pixman_image_t* plainImage(const Texture2D& tex) {
+        for (const auto& [texture, image] : plain_)
+            if (texture == &tex) return image;
+        pixman_image_t* image = pixman_image_create_bits(tex.isOpaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8,
+                                                         tex.getPixelsWide(), tex.getPixelsHigh(),
+                                                         const_cast<uint32_t*>(tex.pixels()), tex.strideBytes());
+        pixman_image_set_filter(image, PIXMAN_FILTER_NEAREST, nullptr, 0);
+        plain_.emplace_back(&tex, image);
+        return image;
     }
 
     /// Whether pixel centres of the region land on texel centres at unit scale; if so, the texel
@@ -858,6 +881,7 @@ private:
     int srcX0_ = 0, srcY0_ = 0;  // the pixel the current quad's source transform starts from
     std::vector<uint32_t> saved_, scratch_, rowBuffer_;
     std::vector<uint8_t> covered_;
+    std::vector<std::pair<const Texture2D*, pixman_image_t*>> plain_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cairo_ = nullptr;
 };
