@@ -98,7 +98,7 @@ uint32_t premultiplyColor(Color4B c) {
     return (uint32_t(c.a) << 24) | (mul(c.r) << 16) | (mul(c.g) << 8) | mul(c.b);
 }
 
-bool texelAligned(const Affine& p, const IRect& r, int rw, int rh) {
+bool texelAligned(const Affine& p, const IRect& r, int rw, int rh, int* texel = nullptr) {
     if (std::abs(std::abs(p.a) - 1.0) > 1e-9 || std::abs(std::abs(p.d) - 1.0) > 1e-9) return false;
     double u, v;
     p.apply(r.x0 + 0.5, r.y0 + 0.5, u, v);
@@ -108,6 +108,7 @@ bool texelAligned(const Affine& p, const IRect& r, int rw, int rh) {
     int stepX = p.a > 0 ? 1 : -1, stepY = p.d > 0 ? 1 : -1;
     int txEnd = tx0 + stepX * (r.x1 - r.x0 - 1), tyEnd = ty0 + stepY * (r.y1 - r.y0 - 1);
     auto inside = [](int i, int n) { return i >= 0 && i < n; };
+    if (texel) texel[0] = tx0, texel[1] = ty0, texel[2] = stepX, texel[3] = stepY;
     return inside(tx0, rw) && inside(txEnd, rw) && inside(ty0, rh) && inside(tyEnd, rh);
 }
 
@@ -230,9 +231,24 @@ PixmanPlan::PixmanPlan(const DrawList& list, const PixelTarget& target, int band
             Color4B c = q.color;
             bool tinted = c.r != 255 || c.g != 255 || c.b != 255;
             uint32_t tint = premultiplyColor(c);
-            bool texelExact = tex && axisAligned && texelAligned(pixelToTex, region, rw, rh);
+            int texel[4] = {0, 0, 1, 1};
+            bool texelExact = tex && axisAligned && texelAligned(pixelToTex, region, rw, rh, texel);
 
             auto makeSource = [&](Step& s) {
+                s.region = region;
+                if (texelExact && texel[2] == 1) {
+                    // One texel a pixel, not mirrored: the texture as it is, no transform (rows
+                    // the other way up through a negative stride), offset to the first texel.
+                    bool flipped = texel[3] < 0;
+                    auto* first = const_cast<uint32_t*>(tex->pixels());
+                    if (flipped) first += size_t(tex->getPixelsHigh() - 1) * tex->getPixelsWide();
+                    s.src = pixman_image_create_bits(tex->isOpaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8,
+                                                     tex->getPixelsWide(), tex->getPixelsHigh(), first,
+                                                     flipped ? -tex->strideBytes() : tex->strideBytes());
+                    s.srcX0 = region.x0 - rx - texel[0];
+                    s.srcY0 = flipped ? region.y0 - (tex->getPixelsHigh() - 1 - ry - texel[1]) : region.y0 - ry - texel[1];
+                    return;
+                }
                 if (tex) {
                     auto* bits = const_cast<uint32_t*>(tex->pixels()) + size_t(ry) * tex->getPixelsWide() + rx;
                     // An opaque picture in a format without alpha, as ours gives it.

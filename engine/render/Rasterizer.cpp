@@ -203,6 +203,8 @@ public:
     }
     ~BandPainter() {
         for (const auto& entry : plain_) pixman_image_unref(entry.second);
+        for (const auto& entry : flippedPlain_) pixman_image_unref(entry.second);
+        for (const Solid& entry : solids_) pixman_image_unref(entry.image);
         pixman_image_unref(dest_);
         if (cairo_) cairo_destroy(cairo_);
         if (surface_) cairo_surface_destroy(surface_);
@@ -316,14 +318,16 @@ private:
             own = &turned;
         // Texels one to one and the right way round: the picture's own pixman image, made once per
         // band and without a transform, offset to the texel under the region's first pixel.
-        const bool plain = viaPixman && texelExact && stepX == 1 && stepY == 1;
+        const bool plain = viaPixman && texelExact && stepX == 1;
 
         pixman_image_t* src = nullptr;
         uint32_t solidBits = tint;
         if (plain) {
-            src = plainImage(*tex);
+            // Rows the other way up (a sprite in a render texture, which holds its rows bottom
+            // first) read from an image of the texture's rows in reverse.
+            src = plainImage(*tex, stepY < 0);
             srcX0_ = region.x0 - rx - texX0;
-            srcY0_ = region.y0 - ry - texY0;
+            srcY0_ = stepY > 0 ? region.y0 - ry - texY0 : region.y0 - (tex->getPixelsHigh() - 1 - ry - texY0);
         } else if (!own) {
             if (tex) {
                 auto* bits = const_cast<uint32_t*>(tex->pixels()) + size_t(ry) * tex->getPixelsWide() + rx;
@@ -357,14 +361,17 @@ private:
     }
 
     /// A whole texture as an untransformed pixman image, one per texture for this band.
-    pixman_image_t* plainImage(const Texture2D& tex) {
-        for (const auto& [texture, image] : plain_)
+    pixman_image_t* plainImage(const Texture2D& tex, bool flipped) {
+        auto& cache = flipped ? flippedPlain_ : plain_;
+        for (const auto& [texture, image] : cache)
             if (texture == &tex) return image;
-        pixman_image_t* image = pixman_image_create_bits(tex.isOpaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8,
-                                                         tex.getPixelsWide(), tex.getPixelsHigh(),
-                                                         const_cast<uint32_t*>(tex.pixels()), tex.strideBytes());
+        auto* first = const_cast<uint32_t*>(tex.pixels());
+        if (flipped) first += size_t(tex.getPixelsHigh() - 1) * tex.getPixelsWide();
+        pixman_image_t* image =
+            pixman_image_create_bits(tex.isOpaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, tex.getPixelsWide(),
+                                     tex.getPixelsHigh(), first, flipped ? -tex.strideBytes() : tex.strideBytes());
         pixman_image_set_filter(image, PIXMAN_FILTER_NEAREST, nullptr, 0);
-        plain_.emplace_back(&tex, image);
+        cache.emplace_back(&tex, image);
         return image;
     }
 
@@ -557,21 +564,28 @@ private:
         }
         uint32_t alphaOnly = uint32_t(opacity) * 0x01010101u;
         if (!tinted || op == PIXMAN_OP_OUT_REVERSE || op == PIXMAN_OP_IN_REVERSE) {
-            pixman_image_t* mask = solidImage(alphaOnly, false);
-            composite(op, src, mask, r);
-            pixman_image_unref(mask);
+            composite(op, src, solid(alphaOnly, false), r);
             return;
         }
-        pixman_image_t* ca = solidImage(tint, true);
+        pixman_image_t* ca = solid(tint, true);
         if (op == PIXMAN_OP_OVER) {
-            pixman_image_t* mask = solidImage(alphaOnly, false);
-            composite(PIXMAN_OP_OUT_REVERSE, src, mask, r);
-            pixman_image_unref(mask);
+            composite(PIXMAN_OP_OUT_REVERSE, src, solid(alphaOnly, false), r);
             composite(PIXMAN_OP_ADD, src, ca, r);
         } else {
             composite(op, src, ca, r);  // SRC, IN and ADD treat a component mask as GL does
         }
-        pixman_image_unref(ca);
+    }
+
+    /// A solid mask of this band, made once per colour (a frame's tints and opacities repeat).
+    pixman_image_t* solid(uint32_t argb, bool componentAlpha) {
+        for (const Solid& s : solids_)
+            if (s.argb == argb && s.componentAlpha == componentAlpha) return s.image;
+        if (solids_.size() >= 64) {
+            for (const Solid& s : solids_) pixman_image_unref(s.image);
+            solids_.clear();
+        }
+        solids_.push_back({argb, componentAlpha, solidImage(argb, componentAlpha)});
+        return solids_.back().image;
     }
 
     /// Any other pair: pixman samples the (tinted) source into a scratch buffer, our own loop
@@ -881,7 +895,13 @@ private:
     int srcX0_ = 0, srcY0_ = 0;  // the pixel the current quad's source transform starts from
     std::vector<uint32_t> saved_, scratch_, rowBuffer_;
     std::vector<uint8_t> covered_;
-    std::vector<std::pair<const Texture2D*, pixman_image_t*>> plain_;
+    std::vector<std::pair<const Texture2D*, pixman_image_t*>> plain_, flippedPlain_;
+    struct Solid {
+        uint32_t argb;
+        bool componentAlpha;
+        pixman_image_t* image;
+    };
+    std::vector<Solid> solids_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cairo_ = nullptr;
 };
