@@ -431,6 +431,37 @@ TEST_F(RasterizerTest, TurnedPicturesDrawWhatPixmanDraws) {
     }
 }
 
+TEST_F(RasterizerTest, UnitPicturesLandTexelForTexelOnScreensAndInRenderTextures) {
+    // A picture at one texel a pixel, into a screen (rows top-down) and into a render texture's
+    // buffer (rows bottom first), plain, tinted and at half opacity, part of it past the edge.
+    const Texture2D* tex = noiseTexture(13, 9, 31);
+    const Color4B colours[] = {{255, 255, 255, 255}, {200, 100, 50, 255}, {255, 255, 255, 128}};
+    for (bool bottomUp : {false, true})
+        for (Color4B c : colours) {
+            constexpr int W = 20, H = 12;
+            QuadCommand q;
+            q.texture = tex;
+            q.texRect = Rect(0, 0, 13, 9);
+            q.size = Size(13, 9);
+            q.toCanvas = AffineTransform{1, 0, 0, 1, 10, 2};  // texels 10.. past the right edge
+            q.color = c;
+            DrawList list;
+            list.add(q);
+            std::vector<uint32_t> px(size_t(W) * H, argb(255, 0, 0, 0));
+            PixelTarget target =
+                bottomUp ? PixelTarget::bottomUp(px.data(), W, H) : PixelTarget::topDown(px.data(), W, H, Size(W, H));
+            Rasterizer(1).execute(list, target);
+            for (int ty = 0; ty < 9; ++ty)
+                for (int tx = 0; tx < 10; ++tx) {
+                    // Texture row 0 is the picture's top: canvas y 2 + 8 - ty.
+                    int canvasY = 2 + 8 - ty;
+                    int row = bottomUp ? canvasY : H - 1 - canvasY;
+                    uint32_t expected = glBlend(glTint(tex->pixelAt(tx, ty), c), argb(255, 0, 0, 0), BlendFunc::premultiplied());
+                    ASSERT_EQ(px[size_t(row) * W + 10 + tx], expected) << tx << "," << ty << (bottomUp ? " bottom up" : "");
+                }
+        }
+}
+
 TEST_F(RasterizerTest, FlipMirrorsOnlyTheSpritesOwnQuad) {
     std::vector<uint32_t> halves(4 * 2);
     for (int i = 0; i < 8; ++i) halves[i] = i % 4 < 2 ? argb(255, 255, 0, 0) : argb(255, 0, 0, 255);
