@@ -1,10 +1,12 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
+#include "engine/render/ThreadPool.h"
 
 namespace engine {
 namespace {
@@ -51,6 +53,37 @@ Texture2D* TextureCache::addImage(const std::string& fileOrPath) {
     Texture2D* texture = Texture2D::createWithImage(image);
     textures_[key] = texture;
     return texture;
+}
+
+void TextureCache::preloadImages(const std::vector<std::string>& filesOrPaths) {
+    struct Load {
+        std::string name, path;
+        Texture2D* texture = nullptr;  // made on a worker, one reference
+    };
+    std::vector<Load> loads;
+    for (const std::string& name : filesOrPaths) {
+        if (name.empty()) continue;
+        const std::string key = keyOf(name);
+        if (textures_.count(key) || std::any_of(loads.begin(), loads.end(), [&](const Load& l) { return l.path == key; }))
+            continue;
+        loads.push_back({name, key});
+    }
+    if (loads.empty()) return;
+    ThreadPool::shared().run(int(loads.size()), [&](int i) {
+        Load& load = loads[size_t(i)];
+        auto bytes = FileUtils::instance().readFile(load.path);
+        Image image;
+        if (!bytes || !image.initWithPngData(bytes->data(), bytes->size()) || image.empty()) return;
+        auto* texture = new Texture2D();
+        if (texture->initWithImage(image)) load.texture = texture;
+        else delete texture;
+    });
+    for (Load& load : loads) {
+        if (!load.texture) continue;
+        FileUtils::instance().noteAssetRequest(load.name);
+        textures_[load.path] = load.texture;
+        load.texture->release();
+    }
 }
 
 Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/render/Texture2D.h"
@@ -20,6 +21,11 @@ public:
     /// of one file share its entry). Never null: a missing or corrupt file logs one line and answers a 64 x 64 magenta
     /// placeholder, which is not cached (the file is tried again next time).
     Texture2D* addImage(const std::string& fileOrPath);
+    /// Loads the pictures not cached yet all at once: read and decoded in parallel on the shared
+    /// pool, then cached as addImage would cache them, so that a scene's start does not decode
+    /// its pictures one after another. A missing or corrupt picture is left out (its addImage
+    /// logs it and answers the placeholder, as without the preload).
+    void preloadImages(const std::vector<std::string>& filesOrPaths);
     /// Caches a texture made from an image in memory (a captured frame) under `key` (a name or
     /// path, resolved as above), replacing any texture of that key.
     Texture2D* addImage(const Image& image, const std::string& key);

@@ -21,7 +21,7 @@ namespace {
 thread_local std::vector<RenderTexture*> tlTargets;
 
 const Rasterizer& offscreenRasterizer() {
-    static const Rasterizer rasterizer(ThreadPool::shared().workerCount() + 1);
+    static const Rasterizer rasterizer(Rasterizer::defaultBands(ThreadPool::shared()));
     return rasterizer;
 }
 
@@ -158,8 +158,10 @@ std::vector<uint8_t> RenderTexture::readPixels(int x, int y, int width, int heig
 Image* RenderTexture::newImage() {
     flush();
     auto* image = new Image();
-    image->initWithPremultipliedARGB(texture_->pixels(), getPixelsWide(), getPixelsHigh());
-    image->flipVertically();
+    // The rows bottom first as stored, read top row first: upright in one copy.
+    const int w = getPixelsWide(), h = getPixelsHigh();
+    const Texture2D& texture = *texture_;
+    image->initWithPremultipliedARGB(texture.pixels() + size_t(h - 1) * w, w, h, -w * 4);
     return image;
 }
 
@@ -170,9 +172,12 @@ Image* RenderTexture::getImage() {
 }
 
 bool RenderTexture::saveToFile(const std::string& pathOrName) {
-    Image* image = newImage();
-    bool ok = image->saveToFile(pathOrName);
-    image->release();
+    flush();
+    // Encoded straight from the stored rows, bottom row last: no upright copy first.
+    const int w = getPixelsWide(), h = getPixelsHigh();
+    const Texture2D& texture = *texture_;
+    bool ok = Image::savePixelsToFile(Image::PixelRows{texture.pixels() + size_t(h - 1) * w, -ptrdiff_t(w), w, h},
+                                      pathOrName);
     if (ok) trace("file", "saved " + pathOrName);
     return ok;
 }

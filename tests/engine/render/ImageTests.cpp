@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <random>
+#include <set>
 
 #include "RenderTestSupport.h"
 #include "engine/base/FileUtils.h"
@@ -55,6 +56,20 @@ TEST_F(ImageTest, PngRoundTripKeepsEveryPremultipliedPixel) {
                 for (int x = 0; x < w; ++x) ASSERT_EQ(back->pixelAt(x, y), image->pixelAt(x, y)) << x << "," << y;
         }
     }
+}
+
+TEST_F(ImageTest, StraightColourIsPremultipliedRoundedToNearestForEveryValueAndAlpha) {
+    // Every (value, alpha) pair, each channel carrying a different value.
+    std::vector<uint8_t> rgba;
+    for (int a = 0; a < 256; ++a)
+        for (int c = 0; c < 256; ++c) rgba.insert(rgba.end(), {uint8_t(c), uint8_t(255 - c), uint8_t(c ^ 0x5a), uint8_t(a)});
+    Image image;
+    image.initWithRGBA(rgba.data(), 256, 256);
+    auto expected = [](uint32_t c, uint32_t a) { return uint32_t(std::lround(c * a / 255.0)); };
+    for (int a = 0; a < 256; ++a)
+        for (int c = 0; c < 256; ++c)
+            ASSERT_EQ(image.pixelAt(c, a), argb(a, expected(c, a), expected(255 - c, a), expected(c ^ 0x5a, a)))
+                << c << " at alpha " << a;
 }
 
 TEST_F(ImageTest, RelativeNamesSaveIntoTheWritableFolder) {
@@ -222,6 +237,44 @@ TEST_F(ImageTest, ANameAndTheAbsolutePathOfOneFileShareOneCacheEntry) {
     cache->removeTextureForKey(dir.file("button.png"));
     EXPECT_EQ(cache->textureForKey("button.png"), nullptr);
     files.setAssetRoot(oldRoot);
+}
+
+TEST_F(ImageTest, PreloadCachesGoodPicturesAndLeavesBadOnesToTheirOwnLoad) {
+    TempDir dir;
+    const std::string oldRoot = FileUtils::instance().getAssetRoot();
+    FileUtils::instance().setAssetRoot(dir.path() + "/");
+    std::vector<std::string> good;
+    for (int i = 0; i < 12; ++i) {
+        good.push_back("picture " + std::to_string(i) + ".png");
+        ASSERT_TRUE(randomImage(20 + i, 30, uint32_t(i))->saveToFile(dir.file(good.back())));
+    }
+    writeBytes(dir.file("not a png.png"), std::vector<uint8_t>(100, 'x'), 100);
+    std::vector<std::string> asked;
+    FileUtils::instance().setAssetRequestObserver([&](const std::string& name, bool) { asked.push_back(name); });
+    auto* cache = TextureCache::getInstance();
+    std::vector<std::string> list = good;
+    list.insert(list.end(), {"missing.png", "not a png.png", good[0]});
+    resetLogOnce();
+    LogCapture log;
+    cache->preloadImages(list);
+    EXPECT_EQ(log.count("not a png"), 0);  // left to its own load, which logs it
+    // Each loaded picture is noted once, as its own load would note it.
+    EXPECT_EQ(std::set<std::string>(asked.begin(), asked.end()), std::set<std::string>(good.begin(), good.end()));
+    EXPECT_EQ(asked.size(), good.size());
+    for (size_t i = 0; i < good.size(); ++i) {
+        Texture2D* cached = cache->textureForKey(good[i]);
+        ASSERT_NE(cached, nullptr) << good[i];
+        EXPECT_EQ(cached->getPixelsWide(), 20 + int(i));
+        EXPECT_EQ(cache->addImage(good[i]), cached);  // no second load
+        Image* expected = Image::createWithFile(dir.file(good[i]));
+        EXPECT_EQ(cached->pixelAt(3, 7), expected->pixelAt(3, 7));
+    }
+    EXPECT_EQ(cache->textureForKey("missing.png"), nullptr);
+    EXPECT_TRUE(cache->addImage("not a png.png")->isPlaceholder());
+    EXPECT_EQ(log.count("not a png"), 1);
+    FileUtils::instance().setAssetRequestObserver(nullptr);
+    FileUtils::instance().setAssetRoot(oldRoot);
+    cache->removeAllTextures();
 }
 
 TEST_F(ImageTest, NewTextureKeepsTheSpritesSizeAndRect) {

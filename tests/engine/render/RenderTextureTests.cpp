@@ -279,4 +279,24 @@ TEST_F(RenderTextureTest, SavedFileIsAnUprightPngWithAlpha) {
     EXPECT_EQ(loaded->pixelAt(0, 0), 0u);
 }
 
+TEST_F(RenderTextureTest, TallSavedFileMatchesTheUprightImageRowForRow) {
+    // Tall enough that the writer deflates several bands of rows, each read from the texture's
+    // bottom-first rows.
+    TempDir dir;
+    RenderTexture* rt = RenderTexture::create(9, 300);
+    rt->beginWithClear(0, 0, 0, 0);
+    for (int i = 0; i < 30; ++i) block(1 + i % 5, 1 + i % 3, argb(255, uint32_t(i * 8), 40, 200), i % 7, i * 10)->visit();
+    rt->end();
+    ASSERT_TRUE(rt->saveToFile(dir.file("tall.png")));
+    Image* loaded = Image::createWithFile(dir.file("tall.png"));
+    ASSERT_NE(loaded, nullptr);
+    Image* upright = rt->getImage();
+    ASSERT_EQ(loaded->getHeight(), 300);
+    size_t differing = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 9; ++x) differing += loaded->pixelAt(x, y) != upright->pixelAt(x, y);
+    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(upright->pixelAt(0, 299), argb(255, 0, 40, 200));  // the first block, at the bottom left
+}
+
 }  // namespace
