@@ -47,7 +47,7 @@ void SdlMixerAudioBackend::playMusic(const std::string& path, bool loop) {
     if (music_) Mix_FreeMusic(music_);
     music_ = Mix_LoadMUS(path.c_str());
     if (!music_) {
-        logOnce("audio: cannot play " + path + ": " + Mix_GetError());
+        logErrorOnce("audio: cannot play " + path + ": " + Mix_GetError());
         return;
     }
     Mix_PlayMusic(music_, loop ? -1 : 1);
@@ -75,7 +75,7 @@ Mix_Chunk* SdlMixerAudioBackend::clip(const std::string& path) {
     auto it = clips_.find(path);
     if (it != clips_.end()) return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) logOnce("audio: cannot play " + path + ": " + Mix_GetError());
+    if (!chunk) logErrorOnce("audio: cannot play " + path + ": " + Mix_GetError());
     return clips_[path] = chunk;  // a failure is cached too, so it is tried and logged once
 }
 

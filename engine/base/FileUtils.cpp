@@ -39,7 +39,7 @@ void FileUtils::setWritablePath(const std::string& dir) {
     writablePath_ = withSlash(dir);
     std::error_code ec;
     std::filesystem::create_directories(writablePath_, ec);
-    if (ec) log("FileUtils: cannot create writable folder %s: %s", writablePath_.c_str(), ec.message().c_str());
+    if (ec) logError("FileUtils: cannot create writable folder %s: %s", writablePath_.c_str(), ec.message().c_str());
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
@@ -86,7 +86,7 @@ bool writeFileAtomically(const std::string& path, const void* data, size_t size)
     std::string tmp = path + ".tmp." + std::to_string(::getpid());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        log("write failed: %s: %s", path.c_str(), std::strerror(errno));
+        logError("write failed: %s: %s", path.c_str(), std::strerror(errno));
         return false;
     }
     const auto* p = static_cast<const uint8_t*>(data);
@@ -105,7 +105,7 @@ bool writeFileAtomically(const std::string& path, const void* data, size_t size)
     if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) { ok = false; err = errno; }
     if (!ok) {
         ::unlink(tmp.c_str());
-        log("write failed: %s: %s", path.c_str(), std::strerror(err));
+        logError("write failed: %s: %s", path.c_str(), std::strerror(err));
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 // Safe to call from any thread: the host's native callbacks log from their own thread.
 #pragma once
 #include <cstdarg>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -22,6 +23,18 @@ void setLogToStderr(bool on);
 
 /// Logs `line` once per distinct text for the whole run (for missing assets and the like).
 void logOnce(const std::string& line);
+
+// Engine errors. A failure path (something asked of the engine could not be done: a file that
+// is missing, unreadable or refused, a call that breaks the API's rules) logs its one line
+// through logError / logErrorOnce instead of log / logOnce. The line itself is the same and
+// reaches the same sinks; it is also counted, so that a run can tell that something failed
+// (the headless host's random play fails on any engine error). Plain information stays log().
+void logError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logErrorOnce(const std::string& line);
+/// Engine errors logged so far in this process (logErrorOnce counts only the lines it logs).
+uint64_t errorCount();
+/// The text of the latest engine error ("" before the first).
+std::string lastError();
 /// Forgets what logOnce has seen (tests).
 void resetLogOnce();
 

@@ -42,11 +42,11 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     auto bytes = files.readFile(path);
     std::optional<ParticleConfig> config;
     if (!bytes) {
-        log("particles: cannot read '%s'; the system stays empty", plistFile.c_str());
+        logError("particles: cannot read '%s'; the system stays empty", plistFile.c_str());
     } else {
         std::string error;
         config = ParticleConfig::parse(bytes->data(), bytes->size(), &error);
-        if (!config) log("particles: '%s' is not a particle file (%s); the system stays empty", plistFile.c_str(), error.c_str());
+        if (!config) logError("particles: '%s' is not a particle file (%s); the system stays empty", plistFile.c_str(), error.c_str());
     }
     ParticleSystem* system = createWithConfig(config.value_or(ParticleConfig{}),
                                               config ? loadTexture(*config, path) : nullptr);
@@ -102,7 +102,7 @@ Texture2D* ParticleSystem::loadTexture(const ParticleConfig& config, const std::
         RefPtr<Image> image(new Image());
         image->release();  // the RefPtr holds the only reference
         if (!png.empty() && image->initWithPngData(png.data(), png.size(), &error)) return cache->addImage(*image, key);
-        log("particles: the picture embedded in '%s' cannot be read: %s", plistPath.c_str(), error.c_str());
+        logError("particles: the picture embedded in '%s' cannot be read: %s", plistPath.c_str(), error.c_str());
         return TextureCache::placeholder();
     }
     if (name.empty()) return nullptr;

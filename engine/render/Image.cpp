@@ -83,12 +83,12 @@ bool Image::initWithImageFile(const std::string& fileOrPath) {
     std::string path = FileUtils::instance().fullPathForFilename(fileOrPath);
     auto bytes = FileUtils::instance().readFile(path);
     if (!bytes) {
-        log("Image: cannot read %s", path.c_str());
+        logError("Image: cannot read %s", path.c_str());
         return false;
     }
     std::string error;
     if (!initWithPngData(bytes->data(), bytes->size(), &error)) {
-        log("Image: %s is not a readable PNG (%s)", path.c_str(), error.c_str());
+        logError("Image: %s is not a readable PNG (%s)", path.c_str(), error.c_str());
         return false;
     }
     return true;
@@ -283,7 +283,7 @@ std::vector<uint8_t> encodeParallel(const Image& image, const Image::PngSettings
 std::vector<uint8_t> Image::encodePng(const PngSettings& settings) const {
     if (settings.parallel && !empty() && (settings.filters == PNG_FILTER_SUB || settings.filters == PNG_FILTER_NONE)) {
         std::vector<uint8_t> png = encodeParallel(*this, settings);
-        if (png.empty()) log("Image: PNG encoding failed (zlib)");
+        if (png.empty()) logError("Image: PNG encoding failed (zlib)");
         return png;
     }
     return encodeWithLibpng(settings);
@@ -300,7 +300,7 @@ std::vector<uint8_t> Image::encodeWithLibpng(const PngSettings& settings) const 
     bool ok = png && info && encodeRows(png, info, *this, settings, row, state);
     png_destroy_write_struct(&png, &info);
     if (!ok) {
-        log("Image: PNG encoding failed (%s)", state.error.c_str());
+        logError("Image: PNG encoding failed (%s)", state.error.c_str());
         out.clear();
     }
     return out;
@@ -310,7 +310,7 @@ bool Image::saveToFile(const std::string& pathOrName) const {
     std::string path = pathOrName;
     if (path.empty() || path.front() != '/') path = FileUtils::instance().getWritablePath() + path;
     if (empty()) {
-        log("Image: nothing to save to %s (empty image)", path.c_str());
+        logError("Image: nothing to save to %s (empty image)", path.c_str());
         return false;
     }
     std::vector<uint8_t> png = encodePng();

@@ -70,7 +70,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     if (!child || child == this) return;
     if (child->parent_) {
         // A node has one parent; moving it needs an explicit removal first.
-        log("addChild: %s already has a parent (%s); not added", child->describe().c_str(),
+        logError("addChild: %s already has a parent (%s); not added", child->describe().c_str(),
             child->parent_->describe().c_str());
         return;
     }

@@ -51,7 +51,7 @@ RenderTexture* RenderTexture::create(int width, int height) {
 bool RenderTexture::initWithWidthAndHeight(int width, int height) {
     if (!Node::init()) return false;
     if (width < 1 || height < 1) {
-        log("RenderTexture: size %dx%d is empty; using 1x1", width, height);
+        logError("RenderTexture: size %dx%d is empty; using 1x1", width, height);
         width = std::max(width, 1);
         height = std::max(height, 1);
     }
@@ -91,7 +91,7 @@ void RenderTexture::end() {
     flush();
     auto it = std::find(tlTargets.rbegin(), tlTargets.rend(), this);
     if (it == tlTargets.rend()) {
-        log("RenderTexture: end() without begin()");
+        logError("RenderTexture: end() without begin()");
         return;
     }
     tlTargets.erase(std::next(it).base());
