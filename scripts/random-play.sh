@@ -6,12 +6,14 @@
 #
 #   scripts/random-play.sh                        every scene, seeds 1-4, 30 s each, plain build
 #   scripts/random-play.sh --minutes 30 --scenes "title overlay book" --seeds 1
+#   scripts/random-play.sh --minutes 30 --split 120 --scenes overlay   (15 runs of 2 min, seeds 1-15)
 #   scripts/random-play.sh --build build-asan --seconds 20 --seeds 4     (CI's short run)
 #
 # Options: --build DIR (default build), --seconds S or --minutes M of game time per scene and
-# seed, --seeds N (seeds 1..N) or --seeds "3 7 11", --scenes "a b" (default: all), --jobs N
-# (default 4), --out DIR for the traces (default: a temporary folder, removed when all pass).
-# Exits non-zero when any run failed.
+# seed, --seeds N (seeds 1..N) or --seeds "3 7 11", --split S (cut each scene's time into runs of
+# S seconds, each with the next seed: many fresh starts on the scene instead of one long run),
+# --scenes "a b" (default: all), --jobs N (default 4), --out DIR for the traces (default: a
+# temporary folder, removed when all pass). Exits non-zero when any run failed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
@@ -20,12 +22,14 @@ seeds="4"
 scenes=""
 jobs=4
 out=""
+split=""
 while (($# > 0)); do
   case "$1" in
     --build) build=$(cd "$2" && pwd); shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
     --minutes) seconds=$(awk -v m="$2" 'BEGIN { printf "%g", m * 60 }'); shift 2 ;;
     --seeds) seeds=$2; shift 2 ;;
+    --split) split=$2; shift 2 ;;
     --scenes) scenes=$2; shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
@@ -40,6 +44,12 @@ if [[ ! -x $program ]]; then
 fi
 [[ -z $scenes ]] && scenes=$("$program" --list-scenes | awk '{ print $1 }' | tr '\n' ' ')
 if [[ $seeds =~ ^[0-9]+$ ]]; then seeds=$(seq -s ' ' 1 "$seeds"); fi
+if [[ -n $split ]]; then
+  runs=$(awk -v t="$seconds" -v s="$split" 'BEGIN { n = int(t / s); if (n * s < t) n++; print (n < 1 ? 1 : n) }')
+  first=${seeds%% *}
+  seeds=$(seq -s ' ' "$first" $((first + runs - 1)))
+  seconds=$split
+fi
 keep=1
 if [[ -z $out ]]; then out=$(mktemp -d "${TMPDIR:-/tmp}/seamlark-random-play-XXXXXX"); keep=0; fi
 mkdir -p "$out"

@@ -76,12 +76,15 @@ TEST(AssetFolder, TheCommandLineAndAnExplicitSettingComeFirst) {
 
 /// The share of magenta placeholder pixels in a PNG.
 double magentaShare(const std::string& png) {
-    engine::RefPtr<engine::Image> image(engine::Image::createWithFile(png));
-    if (!image || image->empty()) return 1.0;
-    size_t magenta = 0;
-    for (int y = 0; y < image->getHeight(); ++y)
-        for (int x = 0; x < image->getWidth(); ++x) magenta += image->pixelAt(x, y) == 0xFFFF00FFu;
-    return double(magenta) / double(image->getWidth() * image->getHeight());
+    double share = 1.0;
+    if (engine::Image* image = engine::Image::createWithFile(png); image && !image->empty()) {
+        size_t magenta = 0;
+        for (int y = 0; y < image->getHeight(); ++y)
+            for (int x = 0; x < image->getWidth(); ++x) magenta += image->pixelAt(x, y) == 0xFFFF00FFu;
+        share = double(magenta) / double(image->getWidth() * image->getHeight());
+    }
+    engine::AutoreleasePool::instance().drain();
+    return share;
 }
 
 TEST(HeadlessProgram, StartedElsewhereShowsTheTitlesArtAndSnapshotsIntoANewFolder) {
@@ -148,6 +151,8 @@ struct LimitCase {
     const char* flags;
     const char* says;
 };
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 
 class ScriptLimit : public ::testing::TestWithParam<LimitCase> {};
 

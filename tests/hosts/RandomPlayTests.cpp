@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -224,6 +225,27 @@ TEST_F(RandomPlayDeathTest, ACrashPrintsTheSeedAndTheLastEvents) {
         "crashed \\(signal 6\\) in random play seed 9 on the test layer\nlast events \\(oldest first\\):\n"
         "(  [0-9]+ [0-9.]+ [^\n]*\n)+");
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+TEST_F(RandomPlayDeathTest, ASanitizerReportIsFollowedByTheSeedAndTheLastEvents) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            headless::crash::install("random play seed 12 on the test layer");
+            TouchyLayer* layer = TouchyLayer::create();
+            layer->onBegan = [](int n) {
+                if (n < 2) return;
+                int* volatile gone = new int(n);
+                delete gone;
+                std::printf("%d\n", *gone);  // a use after free
+            };
+            content()->addChild(layer);
+            play(12, 600);
+        },
+        "heap-use-after-free(.|\n)*stopped by a sanitizer \\(report above\\) in random play seed 12 on the test "
+        "layer\nlast events \\(oldest first\\):\n(  [0-9]+ [0-9.]+ [^\n]*\n)+");
+}
+#endif
 
 TEST(TouchDispatcherCount, CountsEachTouchAHandlerTookOnce) {
     Director::reset();
