@@ -2,8 +2,8 @@
 // workshops exist (nothing in the game leads to it): a coloured background with the settings
 // overlay, the particle layer and the photo finale, attached the way every workshop attaches
 // them. Pushed over the hub, as a workshop is.
-//   overlay: the overlay's fan opens after 1 s, so home, sound and share can all be reached;
-//   book:    the photo is taken after 1 s, so the design book opens over the workshop.
+//   overlay: the overlay's fan opens on the first frame, so home, sound and share can be reached;
+//   book:    the photo is taken on the first frame, so the design book opens over the workshop.
 // Its touches go to the finale's save-design watch; its back key leaves for the hub.
 #pragma once
 #include <vector>
@@ -23,7 +23,7 @@ class StandInWorkshopScene : public engine::Layer {
 public:
     enum class Start { Overlay, Book };
     static constexpr int kSceneCode = 3;
-    static constexpr float kStartDelay = 1.0f;
+    static constexpr float kStartDelay = 0.f;
     static constexpr int kOverlayZ = 100;
     static constexpr int kParticlesZ = 50;
 

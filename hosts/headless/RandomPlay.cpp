@@ -98,6 +98,14 @@ std::vector<RandomPlay::Target> RandomPlay::targets() const {
     return out;
 }
 
+void RandomPlay::enterScene(const std::string& name) {
+    const uint64_t now = harness_.frame();
+    if (!currentScene_.empty() && now > currentSince_)
+        result_.sceneSeconds[currentScene_] += double(now - currentSince_) / kFramesPerSecond;
+    currentScene_ = name;
+    currentSince_ = now;
+}
+
 RandomPlay::Aim RandomPlay::anywhere() {
     return {Vec2(float(random_.between(0, kCanvasW)), float(random_.between(0, kCanvasH))), ""};
 }
@@ -151,8 +159,9 @@ bool RandomPlay::check() {
         lastProgressFrame_ = now;
         Node* content = harness_.contentNode();
         const std::string name = content ? content->describe() : "none";
-        result_.scenes.insert(name);
+        enterScene(name);
         note("scene " + name);
+        if (options_.onSceneChange) options_.onSceneChange(name);
     }
     const uint64_t accepted = engine::Director::getInstance()->getTouchDispatcher()->acceptedTouches();
     if (accepted != lastAccepted_) {
@@ -292,7 +301,8 @@ RandomPlayResult RandomPlay::run() {
     lastAccepted_ = engine::Director::getInstance()->getTouchDispatcher()->acceptedTouches();
     errorsAtStart_ = engine::errorCount();
     result_.sceneChanges = harness_.sceneChanges();
-    if (Node* content = harness_.contentNode()) result_.scenes.insert(content->describe());
+    currentScene_.clear();
+    enterScene(harness_.contentNode() ? harness_.contentNode()->describe() : "none");
     const uint64_t startFrame = harness_.frame();
     const uint64_t changesAtStart = result_.sceneChanges;
 
@@ -326,6 +336,7 @@ RandomPlayResult RandomPlay::run() {
         ++result_.inputs;
         (this->*choice->act)();
     }
+    enterScene({});  // the last scene's time
     result_.sceneChanges -= changesAtStart;
     result_.seconds = double(harness_.frame() - startFrame) / kFramesPerSecond;
     result_.lastEvents = crash::recent();

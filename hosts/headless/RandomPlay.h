@@ -22,7 +22,8 @@
 // lines.
 #pragma once
 #include <cstdint>
-#include <set>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ struct RandomPlayOptions {
     double stuckSeconds = 60.0;
     /// The share of touches aimed at visible interactive nodes.
     double nodeBias = 0.7;
+    /// Told of every scene change with the new content's class (the program's --stay pushes a
+    /// workshop again when the game comes back to the hub under it).
+    std::function<void(const std::string& content)> onSceneChange;
 };
 
 struct RandomPlayResult {
@@ -57,7 +61,8 @@ struct RandomPlayResult {
     uint64_t aimed = 0;       // of them, aimed at a node
     uint64_t accepted = 0;    // touches accepted by a handler
     uint64_t sceneChanges = 0;
-    std::set<std::string> scenes;  // the content classes seen
+    /// Host seconds spent on each content class (the running scene's first layer).
+    std::map<std::string, double> sceneSeconds;
     bool ok() const { return outcome == Outcome::Clean; }
     /// "1800.0 s, 2412 inputs (1530 aimed at nodes), 1023 touches accepted, 14 scene changes".
     std::string summary() const;
@@ -124,9 +129,11 @@ private:
     uint64_t lastProgressFrame_ = 0;
     uint64_t lastAccepted_ = 0;
     uint64_t errorsAtStart_ = 0;
-    const void* lastScene_ = nullptr;
+    std::string currentScene_;
+    uint64_t currentSince_ = 0;
     bool triedBack_ = false;  // the back key was tried in this stretch without progress
     bool failed_ = false;
+    void enterScene(const std::string& name);
 };
 
 }  // namespace headless

@@ -3,7 +3,7 @@
 //
 //   seamlark-headless [--seconds S] [--seed N] [--script FILE] [--scene NAME] [--writable DIR]
 //                     [--assets DIR] [--snapshots DIR] [--trace FILE] [--draw]
-//   seamlark-headless --random-play SEED [--seconds S] [--stuck-seconds S] [--scene NAME] ...
+//   seamlark-headless --random-play SEED [--seconds S] [--stuck-seconds S] [--scene NAME] [--stay] ...
 //   seamlark-headless --list-scenes
 //
 // Prints the trace (`FRAME TIME KIND DETAIL`) to standard output or the --trace file, each line
@@ -15,6 +15,8 @@
 // random source takes the same seed unless --seed names another. It ends with a summary on
 // standard error and exit status 0, or 1 when the engine logged an error or the game got stuck,
 // after printing the reason, the seed and the last events. A crash prints the same (CrashReport.h).
+// With --stay, a scene pushed over another (a workshop over the hub) is pushed again whenever the
+// game comes back to the scene under it, so that the whole run plays that scene.
 //
 // A bad flag or a malformed script line is refused with exit status 2.
 #include <algorithm>
@@ -30,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Node.h"
 #include "hosts/common/AssetFolder.h"
 #include "hosts/headless/CrashReport.h"
 #include "hosts/headless/GameEntry.h"
@@ -53,6 +56,7 @@ struct Options {
     std::string script, writable, assets, snapshots, trace, scene;
     bool draw = false;
     bool listScenes = false;
+    bool stay = false;
 };
 
 constexpr int kUsageError = 2;
@@ -64,7 +68,7 @@ void usage(const std::string& problem) {
                  "seamlark-headless: %s\n"
                  "usage: seamlark-headless [--seconds S] [--seed N] [--script FILE] [--scene NAME]\n"
                  "                         [--writable DIR] [--assets DIR] [--snapshots DIR] [--trace FILE] [--draw]\n"
-                 "       seamlark-headless --random-play SEED [--seconds S] [--stuck-seconds S] [--scene NAME] ...\n"
+                 "       seamlark-headless --random-play SEED [--seconds S] [--stuck-seconds S] [--scene NAME] [--stay] ...\n"
                  "       seamlark-headless --list-scenes\n",
                  problem.c_str());
 }
@@ -89,8 +93,8 @@ bool parseSeed(const char* text, uint64_t& out) {
 bool parseArgs(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
-        if (flag == "--draw" || flag == "--list-scenes") {
-            (flag == "--draw" ? o.draw : o.listScenes) = true;
+        if (flag == "--draw" || flag == "--list-scenes" || flag == "--stay") {
+            (flag == "--draw" ? o.draw : flag == "--stay" ? o.stay : o.listScenes) = true;
             continue;
         }
         if (flag == "--help" || flag == "-h") {
@@ -157,7 +161,11 @@ int reportRandomPlay(const headless::RandomPlayResult& result, uint64_t seed, co
                      double wallSeconds) {
     const double speed = wallSeconds > 0 ? result.seconds / wallSeconds : 0.0;
     std::string scenes;
-    for (const std::string& s : result.scenes) scenes += (scenes.empty() ? "" : " ") + s;
+    for (const auto& [name, seconds] : result.sceneSeconds) {
+        char part[160];
+        std::snprintf(part, sizeof part, "%s%s %.0f s", scenes.empty() ? "" : ", ", name.c_str(), seconds);
+        scenes += part;
+    }
     std::fprintf(stderr, "random play seed %llu on %s: %s; %.1f s of real time (%.0fx); scenes: %s\n",
                  static_cast<unsigned long long>(seed), scene.c_str(), result.summary().c_str(), wallSeconds, speed,
                  scenes.c_str());
@@ -253,10 +261,13 @@ int main(int argc, char** argv) {
 #else
         if (opt.draw) std::fprintf(stderr, "seamlark-headless: --draw ignored: this build has no renderer\n");
 #endif
+        std::string under;  // the content class of the scene the row's own is pushed over
         if (entry && entry->over) {
             harness.advanceFrames(1);
+            if (engine::Node* content = harness.contentNode()) under = content->describe();
             SceneDirectory::pushOver(*entry);
         }
+        if (opt.randomPlay) harness.advanceFrames(1);  // the first scene is on screen
         if (opt.randomPlay) {
             const std::string scene = entry ? entry->name : "splash";
             headless::crash::install("random play seed " + std::to_string(*opt.randomPlay) + " on " + scene);
@@ -264,6 +275,11 @@ int main(int argc, char** argv) {
             rp.seed = *opt.randomPlay;
             rp.seconds = opt.seconds.value_or(kDefaultRandomPlaySeconds);
             rp.stuckSeconds = opt.stuckSeconds;
+            if (opt.stay && !under.empty()) {
+                rp.onSceneChange = [&under, entry](const std::string& content) {
+                    if (content == under) SceneDirectory::pushOver(*entry);
+                };
+            }
             const auto started = std::chrono::steady_clock::now();
             const headless::RandomPlayResult result = headless::RandomPlay(harness, rp).run();
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -232,6 +232,17 @@ TEST(HeadlessProgram, RandomPlayOverEverySceneOfTheDirectoryRunsClean) {
     EXPECT_GE(scenes, 5);
 }
 
+TEST(HeadlessProgram, RandomPlayStaysOnAWorkshopWhenAsked) {
+    testkit::TempDir dir;
+    const RunResult r = run(quoted(kHeadless) + " --random-play 4 --seconds 300 --scene overlay --stay --writable " +
+                            quoted(dir.file("w")) + " --trace " + quoted(dir.file("trace.txt")));
+    ASSERT_EQ(r.status, 0) << r.out;
+    // "..., StandInWorkshopScene 291 s, ...": nearly all of the run.
+    const size_t at = r.out.find("StandInWorkshopScene ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    EXPECT_GT(std::stod(r.out.substr(at + std::string("StandInWorkshopScene ").size())), 270.0) << r.out;
+}
+
 TEST(HeadlessProgram, RandomPlayRefusesAnUnknownScene) {
     const RunResult r = run(quoted(kHeadless) + " --random-play 1 --scene nowhere");
     EXPECT_EQ(r.status, 2) << r.out;
