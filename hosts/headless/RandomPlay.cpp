@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/base/Log.h"
+#include "engine/base/Trace.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/scene/Layer.h"
@@ -132,6 +133,8 @@ RandomPlay::Aim RandomPlay::aim() {
 }
 
 void RandomPlay::note(const std::string& what) {
+    // In the trace too ("input tap 512.0 90.3 ..."), so that a run's trace shows what was done.
+    if (what.rfind("scene ", 0) != 0) engine::trace("input", what);
     char head[48];
     std::snprintf(head, sizeof head, "%llu %.3f ", static_cast<unsigned long long>(harness_.frame()),
                   harness_.time());
@@ -172,6 +175,12 @@ bool RandomPlay::check() {
     if (lastProgressFrame_ == now) triedBack_ = false;
     if (engine::errorCount() != errorsAtStart_) {
         fail(RandomPlayResult::Outcome::EngineError, "engine error: " + engine::lastError());
+        return false;
+    }
+    // An empty scene stack with nothing to come shows nothing, for ever.
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getSceneCount() == 0 && !director->getNextScene() && director->getTotalFrames() > 0) {
+        fail(RandomPlayResult::Outcome::Stuck, "stuck: the scene stack is empty, nothing is on screen");
         return false;
     }
     // Half the stretch without progress: a player would try the back key.

@@ -16,7 +16,8 @@
 //     own pauses. Progress is a scene change, an accepted touch (a touch that a handler claimed
 //     or was handed; TouchDispatcher::acceptedTouches) or a back key that a layer of the running
 //     scene takes. Half-way through such a stretch the driver presses the back key, as a player
-//     would who finds nothing else to do.
+//     would who finds nothing else to do. An empty scene stack (nothing on screen and nothing
+//     to come) is stuck at once.
 // Crashes and sanitizer reports end the process; CrashReport prints the recent events then. Every
 // input and scene change is noted in CrashReport's ring, and a failed result carries the same
 // lines.

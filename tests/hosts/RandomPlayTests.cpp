@@ -156,6 +156,18 @@ TEST_F(RandomPlayTest, AGameThatTakesNoTouchAndNeverChangesSceneIsStuck) {
     EXPECT_EQ(result.accepted, 0u);
 }
 
+TEST_F(RandomPlayTest, AnEmptySceneStackIsStuckAtOnce) {
+    TouchyLayer* layer = TouchyLayer::create();
+    layer->onBegan = [](int n) {
+        if (n == 5) Director::getInstance()->popScene();  // the only scene
+    };
+    content()->addChild(layer);
+    const RandomPlayResult result = play(8, 600, 60.0);
+    EXPECT_EQ(result.outcome, RandomPlayResult::Outcome::Stuck);
+    EXPECT_EQ(result.reason, "stuck: the scene stack is empty, nothing is on screen");
+    EXPECT_LT(result.seconds, 60.0);
+}
+
 TEST_F(RandomPlayTest, AGameThatTakesTouchesOrChangesScenesIsNotStuck) {
     TouchyLayer* layer = TouchyLayer::create();
     content()->addChild(layer);
