@@ -1,5 +1,6 @@
 // The scene directory: every row starts the scene it names (over the hub where a workshop would
-// be), and a short random play on each row runs clean (no engine error, not stuck).
+// be), and a short random play on each row runs clean (no engine error, not stuck). A new row
+// needs nothing here: the tests go over every row.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -46,37 +47,41 @@ TEST(SceneDirectory, RowsHaveUniqueNamesAWordOnWhatTheyAreAndAFirstScene) {
     EXPECT_EQ(SceneDirectory::find("nowhere"), nullptr);
 }
 
-TEST(SceneDirectory, EachRowStartsItsScene) {
+TEST(SceneDirectory, EveryRowStartsOnItsSceneOverTheOneUnderIt) {
+    for (const SceneEntry& entry : SceneDirectory::entries()) {
+        auto game = start(entry);
+        game->seconds(0.5);
+        EXPECT_NE(game->host().contentNode(), nullptr) << entry.name;
+        EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), entry.over ? 2u : 1u) << entry.name;
+    }
+}
+
+TEST(SceneDirectory, TheRowsOfTodayShowWhatTheyName) {
     struct Expect {
         const char* name;
         bool (*shows)(GameHarness&);
-        size_t stack;
     };
     const Expect expected[] = {
-        {"splash", [](GameHarness& g) { return g.content<SplashScreen>() != nullptr; }, 1},
-        {"title", [](GameHarness& g) { return g.content<Mainscreen>() != nullptr; }, 1},
-        {"hub-stand-in", [](GameHarness& g) { return g.content<StandInHubScene>() != nullptr; }, 1},
+        {"splash", [](GameHarness& g) { return g.content<SplashScreen>() != nullptr; }},
+        {"title", [](GameHarness& g) { return g.content<Mainscreen>() != nullptr; }},
+        {"hub-stand-in", [](GameHarness& g) { return g.content<StandInHubScene>() != nullptr; }},
         {"overlay",
          [](GameHarness& g) {
-             g.seconds(1.5);
+             g.seconds(1.0);
              auto* w = g.content<StandInWorkshopScene>();
              return w && w->overlay()->isOpen();
-         },
-         2},
+         }},
         {"book",
          [](GameHarness& g) {
              g.seconds(1.5);
              return g.content<StandInWorkshopScene>() && g.find<Ph18_bookView>() != nullptr;
-         },
-         2},
+         }},
     };
-    ASSERT_EQ(std::size(expected), SceneDirectory::entries().size()) << "a new row wants its line here";
     for (const Expect& e : expected) {
         const SceneEntry* entry = SceneDirectory::find(e.name);
         ASSERT_NE(entry, nullptr) << e.name;
         auto game = start(*entry);
         EXPECT_TRUE(e.shows(*game)) << e.name;
-        EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), e.stack) << e.name;
     }
 }
 
