@@ -36,9 +36,9 @@ bool fail(ScriptError& error, int line, std::string message) {
     return false;
 }
 
-// A word of the script as an error message shows it: cut to kMaxQuotedBytes, the bytes that are
-// not printable ASCII as \xNN, in single quotes.
-std::string quoted(const std::string& word) {
+}  // namespace
+
+std::string quotedWord(const std::string& word) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out = "'";
     for (size_t i = 0; i < word.size() && i < kMaxQuotedBytes; ++i) {
@@ -54,6 +54,8 @@ std::string quoted(const std::string& word) {
     if (word.size() > kMaxQuotedBytes) out += "...";
     return out + "'";
 }
+
+namespace {
 
 std::string trim(const std::string& s) {
     const auto first = s.find_first_not_of(" \t\r");
@@ -81,15 +83,15 @@ bool parseScriptLine(const std::string& rawLine, int lineNumber, std::vector<Scr
     ScriptEvent ev;
     ev.line = lineNumber;
     if (!parseNumber(timeToken, ev.time) || ev.time < 0.0)
-        return fail(error, lineNumber, "the time " + quoted(timeToken) + " is not a number of seconds >= 0");
+        return fail(error, lineNumber, "the time " + quotedWord(timeToken) + " is not a number of seconds >= 0");
     if (ev.time > kMaxScriptSeconds)
-        return fail(error, lineNumber, "the time " + quoted(timeToken) + " is beyond the limit of " +
+        return fail(error, lineNumber, "the time " + quotedWord(timeToken) + " is beyond the limit of " +
                                            std::to_string(int(kMaxScriptSeconds)) + " s");
     const Verb* verb = nullptr;
     for (const Verb& v : kVerbs)
         if (verbToken == v.name) verb = &v;
     if (!verb) return fail(error, lineNumber, verbToken.empty() ? "an event is missing after the time"
-                                                                : "unknown event " + quoted(verbToken));
+                                                                : "unknown event " + quotedWord(verbToken));
     ev.kind = verb->kind;
 
     if (verb->numbers < 0) {
@@ -112,9 +114,9 @@ bool parseScriptLine(const std::string& rawLine, int lineNumber, std::vector<Scr
     while (words >> token) {
         if (count == verb->numbers)
             return fail(error, lineNumber, std::string(verb->name) + " takes " + std::to_string(verb->numbers) +
-                                               " numbers; " + quoted(token) + " is one too many");
+                                               " numbers; " + quotedWord(token) + " is one too many");
         if (!parseNumber(token, values[count]))
-            return fail(error, lineNumber, quoted(token) + " is not a number");
+            return fail(error, lineNumber, quotedWord(token) + " is not a number");
         ++count;
     }
     if (count != verb->numbers)

@@ -40,6 +40,10 @@ struct ScriptError {
     std::string message;
 };
 
+/// A word as an error message shows it: in single quotes, cut to kMaxQuotedBytes, the bytes that
+/// are not printable ASCII as \xNN.
+std::string quotedWord(const std::string& word);
+
 /// Parses a whole script; on the first malformed line answers false and describes it.
 bool parseScript(std::istream& in, std::vector<ScriptEvent>& events, ScriptError& error);
 /// One line (without its newline); a blank or comment line gives no event and answers true.

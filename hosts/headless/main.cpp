@@ -111,7 +111,7 @@ bool parseArgs(int argc, char** argv, Options& o) {
         const bool seconds = flag == "--seconds" || flag == "--stuck-seconds";
         const bool seed = flag == "--seed" || flag == "--random-play";
         if (!text && !seconds && !seed) {
-            usage("unknown flag '" + flag + "'");
+            usage("unknown flag " + headless::quotedWord(flag));
             return false;
         }
         if (i + 1 >= argc) {
@@ -125,7 +125,7 @@ bool parseArgs(int argc, char** argv, Options& o) {
             double s = 0;
             if (!parseSeconds(value, s)) {
                 usage(flag + " needs a number of seconds from 0 to " +
-                      std::to_string(int(headless::kMaxScriptSeconds)) + ", not '" + value + "'");
+                      std::to_string(int(headless::kMaxScriptSeconds)) + ", not " + headless::quotedWord(value));
                 return false;
             }
             if (flag == "--seconds") o.seconds = s;
@@ -133,7 +133,7 @@ bool parseArgs(int argc, char** argv, Options& o) {
         } else {
             uint64_t n = 0;
             if (!parseSeed(value, n)) {
-                usage(flag + " needs a whole number >= 0, not '" + std::string(value) + "'");
+                usage(flag + " needs a whole number >= 0, not " + headless::quotedWord(value));
                 return false;
             }
             (flag == "--seed" ? o.seed : o.randomPlay) = n;
@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
     }
     const SceneEntry* entry = nullptr;
     if (!opt.scene.empty() && !(entry = SceneDirectory::find(opt.scene))) {
-        usage("no scene '" + opt.scene + "' (--list-scenes lists them)");
+        usage("no scene " + headless::quotedWord(opt.scene) + " (--list-scenes lists them)");
         return kUsageError;
     }
 
