@@ -81,6 +81,7 @@ void Harness::boot() {
     Director::reset();
     frame_ = 0;
     sceneChanges_ = 0;
+    errorsBeforeBoot_ = engine::errorCount();
     clearTrace();
     engine::seedRandom(options_.seed);
     if (!options_.writableDir.empty()) engine::FileUtils::instance().setWritablePath(options_.writableDir);

@@ -104,6 +104,9 @@ public:
     engine::Node* find(const std::function<bool(engine::Node*)>& predicate) const;
     std::vector<engine::Node*> findAll(const std::function<bool(engine::Node*)>& predicate) const;
 
+    /// The engine errors logged in this process before the boot (engine::errorCount then): the
+    /// errors of this run are the ones since.
+    uint64_t errorsBeforeBoot() const { return errorsBeforeBoot_; }
     /// Scene changes since the boot (the trace's "scene" events).
     uint64_t sceneChanges() const { return sceneChanges_.load(); }
 
@@ -125,6 +128,7 @@ private:
     HarnessOptions options_;
     std::atomic<uint64_t> frame_{0};
     std::atomic<uint64_t> sceneChanges_{0};
+    uint64_t errorsBeforeBoot_ = 0;
     int logSink_ = 0;
     mutable std::mutex mutex_;
     std::vector<TraceEvent> trace_;

@@ -308,7 +308,8 @@ RandomPlayResult RandomPlay::run() {
     lastProgressFrame_ = harness_.frame();
     triedBack_ = false;
     lastAccepted_ = engine::Director::getInstance()->getTouchDispatcher()->acceptedTouches();
-    errorsAtStart_ = engine::errorCount();
+    // Errors of the launch count too: a missing picture of the first scene is an error of the run.
+    errorsAtStart_ = harness_.errorsBeforeBoot();
     result_.sceneChanges = harness_.sceneChanges();
     currentScene_.clear();
     enterScene(harness_.contentNode() ? harness_.contentNode()->describe() : "none");

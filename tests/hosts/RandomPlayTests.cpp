@@ -142,8 +142,16 @@ TEST_F(RandomPlayTest, AnEngineErrorFailsTheRunNamingTheLine) {
     ASSERT_FALSE(result.lastEvents.empty());
     EXPECT_NE(result.lastEvents.back().find("failed: engine error"), std::string::npos);
     // Plain log lines are no errors.
+    harness.boot();
     engine::log("test: just information");
     EXPECT_TRUE(play(4, 10).ok());
+
+    // An error of the launch, before the play starts, is an error of the run.
+    harness.boot();
+    engine::logError("test: the first scene's picture is missing");
+    const RandomPlayResult launch = play(4, 10);
+    EXPECT_EQ(launch.reason, "engine error: test: the first scene's picture is missing");
+    EXPECT_EQ(launch.inputs, 0u);
 }
 
 TEST_F(RandomPlayTest, AGameThatTakesNoTouchAndNeverChangesSceneIsStuck) {
