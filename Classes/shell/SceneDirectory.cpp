@@ -8,6 +8,9 @@
 #include "shell/SplashScreen.h"
 #include "shell/StandInHubScene.h"
 #include "shell/StandInWorkshopScene.h"
+#include "side_games/PH16_Counter_DressUP.h"
+#include "side_games/Phase15_MeasureVIew.h"
+#include "side_games/ph10_Gift_View.h"
 
 namespace {
 
@@ -20,6 +23,11 @@ constexpr SceneEntry kScenes[] = {
      &StandInWorkshopScene::overlayScene},
     {"book", "the design book of the photo finale over a stand-in workshop over the hub",
      &StandInHubScene::scene, &StandInWorkshopScene::bookScene},
+    {"gift", "the gift table side game over the hub", &StandInHubScene::scene, &ph10_Gift_View::scene},
+    {"dress-up", "the counter dress-up side game over the hub", &StandInHubScene::scene,
+     &PH16_Counter_DressUP::scene},
+    {"measure", "the measuring booth side game over the hub", &StandInHubScene::scene,
+     &Phase15_MeasureVIew::scene},
 };
 
 }  // namespace

@@ -1,55 +1,46 @@
 #include "shell/StandInWorkshopScene.h"
 
-#include "engine/director/Touch.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
-#include "shell/Globals.h"
-#include "shell/ParticleSetup.h"
-#include "shell/SceneKit.h"
-#include "shell/SceneSwitch.h"
+#include "shell/PhotoFinale.h"
 #include "shell/SettingPannel.h"
 
 using namespace engine;
 
-Ph18_bookView* StandInWorkshopScene::book_ = nullptr;
+namespace {
 
-StandInWorkshopScene* StandInWorkshopScene::create(Start start) {
-    return SceneKit::initialised(new StandInWorkshopScene(start));
-}
+constexpr PhotoFinaleConfig kFinale{.bookZ = 100, .copyPattern = "Photo_click1_%d.png", .overlayParkY = 20000.f,
+                                    .particleDelay = 0.5f};
+constexpr SceneKit::StartConfig kStart{.sceneCode = StandInWorkshopScene::kSceneCode, .particleLayer = true,
+                                       .squeezePoll = false, .finale = &kFinale};
+constexpr Color4B kBackground(200, 222, 236, 255);
 
-Scene* StandInWorkshopScene::scene(Start start) {
-    which_level = kSceneCode;
-    return SceneKit::sceneWith(create(start));
+}  // namespace
+
+Scene* StandInWorkshopScene::sceneStarting(Start start) {
+    Scene* scene = Screen::scene();
+    for (Node* child : scene->getChildren())
+        if (auto* workshop = dynamic_cast<StandInWorkshopScene*>(child)) workshop->start_ = start;
+    return scene;
 }
 
 bool StandInWorkshopScene::init() {
-    if (!Layer::init()) return false;
-    book_ = nullptr;
-    addChild(LayerColor::create(Color4B(200, 222, 236, 255)));
-    overlay_ = SettingPannel::create();
-    addChild(overlay_, kOverlayZ);
-    particles_ = ParticleSetup::create();
-    addChild(particles_, kParticlesZ);
-    finale_.attach(this, overlay_, particles_);
-    scheduleOnce(schedule_selector(StandInWorkshopScene::startStep), kStartDelay);
-    setTouchEnabled(true);
-    setKeypadEnabled(true);
+    if (!beginScene(kStart)) return false;
+    addChild(LayerColor::create(kBackground), -1);
+    scheduleOnce(schedule_selector(StandInWorkshopScene::startStep), 0.f);
+    finishScene();
     return true;
 }
 
 void StandInWorkshopScene::startStep(float) {
-    if (start_ == Start::Overlay)
-        overlay_->AfterComletePhase();
-    else
-        finale_.capture();
+    if (start_ == Start::Overlay) {
+        overlay()->AfterComletePhase();
+    } else {
+        setTouchEnabled(true);
+        finale()->capture();
+    }
 }
 
 void StandInWorkshopScene::onTouchesBegan(const std::vector<Touch*>& touches) {
-    if (touches.empty()) return;
-    finale_.watchSaveDesign(convertTouchToNodeSpace(touches.front()));
-}
-
-void StandInWorkshopScene::keyBackClicked() {
-    check_main_level = 1;
-    SceneSwitch::popScene();
+    if (keepTouchPoint(touches)) watchSaveDesign();
 }

@@ -331,9 +331,10 @@ RandomPlayResult RandomPlay::run() {
     for (const Choice& c : kChoices) total += c.weight;
 
     while (check() && !over()) {
-        // A short gap between inputs, now and then a longer one.
-        const uint64_t gap = random_.unit() < 0.9 ? random_.below(12) : framesOf(random_.between(0.3, 3.0));
-        if (gap && !frames(gap)) break;
+        // A short gap between inputs, now and then a longer one; at least a frame, as a player's
+        // two actions never come at the same instant.
+        const uint64_t gap = 1 + (random_.unit() < 0.9 ? random_.below(12) : framesOf(random_.between(0.3, 3.0)));
+        if (!frames(gap)) break;
         int pick = int(random_.below(uint64_t(total)));
         const Choice* choice = kChoices;
         while (pick >= choice->weight) pick -= (choice++)->weight;
