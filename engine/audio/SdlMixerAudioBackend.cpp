@@ -49,11 +49,11 @@ void SdlMixerAudioBackend::playMusic(const std::string& path, bool loop) {
     std::string why;
     music_ = FileUtils::instance().isReadableFile(path, &why) ? Mix_LoadMUS(path.c_str()) : nullptr;
     if (!music_ && !why.empty()) {
-        logOnce("audio: cannot play " + path + ": " + why);
+        logErrorOnce("audio: cannot play " + path + ": " + why);
         return;
     }
     if (!music_) {
-        logOnce("audio: cannot play " + path + ": " + Mix_GetError());
+        logErrorOnce("audio: cannot play " + path + ": " + Mix_GetError());
         return;
     }
     Mix_PlayMusic(music_, loop ? -1 : 1);
@@ -83,7 +83,7 @@ Mix_Chunk* SdlMixerAudioBackend::clip(const std::string& path) {
     // SDL opens the file itself: a folder, a pipe or a device is refused here first.
     std::string why;
     Mix_Chunk* chunk = FileUtils::instance().isReadableFile(path, &why) ? Mix_LoadWAV(path.c_str()) : nullptr;
-    if (!chunk) logOnce("audio: cannot play " + path + ": " + (why.empty() ? std::string(Mix_GetError()) : why));
+    if (!chunk) logErrorOnce("audio: cannot play " + path + ": " + (why.empty() ? std::string(Mix_GetError()) : why));
     return clips_[path] = chunk;  // a failure is cached too, so it is tried and logged once
 }
 

@@ -40,7 +40,7 @@ void FileUtils::setWritablePath(const std::string& dir) {
     std::filesystem::path absolute = std::filesystem::absolute(dir.empty() ? "." : dir, ec);
     writablePath_ = withSlash(ec ? dir : absolute.lexically_normal().string());
     std::filesystem::create_directories(writablePath_, ec);
-    if (ec) log("FileUtils: cannot create writable folder %s: %s", writablePath_.c_str(), ec.message().c_str());
+    if (ec) logError("FileUtils: cannot create writable folder %s: %s", writablePath_.c_str(), ec.message().c_str());
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
@@ -183,7 +183,7 @@ bool writeFileAtomically(const std::string& path, const void* data, size_t size,
         if (why)
             *why = reason;
         else
-            log("write failed: %s: %s", path.c_str(), reason.c_str());
+            logError("write failed: %s: %s", path.c_str(), reason.c_str());
         return false;
     };
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

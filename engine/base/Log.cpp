@@ -15,6 +15,8 @@ struct LogState {
     int nextHandle = 1;
     bool toStderr = true;
     std::set<std::string> seenOnce;
+    uint64_t errors = 0;
+    std::string lastError;
 };
 
 LogState& state() {
@@ -22,26 +24,7 @@ LogState& state() {
     return s;
 }
 
-// One log line is one line: a CR or LF inside it (from a setting, a reply, a file name) is
-// written as \r or \n, so text from outside cannot forge lines of its own.
-std::string oneLine(std::string line) {
-    while (!line.empty() && line.back() == '\n') line.pop_back();
-    if (line.find_first_of("\r\n") == std::string::npos) return line;
-    std::string out;
-    out.reserve(line.size() + 8);
-    for (char c : line) {
-        if (c == '\n')
-            out += "\\n";
-        else if (c == '\r')
-            out += "\\r";
-        else
-            out += c;
-    }
-    return out;
-}
-
-void emit(const std::string& raw) {
-    const std::string line = oneLine(raw);
+void emit(const std::string& line) {
     auto& s = state();
     std::vector<LogSink> sinks;
     bool toStderr;
@@ -55,16 +38,7 @@ void emit(const std::string& raw) {
     for (auto& sink : sinks) sink(line);
 }
 
-}  // namespace
-
-void fail(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    logv(format, args);
-    va_end(args);
-}
-
-void logv(const char* format, va_list args) {
+std::string formatLine(const char* format, va_list args) {
     char buffer[1024];
     va_list copy;
     va_copy(copy, args);
@@ -80,8 +54,20 @@ void logv(const char* format, va_list args) {
         std::vsnprintf(line.data(), line.size(), format, args);
         line.resize(static_cast<size_t>(n));
     }
-    emit(line);
+    while (!line.empty() && line.back() == '\n') line.pop_back();
+    return line;
 }
+
+void countError(const std::string& line) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    ++s.errors;
+    s.lastError = line;
+}
+
+}  // namespace
+
+void logv(const char* format, va_list args) { emit(formatLine(format, args)); }
 
 void log(const char* format, ...) {
     va_list args;
@@ -117,6 +103,48 @@ void logOnce(const std::string& line) {
         if (!s.seenOnce.insert(line).second) return;
     }
     emit(line);
+}
+
+void logErrorv(const char* format, va_list args) {
+    const std::string line = formatLine(format, args);
+    countError(line);
+    emit(line);
+}
+
+void logError(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    logErrorv(format, args);
+    va_end(args);
+}
+
+void fail(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    logErrorv(format, args);
+    va_end(args);
+}
+
+void logErrorOnce(const std::string& line) {
+    {
+        auto& s = state();
+        std::lock_guard lock(s.mutex);
+        if (!s.seenOnce.insert(line).second) return;
+    }
+    countError(line);
+    emit(line);
+}
+
+uint64_t errorCount() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.errors;
+}
+
+std::string lastError() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.lastError;
 }
 
 void resetLogOnce() {

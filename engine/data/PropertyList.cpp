@@ -395,7 +395,7 @@ PlistValue parsePropertyList(const void* data, size_t size, const std::string& w
         if (error)
             *error = why;
         else
-            log("plist: %s: %s", what.c_str(), why);
+            logError("plist: %s: %s", what.c_str(), why);
         return PlistValue();
     };
     if (!data || size == 0 || size > std::numeric_limits<uint32_t>::max()) return fail("empty or too large");
@@ -416,7 +416,7 @@ PlistValue loadPropertyList(const std::string& file) {
     FileUtils::instance().noteAssetRequest(file);
     auto bytes = FileUtils::instance().readFile(file);
     if (!bytes) {
-        log("plist: cannot read %s", file.c_str());
+        logError("plist: cannot read %s", file.c_str());
         return {};
     }
     return parsePropertyList(bytes->data(), bytes->size(), file);

@@ -155,12 +155,22 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches) 
     if (suspended_ > 0 || touches.empty()) return;
     ++dispatching_;
     std::vector<Touch*> remaining = touches;
-    dispatchTargeted(phase, remaining);
+    std::vector<Touch*> claimed;
+    dispatchTargeted(phase, remaining, claimed);
     if (!remaining.empty()) dispatchAll(phase, remaining);
+    if (phase == Phase::Began) {
+        // A claimed touch counts once; one that nobody claimed counts when a layer is handed it.
+        const bool layerTakes = std::any_of(all_.begin(), all_.end(), [](const Handler& h) { return !h.destroyed; });
+        for (Touch* touch : touches) {
+            const bool wasClaimed = std::find(claimed.begin(), claimed.end(), touch) != claimed.end();
+            const bool reachedLayer = std::find(remaining.begin(), remaining.end(), touch) != remaining.end();
+            if (wasClaimed || (layerTakes && reachedLayer)) ++accepted_;
+        }
+    }
     if (--dispatching_ == 0) apply();
 }
 
-void TouchDispatcher::dispatchTargeted(Phase phase, std::vector<Touch*>& remaining) {
+void TouchDispatcher::dispatchTargeted(Phase phase, std::vector<Touch*>& remaining, std::vector<Touch*>& claimed) {
     if (targeted_.empty()) return;
     const std::vector<Touch*> touches = remaining;
     // The list does not change shape during an event (changes are queued), so indices hold.
@@ -176,6 +186,7 @@ void TouchDispatcher::dispatchTargeted(Phase phase, std::vector<Touch*>& remaini
                 if (targeted_[i].targeted->onTouchBegan(touch) && !targeted_[i].destroyed) {
                     targeted_[i].claimed.push_back(id);
                     handled = true;
+                    claimed.push_back(touch);
                 }
             } else if (claims(targeted_[i], id)) {
                 handled = true;

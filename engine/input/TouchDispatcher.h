@@ -79,6 +79,11 @@ public:
     /// Delivers one event for a set of touches.
     void dispatch(Phase phase, const std::vector<Touch*>& touches);
 
+    /// Touches accepted so far: a touch's start counts once when a targeted delegate claims it or
+    /// an all-touches delegate is handed it (the headless host's random play watches it to tell
+    /// a game that still answers from one that is stuck).
+    uint64_t acceptedTouches() const { return accepted_; }
+
 private:
     struct Handler {
         TouchDelegate* targeted = nullptr;
@@ -101,7 +106,8 @@ private:
     bool unregister(std::vector<Handler>& list, const void* delegate, bool Handler::*mark);
     void forget(TouchDelegate* delegate);
     void forget(AllTouchesDelegate* delegate);
-    void dispatchTargeted(Phase phase, std::vector<Touch*>& remaining);
+    /// Also lists in `claimed` the touches that a delegate claimed on began.
+    void dispatchTargeted(Phase phase, std::vector<Touch*>& remaining, std::vector<Touch*>& claimed);
     void dispatchAll(Phase phase, const std::vector<Touch*>& touches);
     static bool claims(const Handler& h, int id);
     static void unclaim(Handler& h, int id);
@@ -115,6 +121,7 @@ private:
     uint64_t nextOrder_ = 0;
     int dispatching_ = 0;
     int suspended_ = 0;
+    uint64_t accepted_ = 0;
 };
 
 }  // namespace engine

@@ -43,11 +43,11 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     auto bytes = files.readFile(path);
     std::optional<ParticleConfig> config;
     if (!bytes) {
-        log("particles: cannot read '%s'; the system stays empty", plistFile.c_str());
+        logError("particles: cannot read '%s'; the system stays empty", plistFile.c_str());
     } else {
         std::string error;
         config = ParticleConfig::parse(bytes->data(), bytes->size(), &error);
-        if (!config) log("particles: '%s' is not a particle file (%s); the system stays empty", plistFile.c_str(), error.c_str());
+        if (!config) logError("particles: '%s' is not a particle file (%s); the system stays empty", plistFile.c_str(), error.c_str());
     }
     ParticleSystem* system = createWithConfig(config.value_or(ParticleConfig{}),
                                               config ? loadTexture(*config, path) : nullptr);

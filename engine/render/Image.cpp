@@ -73,12 +73,12 @@ bool Image::initWithImageFile(const std::string& fileOrPath) {
     std::string path = FileUtils::instance().fullPathForFilename(fileOrPath);
     auto bytes = FileUtils::instance().readFile(path);
     if (!bytes) {
-        log("Image: cannot read %s", path.c_str());
+        logError("Image: cannot read %s", path.c_str());
         return false;
     }
     std::string error;
     if (!initWithPngData(bytes->data(), bytes->size(), &error)) {
-        log("Image: %s is not a readable PNG (%s)", path.c_str(), error.c_str());
+        logError("Image: %s is not a readable PNG (%s)", path.c_str(), error.c_str());
         return false;
     }
     return true;
@@ -304,7 +304,7 @@ std::vector<uint8_t> Image::encodePng(const PixelRows& rows, const PngSettings& 
     if (rows.width <= 0 || rows.height <= 0 || !rows.first) return {};
     if (settings.parallel && (settings.filters == PNG_FILTER_SUB || settings.filters == PNG_FILTER_NONE)) {
         std::vector<uint8_t> png = encodeParallel(rows, settings);
-        if (png.empty()) log("Image: PNG encoding failed (zlib)");
+        if (png.empty()) logError("Image: PNG encoding failed (zlib)");
         return png;
     }
     return encodeWithLibpng(rows, settings);
@@ -320,7 +320,7 @@ std::vector<uint8_t> Image::encodeWithLibpng(const PixelRows& rows, const PngSet
     bool ok = png && info && encodeRows(png, info, rows, settings, row, state);
     png_destroy_write_struct(&png, &info);
     if (!ok) {
-        log("Image: PNG encoding failed (%s)", state.error.c_str());
+        logError("Image: PNG encoding failed (%s)", state.error.c_str());
         out.clear();
     }
     return out;
@@ -334,7 +334,7 @@ bool Image::savePixelsToFile(const PixelRows& rows, const std::string& pathOrNam
     std::string path = pathOrName;
     if (path.empty() || path.front() != '/') path = FileUtils::instance().getWritablePath() + path;
     if (rows.width <= 0 || rows.height <= 0 || !rows.first) {
-        log("Image: nothing to save to %s (empty image)", path.c_str());
+        logError("Image: nothing to save to %s (empty image)", path.c_str());
         return false;
     }
     std::vector<uint8_t> png = encodePng(rows);

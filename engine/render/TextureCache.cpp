@@ -46,7 +46,7 @@ Texture2D* TextureCache::addImage(const std::string& fileOrPath) {
         if (why.empty()) why = "empty picture";
     }
     if (!why.empty()) {
-        logOnce("TextureCache: cannot load picture \"" + fileOrPath + "\" (" + path + ": " + why +
+        logErrorOnce("TextureCache: cannot load picture \"" + fileOrPath + "\" (" + path + ": " + why +
                 "); showing a magenta placeholder");
         return placeholder();
     }
@@ -89,7 +89,7 @@ void TextureCache::preloadImages(const std::vector<std::string>& filesOrPaths) {
 Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {
     Texture2D* texture = Texture2D::createWithImage(image);
     if (!texture) {
-        logOnce("TextureCache: empty image for \"" + key + "\"; showing a magenta placeholder");
+        logErrorOnce("TextureCache: empty image for \"" + key + "\"; showing a magenta placeholder");
         return placeholder();
     }
     textures_[keyOf(key)] = texture;

@@ -41,7 +41,7 @@ RenderTexture* RenderTexture::create(int width, int height) {
 bool RenderTexture::initWithWidthAndHeight(int width, int height) {
     if (!Node::init()) return false;
     if (width < 1 || height < 1) {
-        log("RenderTexture: size %dx%d is empty; using 1x1", width, height);
+        logError("RenderTexture: size %dx%d is empty; using 1x1", width, height);
         width = std::max(width, 1);
         height = std::max(height, 1);
     }

@@ -48,10 +48,10 @@ bool Atlas::parse(const std::string& text, std::string* error) {
         PendingRegion& p = *pending;
         if (!p.hasOriginal) p.region.original = p.region.rect.size;
         if (p.rotated) {
-            log("atlas: region '%s' is rotated; rotated regions are not supported, skipped", p.region.name.c_str());
+            logError("atlas: region '%s' is rotated; rotated regions are not supported, skipped", p.region.name.c_str());
         } else if (!p.valid || p.region.rect.size.width < 0 || p.region.rect.size.height < 0 ||
                    p.region.rect.origin.x < 0 || p.region.rect.origin.y < 0) {
-            log("atlas: region '%s' has unusable geometry, skipped", p.region.name.c_str());
+            logError("atlas: region '%s' has unusable geometry, skipped", p.region.name.c_str());
         } else if (!byName_.count(p.region.name)) {
             byName_[p.region.name] = regions_.size();
             regions_.push_back(p.region);
@@ -124,12 +124,12 @@ bool Atlas::loadFile(const std::string& fileOrPath) {
     std::string path = files.fullPathForFilename(fileOrPath);
     auto text = files.readText(path);
     if (!text) {
-        log("atlas: cannot read '%s'", fileOrPath.c_str());
+        logError("atlas: cannot read '%s'", fileOrPath.c_str());
         return false;
     }
     std::string error;
     if (!parse(*text, &error)) {
-        log("atlas: '%s' is not a usable atlas: %s", fileOrPath.c_str(), error.c_str());
+        logError("atlas: '%s' is not a usable atlas: %s", fileOrPath.c_str(), error.c_str());
         return false;
     }
     size_t slash = path.rfind('/');

@@ -378,12 +378,12 @@ std::shared_ptr<SkeletonData> SkeletonData::loadFile(const std::string& fileOrPa
     files.noteAssetRequest(fileOrPath);
     auto bytes = files.readText(files.fullPathForFilename(fileOrPath));
     if (!bytes) {
-        log("skeleton: cannot read '%s'", fileOrPath.c_str());
+        logError("skeleton: cannot read '%s'", fileOrPath.c_str());
         return nullptr;
     }
     std::string error;
     auto data = parse(*bytes, scale, &error);
-    if (!data) log("skeleton: '%s' is not a usable skeleton: %s", fileOrPath.c_str(), error.c_str());
+    if (!data) logError("skeleton: '%s' is not a usable skeleton: %s", fileOrPath.c_str(), error.c_str());
     return data;
 }
 

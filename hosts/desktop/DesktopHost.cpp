@@ -52,7 +52,7 @@ bool parseDesktopOptions(int argc, char** argv, DesktopOptions& out, std::string
             const char* v = value();
             if (!v) return false;
             (arg == "--assets" ? out.assets : out.writable) = v;
-        } else if (arg == "--seed" || arg == "--frames") {
+        } else if (arg == "--seed" || arg == "--frames" || arg == "--back-at") {
             const char* v = value();
             int64_t n = 0;
             if (!v) return false;
@@ -63,8 +63,10 @@ bool parseDesktopOptions(int argc, char** argv, DesktopOptions& out, std::string
             if (arg == "--seed") {
                 out.seed = uint64_t(n);
                 out.seeded = true;
-            } else {
+            } else if (arg == "--frames") {
                 out.frames = n;
+            } else {
+                out.backAt = n;
             }
         } else {
             error = "unknown argument '" + arg + "'";
@@ -156,6 +158,14 @@ int DesktopHost::run() {
     const uint64_t frequency = SDL_GetPerformanceFrequency();
     uint64_t deadline = SDL_GetPerformanceCounter();
     for (int64_t frame = 0; !quit_ && (options_.frames < 0 || frame < options_.frames); ++frame) {
+        if (frame == options_.backAt) {
+            // Through the window's own queue, as a key press comes.
+            SDL_Event press{};
+            press.type = SDL_KEYDOWN;
+            press.key.keysym.sym = SDLK_ESCAPE;
+            press.key.windowID = SDL_GetWindowID(window_);
+            SDL_PushEvent(&press);
+        }
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event);
         if (quit_) break;
@@ -254,6 +264,12 @@ void DesktopHost::drawNotices() {
         const SDL_Rect at{(windowW - w) / 2, y, w, h};
         SDL_RenderCopy(renderer_, texture, nullptr, &at);
     }
+}
+
+void DesktopHost::close() {
+    if (quit_) return;
+    engine::log("desktop: the game asked to end; closing the window");
+    quit_ = true;
 }
 
 bool DesktopHost::tapTakenByNotice() { return notices_.tap(wallSeconds()); }
