@@ -43,7 +43,12 @@ Scene* jacketScene() { return StandInWorkshopScene::scene(Item::Jacket); }
 Scene* necklaceScene() { return StandInWorkshopScene::scene(Item::Necklace); }
 
 // trousers: phase_1_paint_color_select (workshops/trousers)
-Scene* trousersScene() { return StandInWorkshopScene::scene(Item::Trousers); }
+}  // namespace
+}  // namespace LaunchTable
+#include "workshops/trousers/phase_1_paint_color_select.h"
+namespace LaunchTable {
+namespace {
+Scene* trousersScene() { return phase_1_paint_color_select::scene(); }
 
 // shoes: Phase07_ShoesView (workshops/shirt_shoes)
 Scene* shoesScene() { return StandInWorkshopScene::scene(Item::Shoes); }

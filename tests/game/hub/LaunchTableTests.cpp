@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "hub/LaunchTable.h"
 #include "hub/StandInWorkshopScene.h"
+#include "workshops/trousers/phase_1_paint_color_select.h"
 #include "shell/Globals.h"
 
 using namespace engine;
@@ -54,9 +55,10 @@ TEST_P(PlayEachOrder, PushesTheDrawnItemsFirstSceneWithItsChooserGlobals) {
         tap(kPlay);
         EXPECT_FALSE(shop->bookOpen());
         EXPECT_FALSE(shop->isKeypadEnabled());
-        ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() != nullptr; }, 2.0));
+        // The trousers row pushes the real fabric chooser; the others a stand-in.
+        ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() || find<phase_1_paint_color_select>(); }, 2.0));
         StandInWorkshopScene* workshop = find<StandInWorkshopScene>();
-        const LaunchTable::Row& row = LaunchTable::rowOf(workshop->item());
+        const LaunchTable::Row& row = LaunchTable::rowOf(workshop ? workshop->item() : LaunchTable::Item::Trousers);
         EXPECT_EQ(row.kind, kinds[i]);
         EXPECT_TRUE(shop->ordered(row.item)) << row.itemName;
         EXPECT_EQ(int(isCapView) + int(isMaflarView) + int(isjecket), row.chooser[0].global ? 1 : 0);

@@ -1,0 +1,69 @@
+#include "shell/CutPathKit.h"
+
+#include <cmath>
+
+#include "engine/actions/PointArray.h"
+#include "engine/base/Random.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
+
+namespace CutPathKit {
+
+engine::Vec2 pointAt(const engine::PointArray* points, int index) {
+    if (!points || points->count() == 0) return {};
+    const auto last = points->count() - 1;
+    const auto i = index < 0 ? 0 : (index > last ? last : index);
+    return points->getControlPointAtIndex(i);
+}
+
+bool within(engine::Vec2 a, engine::Vec2 b, float tolerance) {
+    return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;
+}
+
+void stampBegun(engine::Node* brush) {
+    engine::setColorMask(false, false, false, true);
+    brush->visit();
+    engine::setColorMask(true, true, true, true);
+}
+
+void stampOnce(engine::RenderTexture* cover, engine::Node* brush) {
+    cover->begin();
+    stampBegun(brush);
+    cover->end();
+}
+
+void turnBrush(engine::Node* brush) {
+    brush->setRotation(static_cast<float>(engine::lrand48() % 360));
+}
+
+void strokeBrush(engine::Sprite* brush, engine::RenderTexture* cover, engine::Vec2 from,
+                 engine::Vec2 to, float spacing) {
+    const engine::Vec2 d = to - from;
+    const float length = std::hypot(d.x, d.y);
+    if (length > 1.f) {
+        cover->begin();
+        for (float a = 0.f; a < std::floor(length); a += spacing) {
+            brush->setPosition(from + d * (a / length));
+            turnBrush(brush);
+            stampBegun(brush);
+        }
+        cover->end();
+        brush->setPosition(to);
+    }
+}
+
+bool boxMeets(const engine::PointArray* points, int index, const engine::Rect& brushBox,
+              const MatchParams& params) {
+    const engine::Vec2 p = pointAt(points, index);
+    const float h = params.pointBox / 2.f;
+    return engine::Rect(p.x - h, p.y - h, params.pointBox, params.pointBox).intersectsRect(brushBox);
+}
+
+bool comesNearer(const engine::PointArray* points, int index, engine::Vec2 touchNow,
+                 engine::Vec2 touchBefore) {
+    const engine::Vec2 next = pointAt(points, index);
+    const engine::Vec2 a = next - touchNow, b = next - touchBefore;
+    return std::hypot(a.x, a.y) <= std::hypot(b.x, b.y);
+}
+
+}  // namespace CutPathKit

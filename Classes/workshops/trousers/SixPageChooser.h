@@ -1,0 +1,72 @@
+// The six-page chooser both scenes at the head of the trousers chain are built on: six paper
+// pages fly in from the sides to a grid of three by two, each showing one picture; one tap on a
+// page settles the choice and moves the chain on. What the two choosers differ in is their
+// ChooserConfig.
+//
+// Timeline from creation: 0.5 s the intro voice; 1.0 s touch on; 1.5 s back key on; the pages
+// are at rest 1.8 s after the start. A tap on a page: its sound, the choice stored, the
+// tool-done burst 100 units below it, the page wiggling, touch off and `navigation` after the
+// scene's delay.
+#pragma once
+#include <array>
+
+#include "shell/SceneKit.h"
+
+namespace engine {
+class Sprite;
+}
+
+struct ChooserConfig {
+    SceneKit::StartConfig start;
+    /// The picture on page i ("%d" filled with i).
+    const char* pictureFormat;
+    /// The intro voice: after 0.5 s, each clip for its time (the second may be null).
+    const char* voice1;
+    float voice1Seconds;
+    const char* voice2;
+    float voice2Seconds;
+    /// All sound effects still playing are stopped at the start (the second chooser).
+    bool stopEffectsAtStart;
+    /// The pictures are tinted with the fabric chosen before, and R, G, B set to it.
+    bool tintWithFabric;
+    /// The tap stores the page in check_cloth_main_paint too (the style).
+    bool storesStyle;
+    float navigationDelay;
+};
+
+/// The colour of fabric 1 to 6 (the fabric table); false for any other number.
+bool fabricColour(int fabric, engine::Color3B& colour);
+
+template <class T>
+class SixPageChooser : public SceneKit::Screen<T> {
+public:
+    static constexpr float kScalX = 0.8f;
+    static constexpr engine::Vec2 kPageAnchor{0.45f, 0.98f};
+    static constexpr engine::Vec2 kPicturePlace{77.f, 120.f};
+    struct PageRow {
+        engine::Vec2 start, place;
+        float swing, rock1, rock2;
+    };
+    static constexpr PageRow kPages[6] = {
+        {{-500, 663}, {225, 663}, 30, -5, 5},  {{-300, 663}, {547, 663}, 30, -5, 5},
+        {{-100, 663}, {827, 663}, 30, -5, 5},  {{1100, 400}, {229, 400}, -30, 5, -5},
+        {{1300, 400}, {547, 400}, -30, 5, -5}, {{1500, 400}, {827, 400}, -30, 5, -5},
+    };
+
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    /// The one-shot step to the next scene of the chain.
+    virtual void navigation(float dt) = 0;
+
+    engine::Sprite* background = nullptr;
+    std::array<engine::Sprite*, 7> pages{};        // 1 to 6
+    std::array<engine::Sprite*, 7> page_items{};   // 1 to 6
+
+protected:
+    bool initChooser(const ChooserConfig& config);
+    void pick(int page);
+
+    const ChooserConfig* config_ = nullptr;
+    SceneKit::HitTable touchTable_;
+};

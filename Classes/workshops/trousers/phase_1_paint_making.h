@@ -1,0 +1,176 @@
+// The trousers making scene (scene code 102): ironing the creased cloth zone by zone, cutting it
+// along the recorded path of the chosen style in four segments, stitching it on the sewing
+// machine, and the photo finale with design book 1, whose OK pops back to the hub.
+//
+// Timeline from creation: 0.5 s "TIME TO IRON THE FABRIC .mp3" (2.0 s); 1.0 s the iron at rest;
+// 1.5 s back key on; 2.0 s touch on.
+// Ironing: a drag that begins on the iron counts at most one new zone a move; the tenth ends
+// it: the iron leaves, the cloth turns smooth, set_array_point loads the style's path,
+// +1.0 s "TIME TO CUT THE FABRIC .mp3".
+// Cutting, per segment: a touch on a marker starts the hint (one recorded point a frame, the
+// markers shown as it passes); the finger cuts where it meets the points in order; the segment's
+// end drops the off-cut (+0.2 s) and readies the next piece (+1.0 s). After segment 4: touch
+// off, +1.0 s "TIME TO STITCH THE BOTTOMS .mp3", +2.0 s touch on and set_array_point (7) opens
+// the machine: +1.0 s touch on, +3.0 s the hand hint.
+// Stitching: grabbing the cloth ticks every 0.2 s; dot 83 or later under the needle ends it:
+// the next button pressable, +1.0 s touch on, +1.0 s "WOW THE BOTTOMS ARE READY .mp3".
+// Photo: the next button, +2.0 s capture (the flash, "Image_Save.png", the design book).
+#pragma once
+#include <array>
+#include <string>
+
+#include "engine/base/Math.h"
+#include "shell/CutPathKit.h"
+#include "shell/PhotoFinale.h"
+#include "shell/SceneKit.h"
+
+namespace engine {
+class LayerColor;
+class DrawNode;
+class ParticleSystem;
+class PointArray;
+class ProgressTimer;
+class RenderTexture;
+class Sprite;
+}  // namespace engine
+
+class Ph18_bookView;
+class SettingPannel;
+/// This scene's settings overlay and its design book.
+extern SettingPannel* setting_pant_make;
+extern Ph18_bookView* book1;
+
+class phase_1_paint_making : public SceneKit::Screen<phase_1_paint_making> {
+public:
+    static constexpr int kMarkers = 40;
+    static constexpr int kZones = 10;
+    static constexpr int kStitchDots = 85;
+    static const SceneKit::StartConfig kStart;
+    static const PhotoFinaleConfig kFinale;
+
+    ~phase_1_paint_making() override;
+    bool init() override;
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+
+    // --- timers and stage operations
+    void set_touch(float dt);
+    void ironvar(float dt);
+    void ironparticlereset(float dt);
+    void capture(float dt);
+    /// Loads the style in check_cloth_main_paint (1 to 6) or opens the sewing machine (7).
+    void set_array_point(float dt = 0.f);
+    void reset();
+    void reset_hint();
+    void out_of_pos_cut();
+    void drawTexture();
+    void drawTexture_hint();
+    void MovePencil(float dt);
+    void set_hint_cut(float dt);
+    void out_dummy_position(float dt = 0.f);
+    void chnage_cloth_dummy(float dt);
+    void cut_sound(float dt);
+    void set_layer_machine();
+    void continue_move_layer(float dt);
+    void indication_pos(float dt = 0.f);
+
+    /// The style table the cut runs on (null outside styles 1 to 6).
+    const CutPathKit::PathTable* styleTable() const;
+
+    // --- scene and photo finale
+    engine::Sprite* background = nullptr;
+    engine::Sprite* background_2 = nullptr;
+    std::array<engine::Sprite*, 9> bg_objects{};   // 1 to 8
+    engine::Sprite* next_button = nullptr;
+
+    // --- ironing
+    int cut_stage = 0;
+    engine::Sprite* cloth = nullptr;
+    engine::Sprite* iron = nullptr;
+    engine::Sprite* iron_part = nullptr;
+    engine::ParticleSystem* iron_smoke = nullptr;
+    engine::Sprite* probeSprite = nullptr;
+    std::array<int, kZones> iron_zone_done{};
+    int ironed_zones = 0;
+    unsigned iron_sound_id = 0;
+    uint8_t iron_sound_busy = 0;
+    uint8_t smoke_busy = 0;
+
+    // --- cutting
+    engine::Sprite* cut_cloth = nullptr;
+    engine::Sprite* white_cut_image = nullptr;
+    engine::Sprite* white_full_image = nullptr;
+    engine::Sprite* cloth_dummy = nullptr;
+    std::array<engine::Sprite*, kMarkers> cut_markers{};
+    engine::Sprite* cut_brush = nullptr;
+    engine::RenderTexture* cut_texture = nullptr;
+    engine::Sprite* hint_brush = nullptr;
+    engine::RenderTexture* hint_texture = nullptr;
+    engine::PointArray* mypointarray = nullptr;    // retained
+    std::array<int, 6> count_point{};              // entries 1 to 5
+    int img_no = 1;
+    int segment_no = 1;
+    int Start_Point_No = 0;
+    int check_point = 0;
+    int myindex = 0;
+    engine::Vec2 hint_from, hint_to;
+    engine::Vec2 brush_last, brush_point, touch_now, touch_before;
+    int cut_active = 0;
+    int cut_sound_pending = 0;
+    unsigned cut_sound_id = 0;
+    int move_count = 0;
+    int point_count = 0;
+
+    // --- sewing machine
+    engine::LayerColor* layer_machine = nullptr;
+    engine::Sprite* machine_cloth = nullptr;
+    std::array<engine::Sprite*, 3> machine_lines{};
+    engine::PointArray* stitch_points = nullptr;   // retained
+    engine::DrawNode* stitch_draw = nullptr;
+    std::array<engine::Sprite*, kStitchDots + 1> stitch_dots{};   // 1 to 85
+    engine::Sprite* machine = nullptr;
+    engine::Sprite* machine_part2 = nullptr;
+    engine::Sprite* machine_part3 = nullptr;
+    engine::Sprite* needle_mark = nullptr;
+    engine::Rect needle_rect;
+    engine::Sprite* machine_probe = nullptr;
+    engine::Vec2 last_machine_touch;
+    float cloth_advance = 0.f;
+    float layer_anchor_y = 0.75f;
+    float stitch_progress = 3.3f;
+    int machine_ready = 0;
+    int machine_running = 0;
+    unsigned machine_sound_id = 0;
+    engine::Sprite* progress_bar_bg = nullptr;
+    engine::ProgressTimer* progress_bar = nullptr;
+    engine::Sprite* hand_hint = nullptr;
+
+private:
+    void buildIroning();
+    void buildCutting();
+    void ironMove();
+    void endIroning();
+    void releaseIron();
+    void startHintOnMarker();
+    void cutStroke();
+    void meetPoint(int index, float fraction);
+    void segmentEnd();
+    void pathDone();
+    void placeSegmentMarkers(int segment);
+    void liftStroke();
+    void grabCloth();
+    void steer();
+    void releaseMachine();
+    void finishStitching();
+    void pressNext();
+    void breathe();
+    void runMachineAnimation(float perFrame);
+    void stopMachine();
+    /// A picture named by the style's digit and a number ("phase_1_paint_%d_cut_main_%d.png").
+    std::string stylePicture(const char* format, int number) const;
+    /// The style's cut-line picture ("cut") or full-line picture ("full") of a segment.
+    std::string segmentPicture(const char* kind, int segment) const;
+
+    SceneKit::HitTable touchTable_;
+};
