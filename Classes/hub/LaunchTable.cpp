@@ -32,12 +32,18 @@ namespace {
 // belt: Ph6_beltView (workshops/belt_necklace)
 Scene* beltScene() { return StandInWorkshopScene::scene(Item::Belt); }
 
-// cap, muffler and jacket: the garment chooser PH12_CAPVIEW (workshops/knitwear)
-Scene* capScene() { return StandInWorkshopScene::scene(Item::Cap); }
+// cap, muffler and jacket: the garment chooser PH12_CAPVIEW (workshops/knitwear), which reads
+// the item flags the row stores.
+}  // namespace
+}  // namespace LaunchTable
+#include "workshops/knitwear/PH12_CAPVIEW.h"  // (here, so the block stays one piece)
+namespace LaunchTable {
+namespace {
+Scene* capScene() { return PH12_CAPVIEW::scene(); }
 
-Scene* mufflerScene() { return StandInWorkshopScene::scene(Item::Muffler); }
+Scene* mufflerScene() { return PH12_CAPVIEW::scene(); }
 
-Scene* jacketScene() { return StandInWorkshopScene::scene(Item::Jacket); }
+Scene* jacketScene() { return PH12_CAPVIEW::scene(); }
 
 // necklace: ph_8_jewelley_new_making (workshops/belt_necklace)
 Scene* necklaceScene() { return StandInWorkshopScene::scene(Item::Necklace); }

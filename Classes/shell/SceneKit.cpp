@@ -92,6 +92,12 @@ std::string numbered(const char* pattern, int n) {
     return name;
 }
 
+std::string numbered(const char* pattern, int a, int b) {
+    char name[256];
+    std::snprintf(name, sizeof name, pattern, a, b);
+    return name;
+}
+
 void retexture(engine::Sprite* sprite, const std::string& file) {
     if (sprite) sprite->setTexture(engine::TextureCache::getInstance()->addImage(file));
 }

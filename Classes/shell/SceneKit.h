@@ -62,6 +62,8 @@ namespace SceneKit {
 struct DesignFactors {
     float x = 1.f, y = 1.f;
     float mean() const { return (x + y) / 2.f; }
+    /// A point of the design canvas on the window, axis by axis.
+    engine::Vec2 point(engine::Vec2 design) const { return {design.x * x, design.y * y}; }
 };
 DesignFactors designFactors();
 
@@ -126,6 +128,8 @@ engine::Sprite* placeSprite(engine::Node* parent, const SpriteRow& row);
 
 /// A numbered asset name: `pattern` ("ph10_obj%d.png") with `n` for its one "%d".
 std::string numbered(const char* pattern, int n);
+/// The same for a name of two numbers ("cap_%d_p%d.png"): `a` for the first "%d", `b` for the second.
+std::string numbered(const char* pattern, int a, int b);
 
 /// Shows another picture on the sprite (through the texture cache); the sprite keeps its place,
 /// size and z.

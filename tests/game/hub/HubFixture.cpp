@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "engine/director/TransitionScene.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
@@ -23,6 +24,12 @@ void HubFixture::SetUp() {
 }
 
 bool HubFixture::onHub() const { return hub() != nullptr && Director::getInstance()->getSceneCount() == 1; }
+
+bool HubFixture::workshopOnTop() const {
+    Director* director = Director::getInstance();
+    return director->getSceneCount() == 2 &&
+           dynamic_cast<engine::TransitionScene*>(director->getRunningScene()) == nullptr;
+}
 
 Vec2 HubFixture::bubbleMiddle(const Node* bubble) {
     // Bubbles grow from their lower-left corner to 0.4 of the 256 x 240 picture.

@@ -21,6 +21,9 @@ protected:
     levelscreen* hub() const { return content<levelscreen>(); }
     /// Whether the shop is the only scene and on screen.
     bool onHub() const;
+    /// Whether an item's first scene (a stand-in or a real workshop's) has been pushed over the
+    /// shop and is on screen, its iris done.
+    bool workshopOnTop() const;
     /// The middle of a bubble grown to its full size.
     static engine::Vec2 bubbleMiddle(const engine::Node* bubble);
     /// Runs frames until the predicate holds or `limit` seconds passed; true when it held.

@@ -55,10 +55,16 @@ TEST_P(PlayEachOrder, PushesTheDrawnItemsFirstSceneWithItsChooserGlobals) {
         tap(kPlay);
         EXPECT_FALSE(shop->bookOpen());
         EXPECT_FALSE(shop->isKeypadEnabled());
-        // The trousers row pushes the real fabric chooser; the others a stand-in.
-        ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() || find<phase_1_paint_color_select>(); }, 2.0));
-        StandInWorkshopScene* workshop = find<StandInWorkshopScene>();
-        const LaunchTable::Row& row = LaunchTable::rowOf(workshop ? workshop->item() : LaunchTable::Item::Trousers);
+        ASSERT_TRUE(runUntil([&] { return workshopOnTop(); }, 2.0));
+        // A stand-in names its item; a real first scene is told by the chooser global its row set.
+        const LaunchTable::Row* found = nullptr;
+        if (StandInWorkshopScene* workshop = find<StandInWorkshopScene>()) found = &LaunchTable::rowOf(workshop->item());
+        if (!found && find<phase_1_paint_color_select>()) found = &LaunchTable::rowOf(LaunchTable::Item::Trousers);
+        for (const LaunchTable::Row& candidate : LaunchTable::rows())
+            if (!found && candidate.kind == kinds[i] && candidate.chooser[2].global && *candidate.chooser[2].global)
+                found = &candidate;
+        ASSERT_NE(found, nullptr);
+        const LaunchTable::Row& row = *found;
         EXPECT_EQ(row.kind, kinds[i]);
         EXPECT_TRUE(shop->ordered(row.item)) << row.itemName;
         EXPECT_EQ(int(isCapView) + int(isMaflarView) + int(isjecket), row.chooser[0].global ? 1 : 0);

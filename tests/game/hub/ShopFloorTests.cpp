@@ -63,7 +63,7 @@ TEST_F(ShopFloor, TheBooksButtonsDoNothingOnceItIsClosed) {
     const int accessoryCustomer = customerOf(3);
     tap(bubbleMiddle(shop->accessoryBubble));
     tap(kPlay);  // the book closes, the workshop comes
-    ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() != nullptr; }, 2.0));
+    ASSERT_TRUE(runUntil([&] { return workshopOnTop(); }, 2.0));
     seconds(1.6);
     game->back();
     ASSERT_TRUE(runUntil([&] { return onHub(); }, 2.0));
@@ -192,7 +192,7 @@ TEST_F(ShopFloor, TheBackKeyWorksAgainAfterEveryWayBack) {
     tap(bubbleMiddle(shop->accessoryBubble));
     tap(kPlay);
     EXPECT_FALSE(shop->isKeypadEnabled());
-    ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() != nullptr; }, 2.0));
+    ASSERT_TRUE(runUntil([&] { return workshopOnTop(); }, 2.0));
     seconds(1.6);
     game->back();
     EXPECT_EQ(check_main_level, 1);
@@ -229,7 +229,7 @@ TEST_F(ShopFloor, TheAdvertIsAskedOnceAtTheStartAndOnceAfterEachReturnThatCleare
     // A return through a back key leaves the mark: no advert.
     tap(bubbleMiddle(shop->accessoryBubble));
     tap(kPlay);
-    ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() != nullptr; }, 2.0));
+    ASSERT_TRUE(runUntil([&] { return workshopOnTop(); }, 2.0));
     seconds(1.6);
     game->back();
     ASSERT_TRUE(runUntil([&] { return onHub(); }, 2.0));
