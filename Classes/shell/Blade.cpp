@@ -35,8 +35,7 @@ void f1(const Vec2& a, const Vec2& b, float d, Vec2& first, Vec2& second) {
 }
 
 Blade* Blade::bladeWithMaximumPoint(int limit) {
-    auto* blade = new Blade();
-    return SceneKit::autoreleasedIf(blade, blade->init() && blade->initWithMaximumPoint(limit));
+    return engine::createWith<Blade>([&](Blade& blade) { return blade.init() && blade.initWithMaximumPoint(limit); });
 }
 
 bool Blade::initWithMaximumPoint(int limit) {

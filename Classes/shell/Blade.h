@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Create.h"
 #include "engine/base/Ref.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture2D.h"
@@ -62,6 +63,7 @@ public:
 
 protected:
     Blade() = default;
+    friend struct engine::Construct;
 
 private:
     engine::Vec2 pointAt(size_t index) const;

@@ -32,9 +32,7 @@ std::string urlEncode(const std::string& text) {
 
 }  // namespace
 
-GoogleAnalytics* GoogleAnalytics::create() { return SceneKit::initialised(new GoogleAnalytics()); }
 
-engine::Scene* GoogleAnalytics::scene() { return SceneKit::sceneWith(create()); }
 
 GoogleAnalytics::~GoogleAnalytics() = default;
 

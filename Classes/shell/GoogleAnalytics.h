@@ -10,17 +10,15 @@
 #include <string>
 
 #include "engine/scene/Layer.h"
+#include "shell/SceneKit.h"
 
 namespace engine {
 struct HttpResponse;
 class Scene;
 }
 
-class GoogleAnalytics : public engine::Layer {
+class GoogleAnalytics : public SceneKit::Screen<GoogleAnalytics, engine::Layer> {
 public:
-    static GoogleAnalytics* create();
-    /// A scene holding one analytics layer (nothing uses it).
-    static engine::Scene* scene();
     ~GoogleAnalytics() override;
     bool init() override;
 
@@ -33,8 +31,6 @@ public:
 
     static constexpr const char* kRequestTag = "POST test1";
 
-protected:
-    GoogleAnalytics() = default;
     void createActor() {}
 };
 

@@ -6,15 +6,14 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
-#include "engine/scene/RenderTexture.h"
+#include "engine/render/Image.h"
+#include "shell/PhotoCapture.h"
 #include "engine/scene/Sprite.h"
 #include "shell/SceneKit.h"
 
 using namespace engine;
 
-HelloWorld* HelloWorld::create() { return SceneKit::initialised(new HelloWorld()); }
 
-Scene* HelloWorld::scene() { return SceneKit::sceneWith(create()); }
 
 bool HelloWorld::init() {
     if (!Layer::init()) return false;
@@ -42,12 +41,8 @@ bool HelloWorld::init() {
 void HelloWorld::menuCloseCallback(Ref* sender) {
     (void)sender;
     Node* screen = getParent() ? getParent() : this;
-    RenderTexture* picture = RenderTexture::create(768, 1024);
-    picture->setPosition(384.f, 512.f);
-    picture->begin();
-    screen->visit();
-    picture->end();
-    picture->saveToFile("Image_Save.png");
-    const std::string path = FileUtils::instance().getWritablePath() + "Image_Save.png";
+    RefPtr<Image> picture = PhotoCapture::take({screen}, 768, 1024);
+    PhotoCapture::save(picture.get(), PhotoCapture::kPhotoFile);
+    const std::string path = FileUtils::instance().getWritablePath() + PhotoCapture::kPhotoFile;
     log("%s", path.c_str());
 }

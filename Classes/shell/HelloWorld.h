@@ -2,18 +2,14 @@
 // button saves a picture of the screen as "Image_Save.png" in the writable folder.
 #pragma once
 #include "engine/scene/Layer.h"
+#include "shell/SceneKit.h"
 #include "engine/scene/Scene.h"
 
-class HelloWorld : public engine::Layer {
+class HelloWorld : public SceneKit::Screen<HelloWorld, engine::Layer> {
 public:
-    static HelloWorld* create();
-    /// A scene holding a new HelloWorld layer (autoreleased).
-    static engine::Scene* scene();
 
     bool init() override;
     /// Draws the scene into a 768 x 1024 picture and saves it.
     void menuCloseCallback(engine::Ref* sender);
 
-protected:
-    HelloWorld() = default;
 };

@@ -27,9 +27,7 @@ Sprite* makeHintSprite(const char* file) {
 
 }  // namespace
 
-HintAnimation* HintAnimation::create() { return SceneKit::initialised(new HintAnimation()); }
 
-Scene* HintAnimation::scene() { return SceneKit::sceneWith(create()); }
 
 bool HintAnimation::init() {
     if (!Layer::init()) return false;
@@ -117,10 +115,6 @@ void HintAnimation::BlinkHint(const Vec2& point, float delay) {
     startBlinking(point);
 }
 
-void HintAnimation::keepTouch(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) touchPoint_ = convertTouchToNodeSpace(touches.front());
-}
-
-void HintAnimation::onTouchesBegan(const std::vector<Touch*>& touches) { keepTouch(touches); }
-void HintAnimation::onTouchesMoved(const std::vector<Touch*>& touches) { keepTouch(touches); }
-void HintAnimation::onTouchesEnded(const std::vector<Touch*>& touches) { keepTouch(touches); }
+void HintAnimation::onTouchesBegan(const std::vector<Touch*>& touches) { SceneKit::keepTouch(*this, touches, touchPoint_); }
+void HintAnimation::onTouchesMoved(const std::vector<Touch*>& touches) { SceneKit::keepTouch(*this, touches, touchPoint_); }
+void HintAnimation::onTouchesEnded(const std::vector<Touch*>& touches) { SceneKit::keepTouch(*this, touches, touchPoint_); }

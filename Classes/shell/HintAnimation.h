@@ -6,19 +6,18 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Layer.h"
+#include "shell/SceneKit.h"
 
 namespace engine {
 class Scene;
 class Sprite;
 }
 
-class HintAnimation : public engine::Layer {
+class HintAnimation : public SceneKit::Screen<HintAnimation, engine::Layer> {
 public:
     static constexpr const char* kHandFile = "Indication_Hand.png";
     static constexpr const char* kRingFile = "Indication2.png";
 
-    static HintAnimation* create();
-    static engine::Scene* scene();
     bool init() override;
 
     /// After `delay` the ring shows at `point` and pulses between 0.3 and 0.8 until hidden.
@@ -44,11 +43,8 @@ public:
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
 
-protected:
-    HintAnimation() = default;
 
 private:
-    void keepTouch(const std::vector<engine::Touch*>& touches);
     void park(engine::Sprite* sprite);
     void startBlinking(const engine::Vec2& point);
 

@@ -49,7 +49,6 @@ void LanguageSelection::setTitleFactory(TitleFactory factory) { g_titleFactory =
 
 engine::Scene* LanguageSelection::makeTitleScene() { return g_titleFactory ? g_titleFactory() : StandInTitleScene::scene(); }
 
-LanguageSelection* LanguageSelection::create() { return SceneKit::initialised(new LanguageSelection()); }
 
 LanguageSelection::~LanguageSelection() {
     // The globals must not outlive the popup they point at.

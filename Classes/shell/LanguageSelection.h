@@ -7,6 +7,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Layer.h"
+#include "shell/SceneKit.h"
 
 namespace engine {
 class Menu;
@@ -39,7 +40,7 @@ int languageCodeIndex(std::string_view code);
 /// The language popup: eleven flags and a close button over a dimmer. A flag stores the choice,
 /// tells the host and restarts at the title through the round iris; close parks the popup off
 /// the canvas.
-class LanguageSelection : public engine::Layer {
+class LanguageSelection : public SceneKit::Screen<LanguageSelection, engine::Layer> {
 public:
     static constexpr int kDimmerTag = 1000;
     static constexpr int kCloseTag = 1001;
@@ -48,7 +49,6 @@ public:
     /// Where close and the flags park the popup.
     static constexpr float kParkedX = 564654592.f, kParkedY = 56456456.f;
 
-    static LanguageSelection* create();
     ~LanguageSelection() override;
     bool init() override;
 
@@ -63,8 +63,6 @@ public:
     static void setTitleFactory(TitleFactory factory);
     static engine::Scene* makeTitleScene();
 
-protected:
-    LanguageSelection() = default;
 
 private:
     engine::Size winSize_;

@@ -11,7 +11,6 @@
 #include "engine/director/Touch.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Image.h"
-#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -19,7 +18,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/Globals.h"
 #include "shell/LanguageSelection.h"
-#include "shell/PhotoFinale.h"
+#include "shell/PhotoCapture.h"
 #include "shell/SceneKit.h"
 #include "shell/SceneSwitch.h"
 #include "shell/StandInHubScene.h"
@@ -106,9 +105,7 @@ int Mainscreen::languageForDeviceIndex(int index) {
     return kLanguageEnglish;
 }
 
-Mainscreen* Mainscreen::create() { return SceneKit::initialised(new Mainscreen()); }
 
-Scene* Mainscreen::scene() { return SceneKit::sceneWith(create()); }
 
 bool Mainscreen::init() {
     if (!Layer::init()) return false;
@@ -137,12 +134,7 @@ void Mainscreen::pickLanguage() {
     engine::log("LanguageID IsLocalAppLanguage false %d", LanguageID);
 }
 
-void Mainscreen::resetOutfit() {
-    iscapvisible = isgogglevisible = isobjvisible = isdressvisible = false;
-    iscome_dressupview = 0;
-    CAP_var = Goggle_var = Object_var = Dress_var = 0;
-    Issizeviewopen = false;
-}
+void Mainscreen::resetOutfit() { resetSharedState(StateGroup::Outfit); }
 
 // --- the scene
 
@@ -163,6 +155,7 @@ void Mainscreen::buildScene() {
 
     buildGirls();
     buildControls();
+    buildTouchTable();
 }
 
 void Mainscreen::buildGirls() {
@@ -305,34 +298,35 @@ void Mainscreen::MultiLanguage_Action(float) {
 
 // --- touches
 
-void Mainscreen::keepTouch(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) touchPoint_ = convertTouchToNodeSpace(touches.front());
-}
-
 void Mainscreen::pulse(Sprite* sprite, float restX, float restY) {
     sprite->runAction(Sequence::create(ScaleTo::create(0.1f, 1.1f, 1.1f), ScaleTo::create(0.1f, restX, restY), nullptr));
 }
 
+void Mainscreen::buildTouchTable() {
+    using SceneKit::inBox;
+    // The share does not end the dispatch: a tap there still reaches the play button's test.
+    touchTable_ = {
+        {"title", [this](const Vec2& p) { return inBox(titlePicture_, p); }, [this] { tapTitle(); }},
+        {"share", [this](const Vec2& p) { return inBox(shareButton_, p); }, [this] { shareTitle(); }, true},
+        {"play", [this](const Vec2& p) { return inBox(playButton_, p); }, [this] { pressPlay(); }},
+        {"sound", [this](const Vec2& p) { return inBox(soundButton_, p); },
+         [this] {
+             pulse(soundButton_, scalX, 1.0f);
+             AudioEngine::getInstance()->playEffect(kClickSound);
+             Sound_Action();
+         }},
+        {"language", [this](const Vec2& p) { return inBox(languageButton_, p); },
+         [this] {
+             pulse(languageButton_, scalX, 1.0f);
+             AudioEngine::getInstance()->playEffect(kClickSound);
+             scheduleOnce(schedule_selector(Mainscreen::MultiLanguage_Action), 0.3f);
+         }},
+    };
+}
+
 void Mainscreen::onTouchesBegan(const std::vector<Touch*>& touches) {
-    if (touches.empty()) return;
-    keepTouch(touches);
-    if (titlePicture_->getBoundingBox().containsPoint(touchPoint_)) {
-        tapTitle();
-        return;
-    }
-    // The share does not end the tests: a tap there still reaches the play button's test.
-    if (shareButton_->getBoundingBox().containsPoint(touchPoint_)) shareTitle();
-    if (playButton_->getBoundingBox().containsPoint(touchPoint_)) {
-        pressPlay();
-    } else if (soundButton_->getBoundingBox().containsPoint(touchPoint_)) {
-        pulse(soundButton_, scalX, 1.0f);
-        AudioEngine::getInstance()->playEffect(kClickSound);
-        Sound_Action();
-    } else if (languageButton_->getBoundingBox().containsPoint(touchPoint_)) {
-        pulse(languageButton_, scalX, 1.0f);
-        AudioEngine::getInstance()->playEffect(kClickSound);
-        scheduleOnce(schedule_selector(Mainscreen::MultiLanguage_Action), 0.3f);
-    }
+    if (!SceneKit::keepTouch(*this, touches, touchPoint_)) return;
+    touchTable_.dispatch(touchPoint_);
 }
 
 void Mainscreen::tapTitle() {
@@ -351,23 +345,16 @@ void Mainscreen::shareTitle() {
 
     // The picture leaves out the play and share buttons and is drawn upright at full height.
     const Size win = Director::getInstance()->getWinSize();
-    RefPtr<RenderTexture> shot = RenderTexture::create(int(win.width), int(win.height));
-    shot->setPosition(Vec2(win.width / 2.f, win.height / 2.f));
     Scene* running = Director::getInstance()->getRunningScene();
     playButton_->setVisible(false);
     shareButton_->setVisible(false);
     const float runningScaleY = running ? running->getScaleY() : 1.f;
     if (running) running->setScaleY(1.0f);
-    shot->begin();
-    if (running) running->visit();
-    shot->end();
+    RefPtr<Image> picture = PhotoCapture::take({running}, int(win.width), int(win.height));
     if (running) running->setScaleY(runningScaleY);
     playButton_->setVisible(true);
     shareButton_->setVisible(true);
-
-    // A picture that could not be written is not handed to the host: it would share a stale file.
-    RefPtr<Image> picture = shot->getImage();
-    if (PhotoFinale::savePicture(picture.get(), kShareFile)) demoClass::Open_Share_Sheet();
+    PhotoCapture::saveAndShare(picture.get());
 }
 
 void Mainscreen::pressPlay() {
@@ -402,12 +389,12 @@ void Mainscreen::Sound_Action() {
 }
 
 void Mainscreen::onTouchesMoved(const std::vector<Touch*>& touches) {
-    keepTouch(touches);
+    SceneKit::keepTouch(*this, touches, touchPoint_);
     engine::log("TOuches Moved pt(POSX*%2.0f,POSY*%2.0f)", touchPoint_.x, touchPoint_.y);
 }
 
 void Mainscreen::onTouchesEnded(const std::vector<Touch*>& touches) {
-    keepTouch(touches);
+    SceneKit::keepTouch(*this, touches, touchPoint_);
     engine::log("pt(POSX*%2.0f,POSY*%2.0f)", touchPoint_.x, touchPoint_.y);
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Layer.h"
+#include "shell/SceneKit.h"
 
 namespace engine {
 class ParticleSystem;
@@ -20,17 +21,14 @@ class SkeletonAnimation;
 class Sprite;
 }
 
-class Mainscreen : public engine::Layer {
+class Mainscreen : public SceneKit::Screen<Mainscreen, engine::Layer> {
 public:
     static constexpr const char* kJingle = "Seamlark.mp3";
     static constexpr const char* kClickSound = "Other button.mp3";
-    static constexpr const char* kShareFile = "Image_Save.png";
     static constexpr float kIrisSeconds = 1.5f;
     static constexpr int kGirls = 3;
     static constexpr int kNoteEmitters = 3;
 
-    static Mainscreen* create();
-    static engine::Scene* scene();
     bool init() override;
 
     /// The device-language index (of the language table) to the game language: ten languages
@@ -72,8 +70,6 @@ public:
     int titleVoiceState() const { return titleVoiceState_; }
     bool girlBusy(int i) const { return girlBusy_[i]; }
 
-protected:
-    Mainscreen() = default;
 
 private:
     void pickLanguage();
@@ -82,16 +78,17 @@ private:
     void buildGirls();
     void buildControls();
     void startTimers();
-    void keepTouch(const std::vector<engine::Touch*>& touches);
     void tapTitle();
     void shareTitle();
     void pressPlay();
+    void buildTouchTable();
     void pulse(engine::Sprite* sprite, float restX, float restY);
     void setNotesRunning(bool on);
     /// Queues one random row of clips on a girl and holds her busy for the row's time.
     void queueExpression(int girl, uint32_t draw, engine::SelSchedule finish);
 
     engine::Vec2 touchPoint_;
+    SceneKit::HitTable touchTable_;
     engine::Sprite* background_ = nullptr;  // children of the layer
     engine::Sprite* titlePicture_ = nullptr;
     engine::Sprite* playButton_ = nullptr;

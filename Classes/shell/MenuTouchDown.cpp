@@ -34,13 +34,7 @@ MenuTouchDown::MenuTouchDown() {
 
 template <class M>
 M* MenuTouchDown::make(const std::vector<MenuItem*>& items) {
-    auto* menu = new M();
-    if (!menu->initWithItems(items)) {
-        menu->release();
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return engine::createWith<M>([&](M& menu) { return menu.initWithItems(items); });
 }
 
 MenuTouchDown* MenuTouchDown::create() { return make<MenuTouchDown>({}); }
@@ -82,12 +76,12 @@ void MenuTouchDown::onTouchMoved(Touch* touch) {
 void MenuTouchDown::onTouchEnded(Touch* touch) {
     if (!claimed_) engine::log("MenuTouchDown: release while not tracking a touch");
     endedY_ = truncatedY(touch);
-    finishTouch(touch, activationsForRelease(touch->getLocation().y));
+    finishTouch(touch, releaseTestsHolding(touch->getLocation().y) > 0);
 }
 
 void MenuTouchDown::onTouchCancelled(Touch* touch) {
     if (!claimed_) engine::log("MenuTouchDown: cancel while not tracking a touch");
-    finishTouch(touch, 0);
+    finishTouch(touch, false);
 }
 
 void MenuTouchDown::onExit() {
@@ -96,7 +90,7 @@ void MenuTouchDown::onExit() {
     Menu::onExit();
 }
 
-int MenuTouchDown::activationsForRelease(float releaseY) const {
+int MenuTouchDown::releaseTestsHolding(float releaseY) const {
     const float h = windowHeight();
     int times = 0;
     if (releaseY > h * 200.f / 1024.f && releaseY < h * 800.f / 1024.f) ++times;
@@ -105,18 +99,18 @@ int MenuTouchDown::activationsForRelease(float releaseY) const {
     return times;
 }
 
-void MenuTouchDown::finishTouch(Touch* touch, int times) {
+void MenuTouchDown::finishTouch(Touch* touch, bool fire) {
     MenuItem* item = getSelectedItem();
     // The item may have left the menu since it was selected.
     if (item && std::find(children_.begin(), children_.end(), item) == children_.end()) item = nullptr;
     // The stock cancel shows the item unselected and returns the menu to waiting, firing nothing.
     Menu::onTouchCancelled(touch);
     claimed_ = false;
-    if (!item || !isEnabled() || times == 0) return;
+    if (!item || !isEnabled() || !fire) return;
     // A callback may remove this menu (and its item) from the scene: keep both until we are done.
     retain();
     item->retain();
-    for (int i = 0; i < times; ++i) item->activate();
+    item->activate();
     item->release();
     release();
 }
@@ -141,7 +135,7 @@ MenuTouchDown1* MenuTouchDown1::createWithArray(const std::vector<MenuItem*>& it
     return make<MenuTouchDown1>(items);
 }
 
-int MenuTouchDown1::activationsForRelease(float releaseY) const {
+int MenuTouchDown1::releaseTestsHolding(float releaseY) const {
     const float h = windowHeight();
     return releaseY > h * 250.f / 1024.f && releaseY < h * 880.f / 1024.f ? 1 : 0;
 }

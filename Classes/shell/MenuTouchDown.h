@@ -2,18 +2,19 @@
 //
 // Unlike the engine's stock menu it takes single touches at priority 0 without swallowing them,
 // so the scroll view under it still scrolls when the finger drags across a button, and it decides
-// only at the release whether, and how many times, to fire its item:
+// only at the release whether to fire its item, which it does once when any of these holds:
 //   a. the release lies strictly inside the middle band of the window height (200/1024 to 800/1024);
 //   b. the latest move lay above the press and the release lies at most 4 units above it (or
 //      anywhere below it);
 //   c. the latest move lay below the press and the release lies at most 4 units below it (or
 //      anywhere above it).
-// Each test that holds fires the item once, so a release fires it zero to three times. All three
+// A release fires the item at most once, however many tests hold (a pick is one pick). All three
 // y values are whole design units (truncated toward zero).
 #pragma once
 #include <cstdarg>
 #include <vector>
 
+#include "engine/base/Create.h"
 #include "engine/scene/Menu.h"
 
 class MenuTouchDown : public engine::Menu {
@@ -36,10 +37,11 @@ public:
 
 protected:
     MenuTouchDown();
-    /// How many times a release at `releaseY` (design units, unrounded) fires the item.
-    virtual int activationsForRelease(float releaseY) const;
-    /// Fires the selected item (if any) `times` times and returns the menu to waiting.
-    void finishTouch(engine::Touch* touch, int times);
+    friend struct engine::Construct;
+    /// How many of the release tests hold for a release at `releaseY` (design units, unrounded).
+    virtual int releaseTestsHolding(float releaseY) const;
+    /// Fires the selected item (if any) once when `fire`, and returns the menu to waiting.
+    void finishTouch(engine::Touch* touch, bool fire);
 
     template <class M>
     static M* make(const std::vector<engine::MenuItem*>& items);
@@ -64,7 +66,8 @@ public:
 
 protected:
     MenuTouchDown1() = default;
-    int activationsForRelease(float releaseY) const override;
+    friend struct engine::Construct;
+    int releaseTestsHolding(float releaseY) const override;
 
     friend class MenuTouchDown;
 };

@@ -18,8 +18,9 @@ PRFilledPolygon* PRFilledPolygon::filledPolygon(const PointTexts& points, Textur
 
 PRFilledPolygon* PRFilledPolygon::filledPolygon(const PointTexts& points, Texture2D* texture,
                                                 PRTriangulator* triangulator) {
-    auto* polygon = new PRFilledPolygon();
-    return SceneKit::autoreleasedIf(polygon, polygon->init() && polygon->initWithMember(points, texture, triangulator));
+    return engine::createWith<PRFilledPolygon>([&](PRFilledPolygon& polygon) {
+        return polygon.init() && polygon.initWithMember(points, texture, triangulator);
+    });
 }
 
 bool PRFilledPolygon::initWithMember(const PointTexts& points, Texture2D* texture,

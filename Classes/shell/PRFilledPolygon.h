@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Create.h"
 #include "engine/base/Ref.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture2D.h"
@@ -56,6 +57,7 @@ public:
 
 protected:
     PRFilledPolygon() = default;
+    friend struct engine::Construct;
 
 private:
     int vertexCount_ = 0;

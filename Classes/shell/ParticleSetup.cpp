@@ -9,9 +9,7 @@
 
 using namespace engine;
 
-ParticleSetup* ParticleSetup::create() { return SceneKit::initialised(new ParticleSetup()); }
 
-Scene* ParticleSetup::scene() { return SceneKit::sceneWith(create()); }
 
 bool ParticleSetup::init() {
     if (!Layer::init()) return false;
@@ -44,10 +42,6 @@ void ParticleSetup::ResetTimer(float) {
     burst->resetSystem();
 }
 
-void ParticleSetup::keepTouch(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) touchPoint_ = convertTouchToNodeSpace(touches.front());
-}
-
-void ParticleSetup::onTouchesBegan(const std::vector<Touch*>& touches) { keepTouch(touches); }
-void ParticleSetup::onTouchesMoved(const std::vector<Touch*>& touches) { keepTouch(touches); }
-void ParticleSetup::onTouchesEnded(const std::vector<Touch*>& touches) { keepTouch(touches); }
+void ParticleSetup::onTouchesBegan(const std::vector<Touch*>& touches) { SceneKit::keepTouch(*this, touches, touchPoint_); }
+void ParticleSetup::onTouchesMoved(const std::vector<Touch*>& touches) { SceneKit::keepTouch(*this, touches, touchPoint_); }
+void ParticleSetup::onTouchesEnded(const std::vector<Touch*>& touches) { SceneKit::keepTouch(*this, touches, touchPoint_); }

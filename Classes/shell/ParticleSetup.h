@@ -9,12 +9,13 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Layer.h"
+#include "shell/SceneKit.h"
 
 namespace engine {
 class Scene;
 }
 
-class ParticleSetup : public engine::Layer {
+class ParticleSetup : public SceneKit::Screen<ParticleSetup, engine::Layer> {
 public:
     static constexpr const char* kSound = "particle 1.mp3";
     static constexpr const char* kPhaseDoneFile = "PhaseCompleteParticle.plist";
@@ -22,9 +23,6 @@ public:
     static constexpr int kPhaseDoneZ = 9990;
     static constexpr int kToolDoneZ = 10000;
 
-    static ParticleSetup* create();
-    /// Wraps one new layer in a new scene (nothing in the game uses it).
-    static engine::Scene* scene();
     bool init() override;
 
     /// Asks for a burst `delay` seconds from now: phase done (above the scene) or tool done (at
@@ -41,11 +39,8 @@ public:
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
 
-protected:
-    ParticleSetup() = default;
 
 private:
-    void keepTouch(const std::vector<engine::Touch*>& touches);
 
     engine::Vec2 touchPoint_;
     bool isPhaseParticle_ = false;

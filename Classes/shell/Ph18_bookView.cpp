@@ -15,6 +15,7 @@
 #include "engine/scene/Sprite.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/Globals.h"
+#include "shell/PhotoCapture.h"
 #include "shell/SceneKit.h"
 #include "shell/SceneSwitch.h"
 #include "shell/demoClass.h"
@@ -60,11 +61,12 @@ std::string Ph18_bookView::measureText(int kind, int row) {
 Ph18_bookView* Ph18_bookView::create() { return createWithPhoto(nullptr); }
 
 Ph18_bookView* Ph18_bookView::createWithPhoto(Image* photo) {
-    auto* book = new Ph18_bookView();
-    book->givenPhoto_ = photo;
-    const bool ok = book->init();
-    book->givenPhoto_ = nullptr;
-    return SceneKit::autoreleasedIf(book, ok);
+    return engine::createWith<Ph18_bookView>([&](Ph18_bookView& book) {
+        book.givenPhoto_ = photo;
+        const bool ok = book.init();
+        book.givenPhoto_ = nullptr;
+        return ok;
+    });
 }
 
 bool Ph18_bookView::init() {
@@ -156,7 +158,7 @@ void Ph18_bookView::buildPhoto() {
     } else {
         // Read the file itself, not through the texture cache: a cached texture of that name could
         // be an earlier photo.
-        const std::string path = FileUtils::instance().getWritablePath() + kPhotoFile;
+        const std::string path = FileUtils::instance().getWritablePath() + PhotoCapture::kPhotoFile;
         if (Image* image = Image::createWithFile(path)) texture = Texture2D::createWithImage(*image);
         if (!texture) engine::log("Ph18_bookView: no photo in %s; the book shows a blank frame", path.c_str());
     }
@@ -205,13 +207,9 @@ void Ph18_bookView::pressPulse(Sprite* button) {
     button->runAction(Sequence::create(ScaleTo::create(0.1f, 0.9f), ScaleTo::create(0.1f, 1.0f), nullptr));
 }
 
-void Ph18_bookView::keepTouch(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) touchPoint_ = convertTouchToNodeSpace(touches.front());
-}
-
 void Ph18_bookView::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (touches.empty()) return;
-    keepTouch(touches);
+    SceneKit::keepTouch(*this, touches, touchPoint_);
     AudioEngine* audio = AudioEngine::getInstance();
     // Saving itself is the workshop's doing: it has seen the same touch.
     if (saveDesignButton->getBoundingBox().containsPoint(touchPoint_) && saveDone_ == 0 && okDone_ != 1) {
@@ -232,10 +230,10 @@ void Ph18_bookView::onTouchesBegan(const std::vector<Touch*>& touches) {
     }
 }
 
-void Ph18_bookView::onTouchesMoved(const std::vector<Touch*>& touches) { keepTouch(touches); }
+void Ph18_bookView::onTouchesMoved(const std::vector<Touch*>& touches) { SceneKit::keepTouch(*this, touches, touchPoint_); }
 
 void Ph18_bookView::onTouchesEnded(const std::vector<Touch*>& touches) {
-    keepTouch(touches);
+    SceneKit::keepTouch(*this, touches, touchPoint_);
     engine::log("pt(POSX*%2.0f,POSY*%2.0f)", touchPoint_.x, touchPoint_.y);
 }
 

@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Create.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Layer.h"
+#include "shell/SceneKit.h"
 
 namespace engine {
 class Image;
@@ -22,7 +24,6 @@ class Sprite;
 
 class Ph18_bookView : public engine::Layer {
 public:
-    static constexpr const char* kPhotoFile = "Image_Save.png";
     static constexpr const char* kTapSound = "tap button.mp3";
     static constexpr int kRows = 3;
     static constexpr int kKinds = 5;
@@ -65,13 +66,13 @@ public:
 
 protected:
     Ph18_bookView() = default;
+    friend struct engine::Construct;
 
 private:
     void buildPage();
     void buildRows();
     void buildPhoto();
     void markOrderDone();
-    void keepTouch(const std::vector<engine::Touch*>& touches);
     void pressPulse(engine::Sprite* button);
 
     engine::Image* givenPhoto_ = nullptr;  // only during init

@@ -1,18 +1,15 @@
 #include "shell/PhotoFinale.h"
 
-#include <cstdio>
-
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
 #include "shell/ParticleSetup.h"
+#include "shell/PhotoCapture.h"
 #include "shell/Ph18_bookView.h"
 #include "shell/SettingPannel.h"
 #include "shell/SoundAction.h"
@@ -28,19 +25,6 @@ void PhotoFinale::attach(Layer* sceneLayer, SettingPannel* overlay, ParticleSetu
     layer_ = sceneLayer;
     overlay_ = overlay;
     particles_ = particles;
-}
-
-bool PhotoFinale::savePicture(Image* picture, const std::string& name) {
-    const std::string path = FileUtils::instance().getWritablePath() + name;
-    if (!picture || picture->empty()) {
-        engine::log("photo: nothing to save as %s", path.c_str());
-        return false;
-    }
-    if (!picture->saveToFile(path)) {
-        engine::log("photo: could not save %s", path.c_str());
-        return false;
-    }
-    return true;
 }
 
 void PhotoFinale::capture() {
@@ -74,34 +58,22 @@ void PhotoFinale::flash() {
 }
 
 void PhotoFinale::takePhoto() {
-    // Nothing may load an earlier photo under the same name. Only the photo's own entries go: the
-    // book's pictures stay cached, which keeps the finale's frame short.
-    TextureCache* cache = TextureCache::getInstance();
-    cache->removeTextureForKey(kPhotoFile);
-    cache->removeTextureForKey(FileUtils::instance().getWritablePath() + kPhotoFile);
-    RefPtr<RenderTexture> texture = RenderTexture::create(1024, 768);
-    texture->setPosition(Vec2(512.f, 384.f));
-    texture->begin();
     // The whole running scene: the engine scene that holds the layer, with all its children.
-    if (Node* scene = layer_->getParent()) scene->visit();
-    else layer_->visit();
-    texture->end();
+    Node* scene = layer_->getParent();
+    capturedImage_ = PhotoCapture::take({scene ? scene : layer_});
     KeyValueStore::getInstance()->flush();
-    Image* picture = texture->newImage();
-    capturedImage_ = picture;
-    if (picture) picture->release();  // the RefPtr holds it now
 }
 
 void PhotoFinale::capturing() {
     if (captureState_ == 1) {
-        savePath_ = FileUtils::instance().getWritablePath() + kPhotoFile;
-        photoSaved_ = savePicture(capturedImage_.get(), kPhotoFile);
+        savePath_ = FileUtils::instance().getWritablePath() + PhotoCapture::kPhotoFile;
+        photoSaved_ = PhotoCapture::save(capturedImage_.get(), PhotoCapture::kPhotoFile);
     } else if (captureState_ == 2) {
         ++photoCount_;
-        char name[64];
-        std::snprintf(name, sizeof name, config_.copyPattern, photoCount_);
+        // The next free number: an earlier design of the player is never overwritten.
+        const std::string name = PhotoCapture::nextCopyName(config_.copyPattern);
         copyPath_ = FileUtils::instance().getWritablePath() + name;
-        const bool copySaved = savePicture(capturedImage_.get(), name);
+        const bool copySaved = PhotoCapture::save(capturedImage_.get(), name);
         // The host shares "Image_Save.png": only when both files hold this photo.
         if (copySaved && photoSaved_) demoClass::Open_Share_Sheet();
         else engine::log("photo: share skipped, the photo was not saved");

@@ -1,5 +1,5 @@
 // The photo finale every workshop chain ends with, written once: `capture` flashes the screen,
-// renders the running scene into a 1024 x 768 picture, saves it as "Image_Save.png" and opens the
+// renders the running scene into a 1024 x 768 picture, saves it as the photo file (PhotoCapture) and opens the
 // design book over the scene; `capturing` saves by state. While the book is up the workshop hands
 // each touch to `watchSaveDesign`: a touch on the book's save-design button saves one numbered
 // copy and opens the host's share sheet, at most once per visit.
@@ -38,7 +38,8 @@ struct PhotoFinaleConfig {
     Ph18_bookView** bookGlobal = nullptr;
     /// z of the book in the scene's layer.
     int bookZ = 250;
-    /// The numbered copy, "%d" filled with the copy count ("Photo_click3_%d.png").
+    /// The numbered copy's name pattern ("Photo_click3_%d.png"), "%d" filled with the lowest
+    /// number that names no file in the writable folder yet.
     const char* copyPattern = "Photo_click1_%d.png";
     /// Where the settings overlay is parked (its y) so it stays out of the picture and of reach.
     float overlayParkY = 10000.f;
@@ -53,7 +54,6 @@ struct PhotoFinaleConfig {
 
 class PhotoFinale {
 public:
-    static constexpr const char* kPhotoFile = "Image_Save.png";
     static constexpr const char* kFlashFile = "Flash_White.png";
     static constexpr const char* kCameraSound = "CAMERA.mp3";
     static constexpr int kFlashZ = 10000;
@@ -83,10 +83,6 @@ public:
     const std::string& copyPath() const { return copyPath_; }
     /// Whether "Image_Save.png" holds this visit's photo.
     bool photoSaved() const { return photoSaved_; }
-
-    /// Saves a picture as a PNG under `name` in the writable folder; a missing picture or a failed
-    /// write is logged and answers false.
-    static bool savePicture(engine::Image* picture, const std::string& name);
 
 private:
     void flash();

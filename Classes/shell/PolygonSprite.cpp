@@ -14,24 +14,22 @@ using Box2dHelper::kPointsPerMeter;
 namespace {
 
 template <class Init>
-PolygonSprite* made(PolygonSprite* sprite, Init&& init) {
-    return SceneKit::autoreleasedIf(sprite, sprite->init() && init(sprite));
+PolygonSprite* made(Init&& init) {
+    return engine::createWith<PolygonSprite>([&](PolygonSprite& sprite) { return sprite.init() && init(&sprite); });
 }
 
 }  // namespace
 
 PolygonSprite* PolygonSprite::spriteWithFile(const std::string& file, b2Body* body, bool original) {
-    return made(new PolygonSprite(),
-                [&](PolygonSprite* s) { return s->initWithFileBodyOriginal(file, body, original); });
+    return made([&](PolygonSprite* s) { return s->initWithFileBodyOriginal(file, body, original); });
 }
 
 PolygonSprite* PolygonSprite::spriteWithTexture(Texture2D* texture, b2Body* body, bool original) {
-    return made(new PolygonSprite(),
-                [&](PolygonSprite* s) { return s->initWithTextureBodyOriginal(texture, body, original); });
+    return made([&](PolygonSprite* s) { return s->initWithTextureBodyOriginal(texture, body, original); });
 }
 
 PolygonSprite* PolygonSprite::spriteWithWorld(b2World* world) {
-    return made(new PolygonSprite(), [&](PolygonSprite* s) { return s->initWithWorld(world); });
+    return made([&](PolygonSprite* s) { return s->initWithWorld(world); });
 }
 
 bool PolygonSprite::initWithWorld(b2World* world) {

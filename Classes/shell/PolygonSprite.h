@@ -9,6 +9,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/base/Create.h"
 #include "engine/base/Ref.h"
 #include "engine/particles/ParticleSystem.h"
 #include "shell/PRFilledPolygon.h"
@@ -74,6 +75,7 @@ public:
 
 protected:
     PolygonSprite() = default;
+    friend struct engine::Construct;
 
 private:
     b2Body* body_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/actions/CompositeActions.h"
 #include "engine/actions/EaseActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioEngine.h"
@@ -10,9 +11,15 @@
 #include "engine/director/Director.h"
 #include "engine/director/Touch.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/Globals.h"
 #include "shell/SceneSwitch.h"
+#include "shell/HintAnimation.h"
+#include "shell/ParticleSetup.h"
+#include "shell/PhotoFinale.h"
+#include "shell/SettingPannel.h"
+#include "shell/SoundAction.h"
 #include "shell/demoClass.h"
 
 namespace SceneKit {
@@ -41,50 +48,98 @@ void musicOff() {
     audio->setBackgroundMusicVolume(0.f);
 }
 
-const std::vector<std::string>& shortPraiseClips() {
-    static const std::vector<std::string> clips = {"AMAZING .mp3", "AWESOME .mp3", "FANTASTIC .mp3", "LOVLY .mp3",
-                                                   "TERRIFIC .mp3"};
-    return clips;
+bool keepTouch(const engine::Node& node, const std::vector<engine::Touch*>& touches, engine::Vec2& point) {
+    if (touches.empty() || !touches.front()) return false;
+    point = node.convertToNodeSpace(touches.front()->getLocation());
+    return true;
 }
 
-const std::vector<std::string>& longPraiseClips() {
-    static const std::vector<std::string> clips = {"AMAZING .mp3",    "AWESOME .mp3",      "BEAUTIFUL.mp3",
-                                                   "COOL .mp3",       "FANTASTIC .mp3",    "LOVLY .mp3",
-                                                   "TERRIFIC .mp3",   "SO PREETY .mp3",    "GREAT CHOICE .mp3",
-                                                   "MARVELOUS .mp3"};
-    return clips;
+bool inBox(const engine::Node* node, const engine::Vec2& point) {
+    if (!node || node->getScaleX() == 0.f || node->getScaleY() == 0.f) return false;
+    return node->getBoundingBox().containsPoint(point);
+}
+
+const char* HitTable::dispatch(const engine::Vec2& point) const {
+    const char* acted = nullptr;
+    for (const HitTarget& target : targets_) {
+        if (!target.holds || !target.holds(point)) continue;
+        acted = target.name;
+        if (target.act) target.act();
+        if (!target.passOn) break;
+    }
+    return acted;
+}
+
+engine::Sprite* placeSprite(engine::Node* parent, const SpriteRow& row) {
+    const DesignFactors f = designFactors();
+    engine::Sprite* sprite = engine::Sprite::create(row.file);
+    sprite->setAnchorPoint(row.anchor);
+    sprite->setPosition(row.position.x * f.x, row.position.y * f.y);
+    sprite->setScaleX(row.scale.x * f.x);
+    sprite->setScaleY(row.scale.y * f.y);
+    sprite->setOpacity(row.opacity);
+    sprite->setRotation(row.rotation);
+    if (parent) parent->addChild(sprite, row.z);
+    return sprite;
+}
+
+void armTimeline(engine::Node* target, std::span<const TimedCall> rows) {
+    for (const TimedCall& row : rows) target->scheduleOnce(row.call, row.at);
 }
 
 }  // namespace SceneKit
 
+GameScreen::GameScreen() = default;
 GameScreen::~GameScreen() = default;
 
-bool GameScreen::initGameScreen(const SceneKit::SceneStart& start) {
+bool GameScreen::beginScene(const SceneKit::StartConfig& start) {
     if (!Layer::init()) return false;
+    start_ = start;
     if (start.className) sendScreenHit(start.className);
-    demoClass::QivPromotion_ShowHomeScreenPopup(false);
-    if (start.sceneCode != SceneKit::SceneStart::kNoSceneCode) which_level = start.sceneCode;
+    if (start.homePopupOff) demoClass::QivPromotion_ShowHomeScreenPopup(false);
+    if (start.sceneCode != SceneKit::kNoSceneCode) which_level = start.sceneCode;
     if (start.hideMoreButton) demoClass::QivPromotion_HideMoreButton();
+    if (start.settingsOverlay) {
+        overlay_ = SettingPannel::create();
+        if (overlay_) addChild(overlay_, start.settingsZ);
+    }
+    if (start.settingsGlobal) *start.settingsGlobal = overlay_;
     voiceReady = 1;
     setKeypadEnabled(false);
     setTouchEnabled(false);
+    if (start.particleLayer) {
+        particles_ = ParticleSetup::create();
+        if (particles_) addChild(particles_, start.particleZ);
+    }
+    if (start.particleGlobal) *start.particleGlobal = particles_;
+    if (start.hintLayer) {
+        hints_ = HintAnimation::create();
+        if (hints_) addChild(hints_, start.hintZ);
+    }
+    if (start.finale) {
+        finale_ = std::make_unique<PhotoFinale>(*start.finale);
+        finale_->attach(this, overlay_, particles_);
+    }
     return true;
 }
 
-void GameScreen::narrowLayer(const SceneKit::Narrowing& narrowing, engine::Node* background, engine::Node* overlay) {
-    setScaleX(narrowing.layerScaleX);
-    if (background) background->setScaleX(narrowing.backgroundScaleX * SceneKit::designFactors().x);
-    if (overlay) overlay->setPosition(-narrowing.overlayShiftX, 0.f);
+void GameScreen::finishScene(engine::Node* background) {
+    const SceneKit::IntroVoice& intro = start_.intro;
+    if (intro.clip)
+        runAction(engine::Sequence::create(engine::DelayTime::create(intro.delay),
+                                           SoundAction::create(intro.clip, intro.seconds), nullptr));
+    squeezeScaleX_ = 1.f;
+    if (const auto& narrowing = start_.narrowing) {
+        setScaleX(narrowing->layerScaleX);
+        if (background) background->setScaleX(narrowing->backgroundScaleX * SceneKit::designFactors().x);
+        if (overlay_) overlay_->setPosition(-narrowing->overlayShiftX, 0.f);
+        squeezeScaleX_ = narrowing->layerScaleX;
+    }
+    if (start_.squeezePoll) schedule(schedule_selector(GameScreen::ScaleMyView));
+    if (start_.backKeyDelay >= 0.f) scheduleOnce(schedule_selector(GameScreen::set_touch_key_pad), start_.backKeyDelay);
+    if (start_.touchDelay == 0.f) setTouchEnabled(true);
+    else if (start_.touchDelay > 0.f) scheduleOnce(schedule_selector(GameScreen::starttouch), start_.touchDelay);
 }
-
-void GameScreen::startViewSqueezePoll(float scaleX) {
-    squeezeScaleX_ = scaleX;
-    schedule(schedule_selector(GameScreen::ScaleMyView));
-}
-
-void GameScreen::armBackKey(float delay) { scheduleOnce(schedule_selector(GameScreen::set_touch_key_pad), delay); }
-
-void GameScreen::armTouch(float delay) { scheduleOnce(schedule_selector(GameScreen::starttouch), delay); }
 
 void GameScreen::set_touch_key_pad(float) { setKeypadEnabled(true); }
 
@@ -126,14 +181,9 @@ void GameScreen::squeezeOnRequest(bool animated) {
     engine::log("My Scaleing Done %f", scaleY);
 }
 
-void GameScreen::setVoiceLists(SceneKit::VoiceList praise, SceneKit::VoiceList refusal) {
-    praise_ = std::move(praise);
-    refusal_ = std::move(refusal);
-}
+void GameScreen::correctAppreciationVocal() { playGated(start_.praise); }
 
-void GameScreen::correctAppreciationVocal() { playGated(praise_); }
-
-void GameScreen::wrongAppreciationVocal() { playGated(refusal_); }
+void GameScreen::wrongAppreciationVocal() { playGated(start_.refusal); }
 
 void GameScreen::playGated(const SceneKit::VoiceList& list) {
     const bool gated = list.gateSeconds > 0.f;
@@ -150,7 +200,8 @@ void GameScreen::playGated(const SceneKit::VoiceList& list) {
     if (pick < list.clips.size()) voiceEffectId = audio->playEffect(list.clips[pick]);
 }
 
-engine::Vec2 GameScreen::keepTouchPoint(const std::vector<engine::Touch*>& touches) {
-    if (!touches.empty()) touchPoint = convertToNodeSpace(touches.front()->getLocation());
-    return touchPoint;
+bool GameScreen::keepTouchPoint(const std::vector<engine::Touch*>& touches) {
+    return SceneKit::keepTouch(*this, touches, touchPoint);
 }
+
+bool GameScreen::watchSaveDesign() { return finale_ && finale_->watchSaveDesign(touchPoint); }

@@ -6,13 +6,12 @@
 #include "engine/director/Director.h"
 #include "engine/director/Touch.h"
 #include "engine/render/Image.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
-#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "shell/Globals.h"
-#include "shell/PhotoFinale.h"
+#include "engine/render/TextureCache.h"
+#include "shell/PhotoCapture.h"
 #include "shell/SceneKit.h"
 #include "shell/SceneSwitch.h"
 #include "shell/demoClass.h"
@@ -44,7 +43,6 @@ void showPicture(Sprite* sprite, const char* file) {
 
 }  // namespace
 
-SettingPannel* SettingPannel::create() { return SceneKit::initialised(new SettingPannel()); }
 
 bool SettingPannel::init() {
     if (!Layer::init()) return false;
@@ -74,6 +72,7 @@ bool SettingPannel::init() {
     addChild(shareButton_, kControlZ);
 
     applyMusicSetting();
+    buildTouchTable();
     return true;
 }
 
@@ -147,22 +146,27 @@ void SettingPannel::WaitForMultiTouch(float) { isBusy_ = false; }
 
 // --- touches
 
-void SettingPannel::keepTouch(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) touchPoint_ = convertTouchToNodeSpace(touches.front());
+void SettingPannel::onTouchesMoved(const std::vector<Touch*>& touches) { SceneKit::keepTouch(*this, touches, touchPoint_); }
+void SettingPannel::onTouchesEnded(const std::vector<Touch*>& touches) { SceneKit::keepTouch(*this, touches, touchPoint_); }
+
+void SettingPannel::buildTouchTable() {
+    // A hidden control does not act: during a drag or a countdown a tap where home stands would
+    // throw the workshop's progress away. Each control is tested in turn (all may act).
+    using SceneKit::inBox;
+    touchTable_ = {
+        {"home", [this](const Vec2& p) { return !isHidden_ && inBox(homeButton_, p); }, [this] { goHome(); }, true},
+        {"sound", [this](const Vec2& p) { return !isHidden_ && isOpen_ && inBox(soundButton_, p); },
+         [this] { toggleSound(); }, true},
+        {"share",
+         [this](const Vec2& p) {
+             return !isHidden_ && isOpen_ && inBox(shareButton_, p) && shareButton_->getOpacity() == kShareReady;
+         },
+         [this] { share(); }, true},
+    };
 }
 
-void SettingPannel::onTouchesMoved(const std::vector<Touch*>& touches) { keepTouch(touches); }
-void SettingPannel::onTouchesEnded(const std::vector<Touch*>& touches) { keepTouch(touches); }
-
 void SettingPannel::onTouchesBegan(const std::vector<Touch*>& touches) {
-    if (touches.empty()) return;
-    keepTouch(touches);
-    // Home works even while tabtool hides it.
-    if (homeButton_->getBoundingBox().containsPoint(touchPoint_)) goHome();
-    if (!isOpen_ || isHidden_) return;
-    if (soundButton_->getBoundingBox().containsPoint(touchPoint_)) toggleSound();
-    if (shareButton_->getBoundingBox().containsPoint(touchPoint_) && shareButton_->getOpacity() == kShareReady)
-        share();
+    if (SceneKit::keepTouch(*this, touches, touchPoint_)) touchTable_.dispatch(touchPoint_);
 }
 
 void SettingPannel::pressPulse(Sprite* control) {
@@ -212,29 +216,19 @@ void SettingPannel::share() {
     AudioEngine::getInstance()->playEffect(kClickSound);
     pressPulse(shareButton_);
 
-    TextureCache::getInstance()->removeAllTextures();
-    RefPtr<RenderTexture> shot = RenderTexture::create(1024, 768);
-    shot->setPosition(Vec2(512.f, 384.f));
-
     Node* sceneLayer = getParent();
     auto* hook = dynamic_cast<ShareHook*>(sceneLayer);
     if (hook) hook->prepareForShare();
     engine::log("innsetting_main");
     setVisible(false);
-    shot->begin();
     // The scene layer, then the scene that holds it (so the layer is drawn twice, as it always was).
-    if (sceneLayer) {
-        sceneLayer->visit();
-        if (Node* scene = sceneLayer->getParent()) scene->visit();
-    }
-    shot->end();
+    RefPtr<Image> picture = PhotoCapture::take({sceneLayer, sceneLayer ? sceneLayer->getParent() : nullptr});
     setVisible(true);
     engine::log("innsetting_main_complated");
     if (hook) hook->restoreAfterShare();
 
-    RefPtr<Image> picture = shot->getImage();
     // A picture that could not be written is not handed to the host: it would share a stale file.
-    if (!PhotoFinale::savePicture(picture.get(), kShareFile)) return;
+    if (!PhotoCapture::save(picture.get(), PhotoCapture::kPhotoFile)) return;
     engine::log("Image Captured Successfully");
     demoClass::Open_Share_Sheet();
 }

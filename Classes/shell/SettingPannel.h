@@ -11,6 +11,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Layer.h"
+#include "shell/SceneKit.h"
 
 namespace engine {
 class Menu;
@@ -27,7 +28,7 @@ public:
     virtual void restoreAfterShare() = 0;
 };
 
-class SettingPannel : public engine::Layer {
+class SettingPannel : public SceneKit::Screen<SettingPannel, engine::Layer> {
 public:
     static constexpr int kToggleTag = 10;
     static constexpr int kControlZ = 9;
@@ -37,9 +38,7 @@ public:
     /// The gift scene's code: home pops it at once.
     static constexpr int kGiftSceneCode = 10;
     static constexpr const char* kClickSound = "Other button.mp3";
-    static constexpr const char* kShareFile = "Image_Save.png";
 
-    static SettingPannel* create();
     bool init() override;
 
     /// Hides the four controls while a drag or a pause runs (positions and touch unchanged).
@@ -71,11 +70,9 @@ public:
     bool isHidden() const { return isHidden_; }
     const engine::Vec2& touchPoint() const { return touchPoint_; }
 
-protected:
-    SettingPannel() = default;
 
 private:
-    void keepTouch(const std::vector<engine::Touch*>& touches);
+    void buildTouchTable();
     void setControlsVisible(bool visible);
     void applyMusicSetting();
     void goHome();
@@ -87,6 +84,7 @@ private:
     void pressPulse(engine::Sprite* control);
 
     engine::Vec2 touchPoint_;
+    SceneKit::HitTable touchTable_;
     engine::Sprite* homeButton_ = nullptr;   // children of the overlay
     engine::Sprite* soundButton_ = nullptr;
     engine::Sprite* shareButton_ = nullptr;

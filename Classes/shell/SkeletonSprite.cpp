@@ -13,8 +13,8 @@ namespace {
 constexpr const char* kMissingBone = "Assert failed: Argument must be non-NULL, Can not find Bone";
 
 template <class Init>
-SkeletonSprite* madeOnSkeleton(SkeletonSprite* sprite, SkeletonAnimation* skeleton, Init&& init) {
-    SkeletonSprite* made = SceneKit::autoreleasedIf(sprite, init(sprite));
+SkeletonSprite* madeOnSkeleton(SkeletonAnimation* skeleton, Init&& init) {
+    SkeletonSprite* made = engine::createWith<SkeletonSprite>([&](SkeletonSprite& sprite) { return init(&sprite); });
     if (made && skeleton) skeleton->addChild(made);
     return made;
 }
@@ -28,17 +28,17 @@ Texture2D* loadPicture(const std::string& file) {
 }  // namespace
 
 SkeletonSprite* SkeletonSprite::create(const std::string& file, SkeletonAnimation* skeleton) {
-    return madeOnSkeleton(new SkeletonSprite(), skeleton,
+    return madeOnSkeleton(skeleton,
                           [&](SkeletonSprite* s) { return s->initWithFile(file, skeleton); });
 }
 
 SkeletonSprite* SkeletonSprite::create(const std::string& file, const Rect& rect, SkeletonAnimation* skeleton) {
-    return madeOnSkeleton(new SkeletonSprite(), skeleton,
+    return madeOnSkeleton(skeleton,
                           [&](SkeletonSprite* s) { return s->initWithFile(file, rect, skeleton); });
 }
 
 SkeletonSprite* SkeletonSprite::create() {
-    return madeOnSkeleton(new SkeletonSprite(), nullptr, [](SkeletonSprite* s) { return s->init(); });
+    return madeOnSkeleton(nullptr, [](SkeletonSprite* s) { return s->init(); });
 }
 
 bool SkeletonSprite::initWithFile(const std::string& file, SkeletonAnimation* skeleton) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Create.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
@@ -56,6 +57,7 @@ public:
 
 protected:
     SkeletonSprite() = default;
+    friend struct engine::Construct;
 
 private:
     bool attach(const std::string& boneName);

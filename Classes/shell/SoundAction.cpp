@@ -4,8 +4,7 @@
 #include "shell/SceneKit.h"
 
 SoundAction* SoundAction::create(const std::string& fileName, float seconds) {
-    auto* action = new SoundAction();
-    return SceneKit::autoreleasedIf(action, action->init(fileName, seconds));
+    return engine::createWith<SoundAction>([&](SoundAction& action) { return action.init(fileName, seconds); });
 }
 
 SoundAction::~SoundAction() = default;

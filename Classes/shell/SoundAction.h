@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/Create.h"
 #include "engine/actions/Action.h"
 
 class SoundAction : public engine::ActionInterval {
@@ -33,6 +34,7 @@ public:
 
 protected:
     SoundAction() = default;
+    friend struct engine::Construct;
 
 private:
     std::string fileName_;

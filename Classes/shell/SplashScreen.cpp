@@ -11,9 +11,7 @@
 
 using namespace engine;
 
-SplashScreen* SplashScreen::create() { return SceneKit::initialised(new SplashScreen()); }
 
-Scene* SplashScreen::scene() { return SceneKit::sceneWith(create()); }
 
 bool SplashScreen::init() {
     if (!Layer::init()) return false;

@@ -2,27 +2,24 @@
 // then on) and the title replaces the splash without a transition.
 #pragma once
 #include "engine/scene/Layer.h"
+#include "shell/SceneKit.h"
 
 namespace engine {
 class Scene;
 class Sprite;
 }
 
-class SplashScreen : public engine::Layer {
+class SplashScreen : public SceneKit::Screen<SplashScreen, engine::Layer> {
 public:
     static constexpr const char* kPicture = "Default~ipad 2.png";
     static constexpr const char* kMusic = "music.mp3";
     static constexpr float kHoldSeconds = 0.1f;
 
-    static SplashScreen* create();
-    static engine::Scene* scene();
     bool init() override;
 
     /// Starts the music and hands over to the title.
     void RunMyScene(float dt);
 
-protected:
-    SplashScreen() = default;
 
 private:
     engine::Sprite* startPicture_ = nullptr;

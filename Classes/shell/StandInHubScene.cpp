@@ -9,9 +9,7 @@
 
 using namespace engine;
 
-StandInHubScene* StandInHubScene::create() { return SceneKit::initialised(new StandInHubScene()); }
 
-Scene* StandInHubScene::scene() { return SceneKit::sceneWith(create()); }
 
 bool StandInHubScene::init() {
     if (!Layer::init()) return false;

@@ -2,18 +2,15 @@
 // background and nothing else. Its back key returns to the title, as the hub's does.
 #pragma once
 #include "engine/scene/Layer.h"
+#include "shell/SceneKit.h"
 
 namespace engine {
 class Scene;
 }
 
-class StandInHubScene : public engine::Layer {
+class StandInHubScene : public SceneKit::Screen<StandInHubScene, engine::Layer> {
 public:
-    static StandInHubScene* create();
-    static engine::Scene* scene();
     bool init() override;
     void keyBackClicked() override;
 
-protected:
-    StandInHubScene() = default;
 };

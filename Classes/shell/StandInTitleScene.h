@@ -1,14 +1,11 @@
 // The plain scene the launch shows until the splash and the title are plugged in.
 #pragma once
 #include "engine/scene/Layer.h"
+#include "shell/SceneKit.h"
 #include "engine/scene/Scene.h"
 
-class StandInTitleScene : public engine::Layer {
+class StandInTitleScene : public SceneKit::Screen<StandInTitleScene, engine::Layer> {
 public:
-    static StandInTitleScene* create();
-    static engine::Scene* scene();
     bool init() override;
 
-protected:
-    StandInTitleScene() = default;
 };

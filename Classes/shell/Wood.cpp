@@ -62,9 +62,9 @@ Wood* Wood::createWithFileName(b2World* world, const Vec2& point, float rotation
     const float w = float(picture->getPixelsWide()), h = float(picture->getPixelsHigh());
     const b2Vec2 box[4] = {{0.f, h / kPointsPerMeter}, {0.f, 0.f}, {w / kPointsPerMeter, 0.f},
                            {w / kPointsPerMeter, h / kPointsPerMeter}};
-    auto* wood = new Wood();
-    const bool ok = wood->initPlank(world, point, rotation, box, Vec2(w / 2.f, h / 2.f), nullptr, file);
-    return SceneKit::autoreleasedIf(wood, ok);
+    return engine::createWith<Wood>([&](Wood& wood) {
+        return wood.initPlank(world, point, rotation, box, Vec2(w / 2.f, h / 2.f), nullptr, file);
+    });
 }
 
 Wood* Wood::createWithTexture(b2World* world, Texture2D* texture, const Vec2& point, float rotation,
@@ -77,9 +77,9 @@ Wood* Wood::createWithTexture(b2World* world, Texture2D* texture, const Vec2& po
                      {(x + w) / kPointsPerMeter, (y - h) / kPointsPerMeter},
                      {(x + w) / kPointsPerMeter, y / kPointsPerMeter}};
     Box2dHelper::arrangeVertices(box, 4);
-    auto* wood = new Wood();
-    const bool ok = wood->initPlank(world, point, rotation, box, Vec2(x + w / 2.f, y - h / 2.f), texture, {});
-    return SceneKit::autoreleasedIf(wood, ok);
+    return engine::createWith<Wood>([&](Wood& wood) {
+        return wood.initPlank(world, point, rotation, box, Vec2(x + w / 2.f, y - h / 2.f), texture, {});
+    });
 }
 
 b2Body* Wood::get_body(b2World* world, const Vec2& point, float rotation, const std::string& file) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "engine/base/Create.h"
 #include "shell/PolygonSprite.h"
 
 /// The tag every plank carries: it can be cut.
@@ -28,6 +29,7 @@ public:
 
 protected:
     Wood() = default;
+    friend struct engine::Construct;
     /// Makes the body for `box` (metres, about the body's origin) placed so that the point
     /// `centre` of the box (design units) lands on `point`, then initialises the sprite on it.
     bool initPlank(b2World* world, const engine::Vec2& point, float rotation, const b2Vec2* box,

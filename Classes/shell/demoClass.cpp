@@ -11,6 +11,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/Globals.h"
 #include "shell/HostBridge.h"
+#include "shell/PhotoCapture.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void demoClass::My_LanguageCodeIs(int n) {
 }
 
 void demoClass::Open_Share_Sheet() {
-    callHost(engine::Settings::instance().hostBridgeClass(), "SaveImageAndroidJNI", kString, {kShareFileName});
+    callHost(engine::Settings::instance().hostBridgeClass(), "SaveImageAndroidJNI", kString, {PhotoCapture::kPhotoFile});
 }
 
 void demoClass::ShowFullScreenAd() { AppDelegate::ShowFullScreenAd(); }

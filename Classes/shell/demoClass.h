@@ -57,6 +57,5 @@ public:
     /// Message box "AdColony Video Compelte"; stores "isAdColonyAdAvailable" false.
     static void onAdColonyVideoShown();
 
-    static constexpr const char* kShareFileName = "Image_Save.png";
     static constexpr const char* kAdColonyKey = "isAdColonyAdAvailable";
 };

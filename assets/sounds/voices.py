@@ -15,4 +15,18 @@ VOICES = {
     "IT'S A BRIGHT SUNNY MORNING .mp3": ("It's a bright, sunny morning!", 2.25),
     "GOOD NIGHT .mp3": ("Good night!", 1.5),
     "GOOD MORNING .mp3": ("Good morning!", 1.5),
+    # The kit's praise lists (five, and ten) and refusals, shared by every workshop.
+    "AMAZING .mp3": ("Amazing!", None),
+    "AWESOME .mp3": ("Awesome!", None),
+    "FANTASTIC .mp3": ("Fantastic!", None),
+    "LOVLY .mp3": ("Lovely!", None),
+    "TERRIFIC .mp3": ("Terrific!", None),
+    "BEAUTIFUL.mp3": ("Beautiful!", None),
+    "COOL .mp3": ("Cool!", None),
+    "SO PREETY .mp3": ("So pretty!", None),
+    "GREAT CHOICE .mp3": ("Great choice!", None),
+    "MARVELOUS .mp3": ("Marvelous!", None),
+    "NO.mp3": ("No!", None),
+    "TRY AGAIN .mp3": ("Try again!", None),
+    "THAT'S WRONG .mp3": ("That's wrong!", None),
 }

@@ -107,14 +107,14 @@ TEST_F(ShellTest, ViewSqueezeStoresTheNumberPlusOneThenTheFlag) {
 }
 
 // A screen that follows the squeeze with its layer held at 0.85 across.
-class SqueezedScreen : public GameScreen {
+class SqueezedScreen : public SceneKit::Screen<SqueezedScreen> {
 public:
-    static SqueezedScreen* create() {
-        auto* s = new SqueezedScreen();
-        s->initGameScreen({});
-        s->startViewSqueezePoll(0.85f);
-        s->autorelease();
-        return s;
+    static constexpr SceneKit::StartConfig kStart{.settingsOverlay = false,
+                                                  .narrowing = SceneKit::Narrowing{0.85f, 1.3f, 0.f}};
+    bool init() override {
+        if (!beginScene(kStart)) return false;
+        finishScene();
+        return true;
     }
 };
 

@@ -1,40 +1,78 @@
-// The scene kit's common pieces on a screen built with them: the start, the back-key leaving,
-// the layer narrowing and the voice gate.
+// The scene kit's one form, proved on a small step scene written only through the kit: the start
+// and its overlays from one configuration, constant sprite rows, the timeline, the ordered hit
+// table, the back-key leaving, the narrowing, the voice gate and the photo finale.
 #include "ShellFixture.h"
 
 #include <algorithm>
 
 #include "engine/scene/Sprite.h"
 #include "shell/Globals.h"
+#include "shell/ParticleSetup.h"
+#include "shell/Ph18_bookView.h"
+#include "shell/PhotoFinale.h"
 #include "shell/SceneKit.h"
 #include "shell/SceneSwitch.h"
+#include "shell/SettingPannel.h"
 
 namespace shelltest {
 namespace {
 
-class KitScreen : public GameScreen {
+SettingPannel* sampleOverlay = nullptr;
+ParticleSetup* sampleParticles = nullptr;
+Ph18_bookView* sampleBook = nullptr;
+
+constexpr PhotoFinaleConfig kSampleFinale{.bookGlobal = &sampleBook, .bookZ = 100,
+                                          .copyPattern = "Photo_click3_%d.png", .overlayParkY = 20000.f};
+
+// A step of one card and a next button.
+// Timeline from creation: 1.0 s touch on; 1.5 s back key on; 2.0 s the card's hint pulse.
+// A tap on the card picks it (opacity 150) and lets the next button be pressed (254); the next
+// button then takes the photo. The card lies over the next button's corner: the card wins.
+class SampleStep : public SceneKit::Screen<SampleStep> {
 public:
-    static engine::Scene* scene(KitScreen*& out) {
-        engine::Scene* s = engine::Scene::create();
-        out = new KitScreen();
-        out->init();
-        out->autorelease();
-        s->addChild(out);
-        return s;
-    }
+    static constexpr SceneKit::StartConfig kStart{
+        .className = "SampleStep", .sceneCode = 77, .settingsGlobal = &sampleOverlay,
+        .particleLayer = true, .particleGlobal = &sampleParticles,
+        .narrowing = SceneKit::Narrowing{0.85f, 1.3f, 150.f}, .touchDelay = 1.0f, .finale = &kSampleFinale};
+    static constexpr SceneKit::SpriteRow kBackground{"level_screen_bg.png", {512.f, 384.f}, 0};
+    static constexpr SceneKit::SpriteRow kCard{"setting_share.png", {600.f, 300.f}, 5, {2.f, 2.f}};
+    static constexpr SceneKit::SpriteRow kNext{"setting_next.png", {700.f, 200.f}, 4, {1.f, 1.f}, 255};
+    static constexpr uint8_t kPicked = 150, kPressable = 254;
+
     bool init() override {
-        if (!initGameScreen({"KitScreen", 77})) return false;
-        background = engine::Sprite::create("level_screen_bg.png");
-        addChild(background);
-        overlay = engine::Layer::create();
-        addChild(overlay, 100);
-        narrowLayer({0.85f, 1.3f, 150.f}, background, overlay);
-        armBackKey();
-        armTouch(1.0f);
+        if (!beginScene(kStart)) return false;
+        background = SceneKit::placeSprite(this, kBackground);
+        card = SceneKit::placeSprite(this, kCard);
+        next = SceneKit::placeSprite(this, kNext);
+        static constexpr SceneKit::TimedCall kTimeline[] = {{2.0f, schedule_selector(SampleStep::cardHint)}};
+        SceneKit::armTimeline(this, kTimeline);
+        touchTable = {
+            {"save design", [this](const engine::Vec2&) { return watchSaveDesign(); }, {}},
+            {"card", [this](const engine::Vec2& p) { return SceneKit::inBox(card, p); }, [this] { pickCard(); }},
+            {"next", [this](const engine::Vec2& p) { return SceneKit::inBox(next, p) && next->getOpacity() == kPressable; },
+             [this] { finale()->capture(); }},
+        };
+        finishScene(background);
         return true;
     }
+
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override {
+        if (!keepTouchPoint(touches)) return;
+        lastHit = touchTable.dispatch(touchPoint);
+    }
+
+    void pickCard() {
+        card->setOpacity(kPicked);
+        next->setOpacity(kPressable);
+    }
+    void cardHint(float) { hinted = true; }
+
     engine::Sprite* background = nullptr;
-    engine::Layer* overlay = nullptr;
+    engine::Sprite* card = nullptr;
+    engine::Sprite* next = nullptr;
+    SceneKit::HitTable touchTable;
+    const char* lastHit = nullptr;
+    bool hinted = false;
 };
 
 class SceneKitTest : public ShellTest {
@@ -42,28 +80,38 @@ protected:
     void SetUp() override {
         start();
         game->bridge().clear();
-        SceneSwitch::pushScene(KitScreen::scene(screen));
+        SceneSwitch::pushScene(SampleStep::scene());
         game->frames(1);
+        screen = game->find<SampleStep>();
+        ASSERT_NE(screen, nullptr);
     }
-    KitScreen* screen = nullptr;
+    SampleStep* screen = nullptr;
 };
 
-TEST_F(SceneKitTest, TheStartSendsTheHitStoresTheCodeAndHidesThePromotion) {
+TEST_F(SceneKitTest, TheStartSendsTheHitStoresTheCodeHidesThePromotionAndAttachesTheOverlays) {
     EXPECT_EQ(which_level, 77);
     EXPECT_EQ(game->bridge().callsOf("mainScreenFalse").size(), 1u);
     EXPECT_EQ(game->bridge().callsOf("hideMore").size(), 1u);
     ASSERT_TRUE(game->awaitHits(1));
-    EXPECT_EQ(game->collector()->hits().at(0).field("cd"), "ZQ_KitScreen");
+    EXPECT_EQ(game->collector()->hits().at(0).field("cd"), "ZQ_SampleStep");
     EXPECT_EQ(screen->voiceReady, 1);
+    ASSERT_NE(sampleOverlay, nullptr);
+    EXPECT_EQ(sampleOverlay, screen->overlay());
+    EXPECT_EQ(sampleOverlay->getParent(), screen);
+    EXPECT_EQ(sampleOverlay->getZOrder(), 100);
+    EXPECT_EQ(sampleParticles, screen->particles());
+    EXPECT_EQ(screen->hints(), nullptr) << "no hint layer unless the configuration asks";
+    EXPECT_EQ(screen->card->getZOrder(), 5);
+    EXPECT_EQ(screen->card->getPosition(), engine::Vec2(600.f, 300.f));
 }
 
 TEST_F(SceneKitTest, NarrowingScalesTheLayerWidensTheBackgroundAndShiftsTheOverlay) {
     EXPECT_FLOAT_EQ(screen->getScaleX(), 0.85f);
     EXPECT_FLOAT_EQ(screen->background->getScaleX(), 1.3f);
-    EXPECT_EQ(screen->overlay->getPosition(), engine::Vec2(-150.f, 0.f));
+    EXPECT_EQ(screen->overlay()->getPosition(), engine::Vec2(-150.f, 0.f));
 }
 
-TEST_F(SceneKitTest, TouchAndBackKeyComeOnByTheirTimers) {
+TEST_F(SceneKitTest, TouchBackKeyAndTheTimelineComeOnAtTheirTimes) {
     EXPECT_FALSE(screen->isTouchEnabled());
     EXPECT_FALSE(screen->isKeypadEnabled());
     game->seconds(1.0);
@@ -71,6 +119,35 @@ TEST_F(SceneKitTest, TouchAndBackKeyComeOnByTheirTimers) {
     EXPECT_FALSE(screen->isKeypadEnabled());
     game->seconds(0.5);
     EXPECT_TRUE(screen->isKeypadEnabled());
+    EXPECT_FALSE(screen->hinted);
+    game->seconds(0.5);
+    EXPECT_TRUE(screen->hinted);
+}
+
+TEST_F(SceneKitTest, TheHitTableTakesTheFirstTargetThatHoldsInItsOrder) {
+    game->seconds(1.0);
+    const engine::Vec2 next = screen->convertToWorldSpace(screen->next->getPosition());
+    game->tap(next);  // the next button, not pressable yet: nothing holds
+    EXPECT_EQ(screen->lastHit, nullptr);
+    // The corner the card and the next button share goes to the card, listed first.
+    const engine::Rect shared = screen->card->getBoundingBox();
+    const engine::Vec2 corner = screen->convertToWorldSpace({shared.getMinX() + 2.f, shared.getMinY() + 2.f});
+    game->tap(corner);
+    ASSERT_NE(screen->lastHit, nullptr);
+    EXPECT_STREQ(screen->lastHit, "card");
+    EXPECT_EQ(screen->card->getOpacity(), SampleStep::kPicked);
+    game->tap(next);
+    ASSERT_NE(screen->lastHit, nullptr);
+    EXPECT_STREQ(screen->lastHit, "next");
+    ASSERT_NE(screen->finale(), nullptr);
+    EXPECT_EQ(screen->finale()->captureState(), 1);
+    EXPECT_TRUE(game->hasFile("Image_Save.png"));
+}
+
+TEST_F(SceneKitTest, ANodeAtScaleZeroHoldsNoPoint) {
+    screen->card->setScale(0.f);
+    EXPECT_FALSE(SceneKit::inBox(screen->card, screen->card->getPosition()));
+    EXPECT_FALSE(SceneKit::inBox(nullptr, {0.f, 0.f}));
 }
 
 TEST_F(SceneKitTest, TheBackKeyReportsTheReturnAndPops) {

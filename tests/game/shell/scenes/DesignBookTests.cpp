@@ -24,7 +24,7 @@ class DesignBookTest : public scenetest::WorkshopFixture {
 protected:
     Ph18_bookView* takePhoto() {
         workshop()->capture(0);
-        return workshop()->finale.book();
+        return workshop()->finale().book();
     }
 };
 
@@ -98,40 +98,42 @@ TEST_F(DesignBookTest, SaveDesignBeforeTheBookShowsSavesOneNumberedCopyAndOpensT
     EXPECT_EQ(book->saveDone(), 1);
     EXPECT_EQ(book->saveDesignButton->getOpacity(), 100);
     EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 1u);
-    EXPECT_EQ(workshop()->finale.photoCount(), 1);
+    EXPECT_EQ(workshop()->finale().photoCount(), 1);
     EXPECT_FALSE(fileExists("Photo_click3_2.png"));
 
-    // A later visit overwrites copy 1.
+    // A later visit keeps the earlier design: its copy takes the next free number.
     SceneSwitch::popScene();
     SceneSwitch::pushScene(scenetest::TestWorkshop::scene(3));
     frames(2);
     takePhoto();
     tap(kSaveDesign);
     EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 2u);
-    EXPECT_FALSE(fileExists("Photo_click3_2.png"));
+    EXPECT_TRUE(fileExists("Photo_click3_1.png"));
+    EXPECT_TRUE(fileExists("Photo_click3_2.png"));
+    EXPECT_EQ(workshop()->finale().photoCount(), 1) << "at most one copy a visit";
 }
 
 TEST_F(DesignBookTest, ThePhotoLeavesOutTheOverlayAndTheFlashAndParksTheOverlayOutOfReach) {
     takePhoto();
-    Image* photo = workshop()->finale.capturedImage();
+    Image* photo = workshop()->finale().capturedImage();
     ASSERT_NE(photo, nullptr);
     // The test workshop draws nothing of its own: any colour would be the overlay or the flash.
     EXPECT_EQ(photo->pixelAt(70, 768 - 720) >> 24, 0u);  // home
     EXPECT_EQ(photo->pixelAt(512, 384) >> 24, 0u);        // the flash's centre
-    EXPECT_EQ(workshop()->overlay->getPositionY(), 20000.f);
-    EXPECT_TRUE(workshop()->overlay->isHidden());
-    EXPECT_TRUE(workshop()->particles->isVisible());
+    EXPECT_EQ(workshop()->overlay()->getPositionY(), 20000.f);
+    EXPECT_TRUE(workshop()->overlay()->isHidden());
+    EXPECT_TRUE(workshop()->particles()->isVisible());
 }
 
 TEST_F(DesignBookTest, FailedPhotoSaveSkipsTheShareAndTheBookShowsThePictureJustTaken) {
     std::filesystem::create_directories(game->folder() + "Image_Save.png");
     Ph18_bookView* book = takePhoto();
-    EXPECT_FALSE(workshop()->finale.photoSaved());
+    EXPECT_FALSE(workshop()->finale().photoSaved());
     Texture2D* photo = book->photoSprite()->getTexture();
     ASSERT_NE(photo, nullptr);
     EXPECT_FALSE(photo->isPlaceholder());
     EXPECT_EQ(photo->getPixelsWide(), 1024);
-    EXPECT_EQ(photo->pixelAt(100, 100), workshop()->finale.capturedImage()->pixelAt(100, 100));
+    EXPECT_EQ(photo->pixelAt(100, 100), workshop()->finale().capturedImage()->pixelAt(100, 100));
     tap(kSaveDesign);
     EXPECT_TRUE(fileExists("Photo_click3_1.png"));
     EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 0u);

@@ -16,7 +16,7 @@ const Vec2 kHome(70, 720), kSoundFanned(250, 720), kShareFanned(340, 720);
 
 class SettingPannelTest : public scenetest::WorkshopFixture {
 protected:
-    SettingPannel* overlay() const { return workshop()->overlay; }
+    SettingPannel* overlay() const { return workshop()->overlay(); }
     void openFan() {
         overlay()->AfterComletePhase();
         seconds(1.0);
@@ -62,12 +62,16 @@ TEST_P(HomeControl, LeavesOnceForTheHubAndClearsTheAdvertMarkWhenItWaited) {
 INSTANTIATE_TEST_SUITE_P(SceneCodes, HomeControl,
                          ::testing::Values(HomeCase{3, 31, false}, HomeCase{10, 1, true}));
 
-TEST_F(SettingPannelTest, HomeStillWorksWhileHiddenAndTheOtherControlsNeedTheOpenFan) {
+TEST_F(SettingPannelTest, HiddenControlsDoNotActAndShownAgainHomeLeaves) {
     overlay()->tabtool();
     tap(kSoundFanned);
     tap(kShareFanned);
+    tap(kHome);
+    seconds(0.6);
     EXPECT_EQ(music, 1);
     EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 0u);
+    EXPECT_FALSE(onHub()) << "a tap where the hidden home control stands keeps the workshop";
+    overlay()->viewPannel();
     tap(kHome);
     seconds(0.6);
     EXPECT_TRUE(onHub());

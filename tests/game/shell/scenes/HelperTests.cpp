@@ -12,7 +12,7 @@ namespace {
 
 class HelperTest : public scenetest::WorkshopFixture {
 protected:
-    ParticleSetup* particles() const { return workshop()->particles; }
+    ParticleSetup* particles() const { return workshop()->particles(); }
     std::vector<ParticleSystem*> bursts() const {
         std::vector<ParticleSystem*> found;
         for (Node* child : particles()->getChildren())

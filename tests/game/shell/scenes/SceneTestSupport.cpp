@@ -12,20 +12,22 @@ using namespace engine;
 namespace scenetest {
 
 Ph18_bookView* TestWorkshop::book = nullptr;
+SettingPannel* TestWorkshop::overlayGlobal = nullptr;
 
-PhotoFinaleConfig TestWorkshop::config() {
-    return {.bookGlobal = &book, .bookZ = 100, .copyPattern = "Photo_click3_%d.png", .overlayParkY = 20000.f,
-            .particleDelay = 0.5f};
-}
+namespace {
+
+constexpr PhotoFinaleConfig kFinale{.bookGlobal = &TestWorkshop::book, .bookZ = 100,
+                                    .copyPattern = "Photo_click3_%d.png", .overlayParkY = 20000.f,
+                                    .particleDelay = 0.5f};
+
+// The scene code of the next workshop made (the fixtures vary it).
+int nextSceneCode = 3;
+
+}  // namespace
 
 Scene* TestWorkshop::scene(int sceneCode) {
-    which_level = sceneCode;
-    Scene* scene = Scene::create();
-    auto* layer = new TestWorkshop();
-    layer->init();
-    layer->autorelease();
-    scene->addChild(layer);
-    return scene;
+    nextSceneCode = sceneCode;
+    return Screen::scene();
 }
 
 TestWorkshop* TestWorkshop::running() {
@@ -33,31 +35,23 @@ TestWorkshop* TestWorkshop::running() {
 }
 
 bool TestWorkshop::init() {
-    if (!Layer::init()) return false;
+    SceneKit::StartConfig start{.sceneCode = nextSceneCode, .homePopupOff = false, .settingsGlobal = &overlayGlobal,
+                                .particleLayer = true, .squeezePoll = false, .backKeyDelay = 0.f,
+                                .touchDelay = 0.f, .finale = &kFinale};
+    start.hideMoreButton = false;
     book = nullptr;
-    overlay = SettingPannel::create();
-    addChild(overlay, 100);
-    particles = ParticleSetup::create();
-    addChild(particles, 50);
-    finale.attach(this, overlay, particles);
-    setTouchEnabled(true);
-    setKeypadEnabled(true);
+    if (!beginScene(start)) return false;
+    finishScene();
     return true;
 }
 
 void TestWorkshop::capture(float) {
     setTouchEnabled(true);
-    finale.capture();
+    finale().capture();
 }
 
 void TestWorkshop::onTouchesBegan(const std::vector<Touch*>& touches) {
-    if (touches.empty()) return;
-    finale.watchSaveDesign(convertTouchToNodeSpace(touches.front()));
-}
-
-void TestWorkshop::keyBackClicked() {
-    check_main_level = 1;
-    SceneSwitch::popScene();
+    if (keepTouchPoint(touches)) watchSaveDesign();
 }
 
 void TestWorkshop::prepareForShare() {

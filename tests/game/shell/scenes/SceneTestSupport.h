@@ -9,6 +9,7 @@
 #include "engine/scene/Layer.h"
 #include "shell/Globals.h"
 #include "shell/PhotoFinale.h"
+#include "shell/SceneKit.h"
 #include "shell/SettingPannel.h"
 #include "tests/support/GameTest.h"
 
@@ -27,31 +28,27 @@ protected:
     }
 };
 
-/// A workshop as the shell's helpers see it: its settings overlay at z 100, its particle layer,
-/// and the skirt's photo finale (book 3 at z 100, "Photo_click3_%d.png", the overlay parked at
-/// y 20000). Its touch-began hands the touch to the save-design watch; its back key leaves.
-class TestWorkshop : public engine::Layer, public ShareHook {
+/// A workshop as the shell's helpers see it, written through the kit: its settings overlay at
+/// z 100, its particle layer, and the skirt's photo finale (book 3 at z 100,
+/// "Photo_click3_%d.png", the overlay parked at y 20000). Its touch-began hands the touch to the
+/// save-design watch; its back key leaves; touch and back key are on at once.
+class TestWorkshop : public SceneKit::Screen<TestWorkshop>, public ShareHook {
 public:
+    /// A new workshop scene storing `sceneCode` in which_level.
     static engine::Scene* scene(int sceneCode);
     static TestWorkshop* running();
     bool init() override;
 
     void capture(float dt);
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void keyBackClicked() override;
     void prepareForShare() override;
     void restoreAfterShare() override;
 
-    SettingPannel* overlay = nullptr;
-    ParticleSetup* particles = nullptr;
-    PhotoFinale finale{config()};
+    PhotoFinale& finale() { return *GameScreen::finale(); }
     int prepared = 0, restored = 0;
 
-    static PhotoFinaleConfig config();
     static Ph18_bookView* book;
-
-protected:
-    TestWorkshop() = default;
+    static SettingPannel* overlayGlobal;
 };
 
 /// Boots to the stand-in shop and pushes a TestWorkshop with that scene code over it.

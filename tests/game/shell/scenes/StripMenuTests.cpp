@@ -1,5 +1,5 @@
-// The strip menus: how many times a release fires the item, and that the strip under the menu
-// still gets the touch.
+// The strip menus: whether a release fires the item (once at most, however many of its tests
+// hold), and that the strip under the menu still gets the touch.
 #include <gtest/gtest.h>
 
 #include "engine/director/Director.h"
@@ -59,7 +59,7 @@ void PrintTo(const ReleaseCase& c, std::ostream* os) {
 
 class StripMenuRelease : public ::testing::TestWithParam<ReleaseCase> {};
 
-TEST_P(StripMenuRelease, FiresOnceForEachTestThatHolds) {
+TEST_P(StripMenuRelease, FiresOnceWhenAnyTestHolds) {
     StripMenuFixture<MenuTouchDown> f;
     const ReleaseCase& c = GetParam();
     EXPECT_EQ(f.release(c.press, c.moves, c.release), c.fires);
@@ -67,24 +67,26 @@ TEST_P(StripMenuRelease, FiresOnceForEachTestThatHolds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StripMenuRelease,
-    ::testing::Values(ReleaseCase{300, {302}, 303, 2},   // band, and up within 4
+    ::testing::Values(ReleaseCase{300, {302}, 303, 1},   // band, and up within 4: still one pick
                       ReleaseCase{300, {250}, 240, 1},   // band only: 60 below a downward move
                       ReleaseCase{300, {400}, 700, 0},   // above the band, 400 above an upward move
-                      ReleaseCase{300, {298}, 296, 2},   // band, and down by exactly 4
-                      ReleaseCase{300, {302}, 295, 2},   // band, and below an upward move
+                      ReleaseCase{300, {298}, 296, 1},   // band, and down by exactly 4
                       ReleaseCase{300, {400}, 600, 0},   // the band's top edge is outside it
                       ReleaseCase{300, {200}, 150, 0},   // and so is its bottom edge
                       ReleaseCase{100, {101}, 100, 1},   // below the band, direction test only
-                      ReleaseCase{300, {350, 305}, 303, 2},  // the latest move counts, not the first
-                      ReleaseCase{300.2f, {301.5f}, 304.9f, 2}));  // whole units: 304 - 300 <= 4
+                      ReleaseCase{100, {101}, 106, 0},   // below the band, 6 above an upward move
+                      ReleaseCase{100, {99}, 95, 0},     // below the band, 5 below a downward move
+                      ReleaseCase{100, {130, 99}, 96, 1},   // the latest move counts, not the first
+                      ReleaseCase{100.2f, {101.5f}, 104.9f, 1}));  // whole units: 104 - 100 <= 4
 
 TEST(StripMenu, DirectionTestsFailUntilTheFirstMoveAndThenKeepTheLatestMove) {
     StripMenuFixture<MenuTouchDown> f;
-    // No move yet in the menu's life: only the band test can hold.
-    EXPECT_EQ(f.release(300, {}, 302), 1);
-    EXPECT_EQ(f.release(300, {302}, 303), 2);
+    // Below the band only the direction tests can hold, and before any move of the menu's life
+    // neither does.
+    EXPECT_EQ(f.release(100, {}, 101), 0);
+    EXPECT_EQ(f.release(100, {102}, 103), 1);
     // The next press does not forget that move: released 1 above the press, test b holds again.
-    EXPECT_EQ(f.release(300, {}, 301), 2);
+    EXPECT_EQ(f.release(100, {}, 101), 1);
 }
 
 TEST(StripMenu, CancelledTouchFiresNothingAndTheStripStillGetsEveryPress) {
@@ -93,7 +95,7 @@ TEST(StripMenu, CancelledTouchFiresNothingAndTheStripStillGetsEveryPress) {
     f.harness.down(500, 300);
     Director::getInstance()->touchDesign(TouchDispatcher::Phase::Cancelled, 1, Vec2(500, 300));
     EXPECT_EQ(f.fired, 0);
-    EXPECT_EQ(f.release(300, {302}, 303), 2);
+    EXPECT_EQ(f.release(300, {302}, 303), 1);
     EXPECT_EQ(f.strip->began, 2);
 }
 

@@ -1,0 +1,6 @@
+// Every subsystem's list of shared globals in one list (see SharedState.h): the definitions, the
+// resets and the test that checks them all walk this.
+#pragma once
+#include "shell/Globals.h"
+
+#define SEAMLARK_EVERY_STATE(X) SEAMLARK_SHELL_STATE(X)
