@@ -37,6 +37,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Create.h"
@@ -99,6 +100,8 @@ class HitTable {
 public:
     HitTable() = default;
     HitTable(std::initializer_list<HitTarget> targets) : targets_(targets) {}
+    /// Targets built in a loop (one per card or piece, say), in dispatch order.
+    explicit HitTable(std::vector<HitTarget> targets) : targets_(std::move(targets)) {}
     /// Answers the name of the target that ended the dispatch (or the last one that acted, when
     /// every target that held passed on), null when none held.
     const char* dispatch(const engine::Vec2& point) const;
