@@ -21,7 +21,7 @@
 #include "shell/PhotoCapture.h"
 #include "shell/SceneKit.h"
 #include "shell/SceneSwitch.h"
-#include "shell/StandInHubScene.h"
+#include "hub/levelscreen.h"
 #include "shell/TransitionRoundFade.h"
 #include "shell/demoClass.h"
 
@@ -287,7 +287,7 @@ void Mainscreen::ShowMoreButton(float) {
 
 void Mainscreen::play_scene_replace(float) {
     SceneSwitch::replaceScene(
-        TransitionRoundFade::create(kIrisSeconds, StandInHubScene::scene(), Color3B(100, 100, 100)));
+        TransitionRoundFade::create(kIrisSeconds, levelscreen::scene(), Color3B(100, 100, 100)));
 }
 
 void Mainscreen::MultiLanguage_Action(float) {

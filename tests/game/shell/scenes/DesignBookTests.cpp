@@ -66,6 +66,7 @@ TEST_F(DesignBookTest, ShowsAfterASecondIgnoresTouchesForFourAndThenOkPopsOnce) 
     EXPECT_TRUE(fullads);
     // Two presses before the pop takes effect at the next frame: one pop only.
     headless::Harness& host = game->host();
+    const size_t shownBefore = hostCalls("showMore");  // the shop shows it when it starts
     host.down(kOk.x, kOk.y);
     host.up(kOk.x, kOk.y);
     host.down(kOk.x, kOk.y);
@@ -73,7 +74,7 @@ TEST_F(DesignBookTest, ShowsAfterASecondIgnoresTouchesForFourAndThenOkPopsOnce) 
     EXPECT_EQ(book->okDone(), 1);
     EXPECT_FALSE(fullads);
     EXPECT_EQ(plays("tap button.mp3"), 1u);
-    EXPECT_EQ(hostCalls("showMore"), 1u);
+    EXPECT_EQ(hostCalls("showMore") - shownBefore, 1u);
     host.down(kSaveDesign.x, kSaveDesign.y);  // after OK the book no longer reacts to it
     host.up(kSaveDesign.x, kSaveDesign.y);
     EXPECT_EQ(book->saveDone(), 0);

@@ -5,7 +5,7 @@
 #include "shell/ParticleSetup.h"
 #include "shell/Ph18_bookView.h"
 #include "shell/SceneSwitch.h"
-#include "shell/StandInHubScene.h"
+#include "hub/levelscreen.h"
 
 using namespace engine;
 
@@ -70,12 +70,12 @@ void WorkshopFixture::SetUp() {
 
 gametest::GameOptions WorkshopFixture::options() const {
     gametest::GameOptions o = GameFixture::options();
-    o.firstScene = &StandInHubScene::scene;
+    o.firstScene = &levelscreen::scene;
     return o;
 }
 
 bool WorkshopFixture::onHub() const {
-    return content<StandInHubScene>() != nullptr && Director::getInstance()->getSceneCount() == 1;
+    return content<levelscreen>() != nullptr && Director::getInstance()->getSceneCount() == 1;
 }
 
 }  // namespace scenetest

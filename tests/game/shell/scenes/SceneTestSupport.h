@@ -51,7 +51,7 @@ public:
     static SettingPannel* overlayGlobal;
 };
 
-/// Boots to the stand-in shop and pushes a TestWorkshop with that scene code over it.
+/// Boots to the shop and pushes a TestWorkshop with that scene code over it.
 class WorkshopFixture : public GameFixture {
 protected:
     void SetUp() override;

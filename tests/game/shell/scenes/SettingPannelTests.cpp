@@ -6,7 +6,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Sprite.h"
 #include "shell/SceneSwitch.h"
-#include "shell/StandInHubScene.h"
+#include "hub/levelscreen.h"
 
 using namespace engine;
 
@@ -40,8 +40,9 @@ TEST_P(HomeControl, LeavesOnceForTheHubAndClearsTheAdvertMarkWhenItWaited) {
     fullads = true;
     const unsigned voice = AudioEngine::getInstance()->playEffect("CAMERA.mp3");
     const uint64_t tapFrame = frame();
+    const size_t shownBefore = hostCalls("showMore");  // the shop shows it when it starts
     tap(kHome);
-    EXPECT_EQ(hostCalls("showMore"), 1u);
+    EXPECT_EQ(hostCalls("showMore") - shownBefore, 1u);
     EXPECT_LE(game->audio().effect(voice)->stopped, now());
     if (c.hubFrame > 1) {
         tap(kHome);  // a second tap during the wait does nothing

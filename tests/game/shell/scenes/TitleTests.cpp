@@ -14,7 +14,7 @@
 #include "hosts/headless/Script.h"
 #include "shell/LanguageSelection.h"
 #include "shell/Mainscreen.h"
-#include "shell/StandInHubScene.h"
+#include "hub/levelscreen.h"
 #include "shell/TransitionRoundFade.h"
 
 using namespace engine;
@@ -121,7 +121,7 @@ TEST_F(TitleTest, PlayLeadsIntoTheShopThroughTheIrisHalfASecondLater) {
     frames(90);
     EXPECT_NE(dynamic_cast<TransitionRoundFade*>(Director::getInstance()->getRunningScene()), nullptr);
     frames(1);
-    EXPECT_NE(content<StandInHubScene>(), nullptr);
+    EXPECT_NE(content<levelscreen>(), nullptr);
 }
 
 TEST_F(TitleTest, SoundControlPausesEverythingPlayingAndThenResumesItAtFullVolume) {
@@ -150,10 +150,10 @@ TEST_F(TitleTest, ATitleStartedWithMusicOffStopsItsNotesAndLeavesTheTrackAsItWas
     atTitleTime(5.2);
     tap(kSound);  // music off, track paused
     game->back();
-    // Back on the title through the stand-in shop, music still off.
+    // Back on the title through the shop (its back key works 3 s after it arrived), music still off.
     tap(kPlay);
-    seconds(2.5);
-    ASSERT_NE(content<StandInHubScene>(), nullptr);
+    seconds(5.2);
+    ASSERT_NE(content<levelscreen>(), nullptr);
     game->back();
     frames(1);
     ASSERT_NE(title(), nullptr);
@@ -215,7 +215,7 @@ TEST_F(TitleTest, TheHeadlessExampleScriptReachesTheShopAtTheTimesOfTheTitle) {
     // The tap at 4.0 s (frame 240): the iris 0.5 s later, the shop when it has run its 1.5 s.
     EXPECT_EQ(scenes, (std::vector<std::string>{"1 0.017 scene SplashScreen", "7 0.117 scene Mainscreen",
                                                 "271 4.517 scene TransitionRoundFade",
-                                                "362 6.033 scene StandInHubScene"}));
+                                                "362 6.033 scene levelscreen"}));
 }
 
 class TitleWithStoredLanguage : public TitleTest {

@@ -1,0 +1,95 @@
+#include "hub/LaunchTable.h"
+
+#include "hub/StandInSideGameScene.h"
+#include "hub/StandInWorkshopScene.h"
+#include "shell/Globals.h"
+
+using engine::Scene;
+
+namespace LaunchTable {
+
+namespace {
+
+// One factory per item and side game, each a block of its own: a workshop replaces its block's
+// body by its real first scene (and adds its include inside the block).
+
+// belt: Ph6_beltView (workshops/belt_necklace)
+Scene* beltScene() { return StandInWorkshopScene::scene(Item::Belt); }
+
+// cap, muffler and jacket: the garment chooser PH12_CAPVIEW (workshops/knitwear)
+Scene* capScene() { return StandInWorkshopScene::scene(Item::Cap); }
+
+Scene* mufflerScene() { return StandInWorkshopScene::scene(Item::Muffler); }
+
+Scene* jacketScene() { return StandInWorkshopScene::scene(Item::Jacket); }
+
+// necklace: ph_8_jewelley_new_making (workshops/belt_necklace)
+Scene* necklaceScene() { return StandInWorkshopScene::scene(Item::Necklace); }
+
+// trousers: phase_1_paint_color_select (workshops/trousers)
+Scene* trousersScene() { return StandInWorkshopScene::scene(Item::Trousers); }
+
+// shoes: Phase07_ShoesView (workshops/shirt_shoes)
+Scene* shoesScene() { return StandInWorkshopScene::scene(Item::Shoes); }
+
+// shirt: Phase05_ShirtView (workshops/shirt_shoes)
+Scene* shirtScene() { return StandInWorkshopScene::scene(Item::Shirt); }
+
+// skirt: Ph3_frockView (workshops/skirt_top)
+Scene* skirtScene() { return StandInWorkshopScene::scene(Item::Skirt); }
+
+// top: Ph4_jigsoView (workshops/skirt_top)
+Scene* topScene() { return StandInWorkshopScene::scene(Item::Top); }
+
+// sandals: Phase11_SandleView (workshops/dress_sandal)
+Scene* sandalsScene() { return StandInWorkshopScene::scene(Item::Sandals); }
+
+// dress: PH9_DressUpVIEW (workshops/dress_sandal)
+Scene* dressScene() { return StandInWorkshopScene::scene(Item::Dress); }
+
+constexpr std::array<ChooserStore, 3> kNoChooser{};
+
+const std::array<Row, kItemCount> kRows{{
+    {OrderKind::Accessory, Item::Belt, "belt", "Ph6_beltView", kNoChooser, &beltScene},
+    {OrderKind::Accessory, Item::Cap, "cap", "PH12_CAPVIEW",
+     {{{&isMaflarView, false}, {&isjecket, false}, {&isCapView, true}}}, &capScene},
+    {OrderKind::Accessory, Item::Necklace, "necklace", "ph_8_jewelley_new_making", kNoChooser, &necklaceScene},
+    {OrderKind::Accessory, Item::Muffler, "muffler", "PH12_CAPVIEW",
+     {{{&isCapView, false}, {&isjecket, false}, {&isMaflarView, true}}}, &mufflerScene},
+    {OrderKind::Garment, Item::Trousers, "trousers", "phase_1_paint_color_select", kNoChooser, &trousersScene},
+    {OrderKind::Garment, Item::Jacket, "jacket", "PH12_CAPVIEW",
+     {{{&isCapView, false}, {&isMaflarView, false}, {&isjecket, true}}}, &jacketScene},
+    {OrderKind::Garment, Item::Shoes, "shoes", "Phase07_ShoesView", kNoChooser, &shoesScene},
+    {OrderKind::Garment, Item::Shirt, "shirt", "Phase05_ShirtView", kNoChooser, &shirtScene},
+    {OrderKind::Outfit, Item::Skirt, "skirt", "Ph3_frockView", kNoChooser, &skirtScene},
+    {OrderKind::Outfit, Item::Sandals, "sandals", "Phase11_SandleView", kNoChooser, &sandalsScene},
+    {OrderKind::Outfit, Item::Dress, "dress", "PH9_DressUpVIEW", kNoChooser, &dressScene},
+    {OrderKind::Outfit, Item::Top, "top", "Ph4_jigsoView", kNoChooser, &topScene},
+}};
+
+}  // namespace
+
+const std::array<Row, kItemCount>& rows() { return kRows; }
+
+const Row& rowOf(Item item) {
+    for (const Row& row : kRows)
+        if (row.item == item) return row;
+    return kRows.front();
+}
+
+Scene* launch(const Row& row) {
+    for (const ChooserStore& store : row.chooser)
+        if (store.global) *store.global = store.value;
+    return row.factory ? row.factory() : nullptr;
+}
+
+// measuring: Phase15_MeasureVIew (side_games)
+Scene* measuringScene() { return StandInSideGameScene::scene(StandInSideGameScene::Game::Measuring); }
+
+// counter dress-up: PH16_Counter_DressUP (side_games)
+Scene* dressUpScene() { return StandInSideGameScene::scene(StandInSideGameScene::Game::DressUp); }
+
+// gift wrapping: ph10_Gift_View (side_games)
+Scene* giftScene() { return StandInSideGameScene::scene(StandInSideGameScene::Game::Gift); }
+
+}  // namespace LaunchTable

@@ -1,0 +1,138 @@
+// The shop floor's heaviest moment: all four customers standing at their spots (the day's three
+// and the fourth put beside them), their three order bubbles and the counter girl's dress-up
+// bubble grown, the counter girl, the curtain and the swinging shelves; the frame is visited into
+// a draw list and rasterized at 1, 2, 4 and 8 bands, side by side (budget: 4 ms a frame). Also
+// the pixel overlap test as one tap runs it: the touch probe against a decoration it touches,
+// against a customer, and against one whose box it misses.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/director/Director.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "hub/levelscreen.h"
+#include "shell/SpriteOverlap.h"
+#include "tests/support/GameHarness.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kW = 1024, kH = 768;
+
+/// The game booted into a shop with every customer standing and every bubble up.
+struct BusyShop {
+    BusyShop() {
+        gametest::GameOptions o;
+        o.collector = false;
+        o.seed = 3;
+        o.firstScene = &levelscreen::scene;
+        game = std::make_unique<gametest::GameHarness>(o);
+        game->boot();
+        game->seconds(30.0);
+        shop = game->content<levelscreen>();
+        // The customer who did not come today stands by the counter.
+        for (int c = 1; c <= levelscreen::kCustomers; ++c)
+            if (shop->front(c)->getScaleX() == 0.f) {
+                shop->front(c)->setPosition(Vec2(470, 300));
+                shop->front(c)->setScale(0.11f, 0.13f);
+                shop->front(c)->setAnimation(0, "idle_stand", true);
+            }
+        game->seconds(12.0);  // the dress-up bubble is up by now
+        game->frames(1);
+    }
+    DrawList frame() const {
+        DrawList list;
+        RenderContext ctx{&list, AffineTransform::identity()};
+        Director::getInstance()->getRunningScene()->visit(ctx, AffineTransform::identity());
+        return list;
+    }
+    std::unique_ptr<gametest::GameHarness> game;
+    levelscreen* shop = nullptr;
+};
+
+BusyShop& busyShop() {
+    static BusyShop shop;
+    return shop;
+}
+
+std::vector<uint32_t>& canvas() {
+    static std::vector<uint32_t> px(size_t(kW) * kH);
+    return px;
+}
+
+/// Visit and rasterize: the whole frame.
+void BM_HubFrame(benchmark::State& state) {
+    BusyShop& shop = busyShop();
+    Rasterizer rasterizer(int(state.range(0)));
+    auto& px = canvas();
+    PixelTarget target = PixelTarget::topDown(px.data(), kW, kH, Size(kW, kH));
+    size_t commands = 0;
+    for (auto _ : state) {
+        DrawList list = shop.frame();
+        commands = list.size();
+        fillPixels(px.data(), kW, kH, kW * 4, 0xff000000u);
+        rasterizer.execute(list, target);
+        benchmark::ClobberMemory();
+    }
+    state.counters["draws"] = double(commands);
+}
+
+/// The rasterizer alone on the frame's list.
+void BM_HubRasterOnly(benchmark::State& state) {
+    BusyShop& shop = busyShop();
+    DrawList list = shop.frame();
+    Rasterizer rasterizer(int(state.range(0)));
+    auto& px = canvas();
+    PixelTarget target = PixelTarget::topDown(px.data(), kW, kH, Size(kW, kH));
+    for (auto _ : state) {
+        fillPixels(px.data(), kW, kH, kW * 4, 0xff000000u);
+        rasterizer.execute(list, target);
+        benchmark::ClobberMemory();
+    }
+}
+
+/// One pixel overlap test of the touch probe: 0 against a decoration it touches (the cap on the
+/// table), 1 against a standing customer, 2 against a decoration whose box it misses.
+void BM_OverlapTest(benchmark::State& state) {
+    BusyShop& shop = busyShop();
+    levelscreen* hub = shop.shop;
+    Node* other = nullptr;
+    Vec2 at;
+    switch (state.range(0)) {
+        case 0:
+            other = hub->decoration("level_screen_cap.png", Vec2(517, 267));
+            at = Vec2(517, 267);
+            break;
+        case 1:
+            for (int c = 1; c <= levelscreen::kCustomers && !other; ++c)
+                if (hub->orderKindFlags[size_t(3 * (c - 1))] == 1) other = hub->front(c);
+            at = Vec2(other->getBoundingBox().getMidX(), other->getBoundingBox().getMidY());
+            break;
+        default:
+            other = hub->decoration("level_screen_cap.png", Vec2(517, 267));
+            at = Vec2(100, 700);
+            break;
+    }
+    hub->probeSprite->setPosition(at);
+    bool hit = false;
+    for (auto _ : state) {
+        hit = hub->isCollisionBetweenSpriteA(hub->probeSprite, other, true);
+        benchmark::DoNotOptimize(hit);
+    }
+    const char* names[] = {"probe on a decoration", "probe on a customer", "boxes apart"};
+    state.SetLabel(std::string(names[state.range(0)]) + (hit ? ": hit" : ": miss"));
+}
+
+}  // namespace
+
+BENCHMARK(BM_HubFrame)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HubRasterOnly)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OverlapTest)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
