@@ -21,7 +21,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "shell/SceneSwitch.h"
-#include "shell/StandInHubScene.h"
+#include "hub/levelscreen.h"
 #include "tests/support/GameHarness.h"
 #include "workshops/skirt_top/Ph3_frockView.h"
 #include "workshops/skirt_top/Ph4_jigsoView.h"
@@ -37,7 +37,7 @@ struct Game {
     Game() {
         gametest::GameOptions o;
         o.collector = false;
-        o.firstScene = &StandInHubScene::scene;
+        o.firstScene = &levelscreen::scene;
         harness = std::make_unique<gametest::GameHarness>(o);
         harness->boot();
         harness->frames(1);

@@ -7,7 +7,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "shell/SceneSwitch.h"
-#include "shell/StandInHubScene.h"
+#include "hub/levelscreen.h"
 
 using namespace engine;
 
@@ -16,7 +16,7 @@ namespace skirttop {
 gametest::GameOptions WorkshopTest::options() const {
     gametest::GameOptions o;
     o.collector = false;
-    o.firstScene = &StandInHubScene::scene;
+    o.firstScene = &levelscreen::scene;
     return o;
 }
 
@@ -27,7 +27,7 @@ void WorkshopTest::open(Scene* (*factory)()) {
 }
 
 bool WorkshopTest::onShop() const {
-    return content<StandInHubScene>() != nullptr && Director::getInstance()->getSceneCount() == 1;
+    return content<levelscreen>() != nullptr && Director::getInstance()->getSceneCount() == 1;
 }
 
 void WorkshopTest::stroke(const std::vector<Vec2>& points) {
