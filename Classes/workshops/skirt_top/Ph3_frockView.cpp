@@ -105,6 +105,10 @@ constexpr const char* kScaleSound = "scale move.mp3";
 constexpr const char* kCutterSound = "cutter.mp3";
 constexpr float kCutSoundGate = 0.2f;
 
+void retexture(Sprite* sprite, const std::string& file) {
+    if (Texture2D* texture = TextureCache::getInstance()->addImage(file)) sprite->setTexture(texture);
+}
+
 std::string numbered(const char* pattern, int n) {
     char name[96];
     std::snprintf(name, sizeof name, pattern, n);
@@ -374,7 +378,7 @@ void Ph3_frockView::chooseFabric(int card) {
 
 void Ph3_frockView::pnl2fadeIn(float) {
     playInstruction(kCutVoice);
-    background->setTexture(TextureCache::getInstance()->addImage("p3_pnl2_bg_iped.png"));
+    retexture(background, "p3_pnl2_bg_iped.png");
     background->runAction(FadeTo::create(1.0f, 255));
     for (int i = 1; i <= 9; ++i) tableObject[i]->runAction(FadeTo::create(1.0f, 255));
     cutCircle[1]->runAction(after(2.5f, FadeTo::create(1.0f, 255)));
@@ -536,7 +540,7 @@ bool Ph3_frockView::dragScale() {
     for (int i = 1; i <= 2; ++i) scaleArm[i]->setScaleY(f);
     const bool aligned = scaleAligned();
     rulerAligned = aligned ? 1 : 0;
-    lightSprite->setTexture(TextureCache::getInstance()->addImage(aligned ? "p3_pnl2_on.png" : "p3_pnl2_off.png"));
+    retexture(lightSprite, aligned ? "p3_pnl2_on.png" : "p3_pnl2_off.png");
     return true;
 }
 
@@ -627,7 +631,7 @@ void Ph3_frockView::part_cutt(float) {
 void Ph3_frockView::pnl3fadeIn(float) {
     scheduleOnce(schedule_selector(Ph3_frockView::setTouchOn), 1.2f);
     playInstruction(kLaceVoice);
-    background->setTexture(TextureCache::getInstance()->addImage("p3_pnl3_bg_iped.png"));
+    retexture(background, "p3_pnl3_bg_iped.png");
     background->runAction(after(0.f, FadeTo::create(1.0f, 255)));
     for (int i = 1; i <= 6; ++i) photoFrame[i]->runAction(FadeTo::create(1.0f, 255));
     for (Sprite* s : {trunkSprite, frockSprite}) s->runAction(after(0.f, FadeTo::create(1.0f, 255)));
@@ -651,7 +655,7 @@ void Ph3_frockView::layLace(Ref* item, bool waist) {
     }
     correctAppreciationVocal();
     if (tag != 0)
-        laceSprite->setTexture(TextureCache::getInstance()->addImage(numbered(waist ? "top_move%d.png" : "btm_move%d.png", tag)));
+        retexture(laceSprite, numbered(waist ? "top_move%d.png" : "btm_move%d.png", tag));
     (waist ? leftBar : rightBar).press(tag);
 }
 

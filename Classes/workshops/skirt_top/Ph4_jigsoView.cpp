@@ -332,6 +332,7 @@ void Ph4_jigsoView::removeOverlay() {
 }
 
 void Ph4_jigsoView::Scroll_Left_Mth(Ref* item) {
+    if (!topOnTable) return;  // the bars act only once the colouring panel is built
     AudioEngine::getInstance()->playEffect(kTapSound);
     if (particle4) particle4->ResetParticle(false, accessorySprite->getPosition(), 0.f);
     const int tag = tagOf(item);
@@ -351,6 +352,7 @@ void Ph4_jigsoView::Scroll_Left_Mth(Ref* item) {
 }
 
 void Ph4_jigsoView::maskTshirt(int pattern, int top) {
+    if (!topOnTable) return;
     patternLaid = 1;
     topOnTable->setColor(kPatternBase);
     Sprite* patternSprite = Sprite::create(numbered("clr_ptn_1%d.png", pattern));

@@ -11,6 +11,7 @@ namespace {
 
 TEST_F(SkirtTest, APlayerMakesASkirtFromFabricToTheDesignBook) {
     EXPECT_EQ(which_level, 3);
+    seconds(1.9);
     look("skirt_1_fabrics");
     chooseFabric(3);
     EXPECT_EQ(skirt()->fabricIndex, 2);

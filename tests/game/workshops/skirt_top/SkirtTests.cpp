@@ -81,6 +81,7 @@ TEST_F(SkirtTest, APartialTurnKeepsItsCheckpointsAndASecondTurnCompletesTheCircl
     std::vector<Vec2> half{{530.f, 450.f}};
     for (const Vec2& p : arc(SkirtCutGeometry::kPin, 120.f, 90.f, 170.f, 90)) half.push_back(p);
     stroke(half);
+    look("skirt_half_circle");
     EXPECT_EQ(skirt()->circleState, 0);
     int passed = 0;
     for (int k = 0; k < 10; ++k) passed += skirt()->cutMarkState[k];
@@ -195,6 +196,7 @@ TEST_F(SkirtTest, ACutDoneWithinASecondOfItsPickIsNotCoveredByTheLateRedraw) {
     for (const Vec2& p : arc(SkirtCutGeometry::kPin, 260.f, 0.f, 370.f, 40)) fast.push_back(p);
     stroke(fast);
     ASSERT_EQ(skirt()->straightCutNo, 1);
+    look("skirt_ring_cut");
     seconds(1.5);
     // The copy stays clear over the skirt's ring.
     for (float deg = 0.f; deg < 360.f; deg += 45.f)
