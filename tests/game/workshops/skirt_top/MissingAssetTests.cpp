@@ -7,6 +7,7 @@
 
 #include "SkirtPlay.h"
 #include "TopPlay.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/TestKit.h"
@@ -45,6 +46,14 @@ size_t missingLines(const std::vector<std::string>& log) {
 
 class ThinSkirt : public SkirtTest {
 protected:
+    void SetUp() override {
+        engine::TextureCache::getInstance()->removeAllTextures();  // nothing kept from another folder
+        SkirtTest::SetUp();
+    }
+    void TearDown() override {
+        SkirtTest::TearDown();
+        engine::TextureCache::getInstance()->removeAllTextures();
+    }
     gametest::GameOptions options() const override {
         gametest::GameOptions o = SkirtTest::options();
         o.assetsDir = thinnedAssets();
@@ -54,6 +63,14 @@ protected:
 
 class ThinTop : public TopTest {
 protected:
+    void SetUp() override {
+        engine::TextureCache::getInstance()->removeAllTextures();  // nothing kept from another folder
+        TopTest::SetUp();
+    }
+    void TearDown() override {
+        TopTest::TearDown();
+        engine::TextureCache::getInstance()->removeAllTextures();
+    }
     gametest::GameOptions options() const override {
         gametest::GameOptions o = TopTest::options();
         o.assetsDir = thinnedAssets();
