@@ -2,5 +2,8 @@
 // resets and the test that checks them all walk this.
 #pragma once
 #include "shell/Globals.h"
+#include "side_games/SideGamesState.h"
 
-#define SEAMLARK_EVERY_STATE(X) SEAMLARK_SHELL_STATE(X)
+#define SEAMLARK_EVERY_STATE(X) \
+    SEAMLARK_SHELL_STATE(X)      \
+    SEAMLARK_SIDE_GAMES_STATE(X)

@@ -1,6 +1,8 @@
 #include "shell/SceneKit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/EaseActions.h"
@@ -10,6 +12,7 @@
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/director/Touch.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "shell/GoogleAnalytics.h"
@@ -81,6 +84,16 @@ engine::Sprite* placeSprite(engine::Node* parent, const SpriteRow& row) {
     sprite->setRotation(row.rotation);
     if (parent) parent->addChild(sprite, row.z);
     return sprite;
+}
+
+std::string numbered(const char* pattern, int n) {
+    char name[256];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
+}
+
+void retexture(engine::Sprite* sprite, const std::string& file) {
+    if (sprite) sprite->setTexture(engine::TextureCache::getInstance()->addImage(file));
 }
 
 void armTimeline(engine::Node* target, std::span<const TimedCall> rows) {
@@ -182,11 +195,15 @@ void GameScreen::ScaleMyView_Init() { squeezeOnRequest(false); }
 void GameScreen::squeezeOnRequest(bool animated) {
     float value = 0.f;
     if (!takeSqueezeRequest(value)) return;
-    setAnchorPoint(value < 0.f ? engine::Vec2(0.5f, 0.f) : engine::Vec2(0.5f, 1.f));
-    const float scaleY = std::fabs(value) / 100.f;
+    const SceneKit::Squeeze& rule = start_.squeeze;
+    const bool bottom = rule.anchorBySign && value < 0.f;
+    setAnchorPoint(bottom ? engine::Vec2(0.5f, 0.f) : engine::Vec2(0.5f, 1.f));
+    // A whole-number squeeze keeps at least 1 percent: a value below 1 would fold the scene away.
+    const float scaleY = rule.wholePercent ? std::clamp(std::fabs(std::trunc(value)), 1.f, 101.f) / 100.f
+                                           : std::fabs(value) / 100.f;
     if (animated) runAction(engine::ScaleTo::create(SceneKit::kSqueezeSeconds, squeezeScaleX_, scaleY));
     else setScaleY(scaleY);
-    engine::log("My Scaleing Done %f", scaleY);
+    if (rule.logLine) engine::log("My Scaleing Done %f", scaleY);
 }
 
 void GameScreen::correctAppreciationVocal() { playGated(start_.praise); }

@@ -105,6 +105,7 @@ public:
     /// Answers the name of the target that ended the dispatch (or the last one that acted, when
     /// every target that held passed on), null when none held.
     const char* dispatch(const engine::Vec2& point) const;
+    void add(HitTarget target) { targets_.push_back(std::move(target)); }
     const std::vector<HitTarget>& targets() const { return targets_; }
 
 private:
@@ -127,6 +128,13 @@ struct SpriteRow {
 /// Makes the row's sprite (the position and the scale through the design factors, axis by axis)
 /// and adds it to `parent` at the row's z.
 engine::Sprite* placeSprite(engine::Node* parent, const SpriteRow& row);
+
+/// A numbered asset name: `pattern` ("ph10_obj%d.png") with `n` for its one "%d".
+std::string numbered(const char* pattern, int n);
+
+/// Shows another picture on the sprite (through the texture cache); the sprite keeps its place,
+/// size and z.
+void retexture(engine::Sprite* sprite, const std::string& file);
 
 /// One entry of a timeline: a one-shot timer `at` seconds after it is armed.
 struct TimedCall {
@@ -175,6 +183,16 @@ constexpr float kSqueezeSeconds = 0.5f;
 constexpr int kNoSceneCode = -1;
 constexpr float kNever = -1.f;
 
+/// How the banner fitting follows the host's squeeze value.
+struct Squeeze {
+    /// Anchor at the bottom edge for a negative value (else always the top edge).
+    bool anchorBySign = true;
+    /// Take the whole-number part of the value.
+    bool wholePercent = false;
+    /// Log "My Scaleing Done %f".
+    bool logLine = true;
+};
+
 /// Everything a screen's start and its overlays take, with the common defaults.
 struct StartConfig {
     /// The class name: the hit sends "ZQ_" + it; null sends no hit.
@@ -203,6 +221,7 @@ struct StartConfig {
     std::optional<Narrowing> narrowing{};
     /// ScaleMyView every frame, holding the layer's horizontal scale (the narrowing's, else 1).
     bool squeezePoll = true;
+    Squeeze squeeze{};
     /// set_touch_key_pad after this long; kNever: the scene turns its back key on itself.
     float backKeyDelay = kBackKeyDelay;
     /// starttouch after this long (0: at once); kNever: the scene turns touch on itself.

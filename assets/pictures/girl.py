@@ -32,8 +32,19 @@ def body(w, h):
     return svg(w, h, out)
 
 
+# Where her eyes sit in the face picture (its centre is the face's place (76, 421); the eyes' at
+# (120, 423) and (36, 423) in layer units): the face has holes there, so the whites and the
+# eyeballs, drawn behind it, show through and the eyeballs can look around inside them.
+EYE_HOLES = ((129, 78), (45, 78))
+EYE_HOLE_R = (16, 18)
+
+
 def face(w, h):
-    return svg(w, h, ellipse(w / 2, h / 2, w / 2 - 5, h / 2 - 5, SKIN, INK, LINE_W)
+    holes = "".join(f'<ellipse cx="{x}" cy="{y}" rx="{EYE_HOLE_R[0]}" ry="{EYE_HOLE_R[1]}" fill="#000"/>'
+                    for x, y in EYE_HOLES)
+    mask = (f'<defs><mask id="eyeholes"><rect width="{w}" height="{h}" fill="#fff"/>{holes}</mask></defs>')
+    return svg(w, h, mask + ellipse(w / 2, h / 2, w / 2 - 5, h / 2 - 5, SKIN, INK, LINE_W, 'mask="url(#eyeholes)"')
+               + "".join(ellipse(x, y, *EYE_HOLE_R, "none", shade(SKIN, 0.8), 2) for x, y in EYE_HOLES)
                + ellipse(w * 0.18, h * 0.68, 16, 9, "#ff9fb0", None, 0, 'opacity="0.7"')
                + ellipse(w * 0.82, h * 0.68, 16, 9, "#ff9fb0", None, 0, 'opacity="0.7"'))
 
@@ -58,7 +69,9 @@ def nose(w, h):
     return svg(w, h, ellipse(w / 2, h / 2, w / 2 - 3, h / 2 - 3, shade(SKIN, 0.85), None, 0))
 
 
-def mouth(w, h, happy=True):
+def mouth(w, h, happy=True, sad=False):
+    if sad:
+        return svg(w, h, path(f"M8,{h * 0.7} Q{w / 2},{h * 0.2} {w - 8},{h * 0.7}", "none", INK, 5))
     if happy:
         return svg(w, h, path(f"M5,5 Q{w / 2},6 {w - 5},5 Q{w - 6},{h - 3} {w / 2},{h - 3} Q6,{h - 3} 5,5 Z",
                               "#b8324a", INK, 4) + ellipse(w / 2, h * 0.72, w * 0.18, h * 0.14, "#ff7a8a", None, 0))
@@ -219,6 +232,7 @@ def GROUPS(one, family, Group, CANVAS):
         ("PH16_CHAR_nose.png", (20, 16), nose, "nose at (79, 402)", {}),
         ("PH16_CHAR_happy.png", (52, 28), mouth, "happy mouth at (75, 375)", dict(happy=True)),
         ("PH16_CHAR_normal.png", (52, 28), mouth, "neutral mouth", dict(happy=False)),
+        ("PH16_CHAR_sad.png", (52, 28), mouth, "sad mouth (after 30 s without a touch)", dict(sad=True)),
         ("PH16_CHAR_ear_L.png", (32, 46), ear, "ear at (160, 418)", dict(side="L")),
         ("PH16_CHAR_ear_R.png", (32, 46), ear, "ear at (-7, 416)", dict(side="R")),
         ("PH16_CHAR_eyelence_L.png", (48, 52), eye_open, "open eye (lashes) at (122, 426)", dict(side="L")),
@@ -243,6 +257,7 @@ def GROUPS(one, family, Group, CANVAS):
               family("drssup%d.png", range(1, 25), (150, 150), invite,
                      "dress-up bubble picture at (50, 25) in the bubble's panel"),
               one("PH_16_IPAD_1.png", CANVAS, dressing_room, "dress-up scene background"),
-              one("PH16_MAINPANAL.png", (240, 720), main_panel, "dress-up panel at (44, 425), x 0.8"),
+              one("PH16_MAINPANAL.png", (340, 600), main_panel,
+                  "dress-up panel at (44, 425), x 0.8: behind the category buttons and the lists"),
               ),
     ]

@@ -70,23 +70,31 @@ SKELETONS = {
     "Boy_Ch_1": _person("boy1", "front", 1000, 0.9, [
         "walk_Eb", "front_look_idle", "front_look_idle_EB", "front_look_idle_happy",
         "front_look_idle_happy_EB", "front_look_idle_looking_around_happy",
-        "idle_stand_looking_left_side_happy", "idle_stand_looking_right_side_happy"]),
-    "side": _person("boy1", "side", 706, 0.9, ["walk_EB"]),
+        "idle_stand_looking_left_side_happy", "idle_stand_looking_right_side_happy", "Both_Hand_Up"]),
+    "side": _person("boy1", "side", 706, 0.9, ["walk_EB", "idel", "idel_EB"]),
     # Customer 2 (boy 2).
     "C_B_BOY_1_FRONT_BACK1": _person("boy2", "front", 812, 0.95, [
         "walk", "front_look_idle", "front_look_idle_iblink", "front_look_idle_looking_around",
         "front_look_idle_looking_around_hand_motion"]),
-    "Boy_2": _person("boy2", "side", 565, 0.95, ["Walk_Eb"]),
+    "Boy_2": _person("boy2", "side", 565, 0.95, ["Walk_Eb", "Idel", "Idel_Eb"]),
     # Customer 3 (girl 2).
     "Girl_2": _person("girl2", "front", 958, 0.9, [
         "walk_iblink", "idle_stand", "idle_stand_iblink", "idle_stand_looking_Left_side_Eb",
-        "idle_stand_looking_Right_side_Eb", "idle_stand_looking_arround"]),
-    "Side_Girl2": _person("girl2", "side", 523, 0.9, ["Walk_Eb"]),
+        "idle_stand_looking_Right_side_Eb", "idle_stand_looking_arround", "Both_Hand_Up"]),
+    "Side_Girl2": _person("girl2", "side", 523, 0.9, ["Walk_Eb", "Idel", "Idel_Eb"]),
     # Customer 4 (girl 3).
     "Girl_3": _person("girl3", "front", 908, 0.9, [
         "walk_iblink", "idle_stand", "idle_stand_iblink", "idle_stand_looking_Left_side",
-        "idle_stand_looking_Right_side", "idle_stand_looking_arround"]),
-    "Side_Girl": _person("girl3", "side", 590, 0.9, ["Walk_Eb"]),
+        "idle_stand_looking_Right_side", "idle_stand_looking_arround", "Both_Hand_Up"]),
+    "Side_Girl": _person("girl3", "side", 590, 0.9, ["Walk_Eb", "Idel", "Idel_Eb"]),
+    # The measuring booth's views from behind (about 400 px tall at the booth's scales), and
+    # customer 2's figure that shows both its front and, in "back_idle_stand", its back.
+    "Back_Body": _person("boy1", "back", 533, 0.9, ["Both_Hand_Up"]),
+    "C_B_BOY_1_FRONT_BACK": _person("boy2", "both", 889, 0.95, [
+        "front_look_idle", "front_look_idle_iblink", "front_look_idle_looking_around",
+        "front_look_idle_looking_around_hand_motion", "front_look_idle_SIZE", "back_idle_stand"]),
+    "Back_Girl_2": _person("girl2", "back", 667, 0.9, ["Both_Hand_Up"]),
+    "back_side": _person("girl3", "back", 1000, 0.9, ["idel_back"]),
     # The fitting room's curtain (closed it covers the room's 100-px-wide doorway at x 0.8).
     "Curtain": lambda: props.curtain(1.0, 2.0),
     # The night interlude's moon (design radius 100) and sun (design radius of the rays 94).

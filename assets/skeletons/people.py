@@ -192,7 +192,36 @@ def _mouths(prefix, x, y):
     return {"smile": smile, "happy": happy, "o": oh}
 
 
-def front_person(look, unit, density):
+def _torso_back(look):
+    d = ("M -28 98 L 28 98 Q 34 98 34 108 L 35 160 Q 35 178 18 180 L -18 180 "
+         "Q -35 178 -35 160 L -34 108 Q -34 98 -28 98 Z")
+    svg = blob([path(d)], look["shirt"]) + line("M 0 176 L 0 110", 3, shade(look["shirt"], 0.8))
+    return Part("torso_back", svg, (-46, 86, 46, 192))
+
+
+def _head_back(look):
+    """The back of the head: the ears at the sides; the hair covers the rest."""
+    return Part("head_back", blob([circle(-49, 222, 11), circle(49, 222, 11), ellipse(*HEAD, *HEAD_R)],
+                                  look["skin"]), (-70, 166, 70, 282))
+
+
+def _hair_from_behind(look):
+    back, _, accent = hair_front(look["hair_style"])
+    cover = [ellipse(HEAD[0], HEAD[1] + 8, HEAD_R[0] + 5, HEAD_R[1] + 2)] + back
+    svg = blob(cover, look["hair"]) + line("M -30 262 Q 0 274 30 262", 4, tint(look["hair"], 0.3))
+    svg += blob(accent, look["accent"]) if accent else ""
+    return Part("hair_from_behind", svg, _box(cover + accent))
+
+
+# The attachments a back view shows instead of the front ones (slot -> attachment); the eyes and
+# the mouth show nothing from behind.
+BACK_VIEW = {"torso": "torso_back", "head": "head_back", "hair": "hair_from_behind", "hair_back": None,
+             "eye_l": None, "eye_r": None, "mouth": None}
+
+
+def front_person(look, unit, density, view="front"):
+    """A person facing the viewer; view "back" shows them from behind, and "both" carries the
+    front and the back pictures, the back ones shown by the clips whose name says "back"."""
     rig = Rig(unit, density)
     rig.bone("root", None, 0, 0)
     rig.bone("hip", "root", 0, HIP_Y)
@@ -211,19 +240,27 @@ def front_person(look, unit, density):
         rig.slot("hair_back", "head", {"hair_back": hair["back"]})
     rig.slot("leg_l", "leg_l", {"leg_l": _leg_front("leg_l", look, -15)})
     rig.slot("leg_r", "leg_r", {"leg_r": _leg_front("leg_r", look, 15)})
-    rig.slot("torso", "torso", {"torso": _torso_front(look)})
+    def views(front, back):
+        if view == "front":
+            return {front.name: front}
+        if view == "back":
+            return {back.name: back}
+        return {front.name: front, back.name: back}
+
+    rig.slot("torso", "torso", views(_torso_front(look), _torso_back(look)))
     if look.get("skirt"):
         rig.slot("skirt", "hip", {"skirt": _skirt_front(look)})
     rig.slot("arm_l", "arm_l", {"arm_l": _arm("arm_l", look, -35)})
     rig.slot("arm_r", "arm_r", {"arm_r": _arm("arm_r", look, 35)})
-    rig.slot("head", "head", {"head": _head_front(look)})
-    for side, x in (("l", -18), ("r", 18)):
-        rig.slot(f"eye_{side}", f"eye_{side}", {
-            "eye": _eye(f"eye_{side}", x, 228, "open"),
-            "eye_closed": _eye(f"eye_{side}_closed", x, 228, "closed"),
-            "eye_happy": _eye(f"eye_{side}_happy", x, 228, "happy")})
-    rig.slot("mouth", "mouth", _mouths("", 0, 199))
-    rig.slot("hair", "head", {"hair": hair["front"]})
+    rig.slot("head", "head", views(_head_front(look), _head_back(look)))
+    if view != "back":
+        for side, x in (("l", -18), ("r", 18)):
+            rig.slot(f"eye_{side}", f"eye_{side}", {
+                "eye": _eye(f"eye_{side}", x, 228, "open"),
+                "eye_closed": _eye(f"eye_{side}_closed", x, 228, "closed"),
+                "eye_happy": _eye(f"eye_{side}_happy", x, 228, "happy")})
+        rig.slot("mouth", "mouth", _mouths("", 0, 199))
+    rig.slot("hair", "head", views(hair["front"], _hair_from_behind(look)))
     return rig
 
 
@@ -402,6 +439,21 @@ def walk_side(rig, a):
     a.rotate("head", (end, 0))
 
 
+def hands_up(rig, a):
+    """Both arms held out to the sides, for the arm-spread measure."""
+    d = a.duration
+    a.rotate("arm_l", (0, -100), (d, -100))
+    a.rotate("arm_r", (0, 100), (d, 100))
+
+
+def from_behind(rig, a):
+    """Shows the back pictures of a rig that has both views."""
+    slots = {name: attachments for name, _, _, attachments in rig.slots}
+    for slot, attachment in BACK_VIEW.items():
+        if slot in slots and (attachment is None or attachment in slots[slot]):
+            a.attach(slot, (0, attachment))
+
+
 def clip(rig, name, side):
     """Builds the clip `name` from the words in it."""
     words = name.lower().replace("arround", "around").split("_")
@@ -413,7 +465,11 @@ def clip(rig, name, side):
             blink(rig, a, 1.1)
         return a
     a = rig.anim(name, 1.0)
-    if "clap" in words:
+    if "back" in words:
+        from_behind(rig, a)
+    if "up" in words or "size" in words:
+        hands_up(rig, a)
+    elif "clap" in words:
         clap(rig, a)
     elif "bye" in words:
         wave(rig, a)
@@ -438,7 +494,10 @@ def clip(rig, name, side):
 
 
 def person(look, view, unit, density, clips):
-    rig = (side_person if view == "side" else front_person)(look, unit, density)
+    if view == "side":
+        rig = side_person(look, unit, density)
+    else:
+        rig = front_person(look, unit, density, view)
     for name in clips:
         clip(rig, name, view == "side")
     return rig
