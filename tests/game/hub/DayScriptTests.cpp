@@ -1,0 +1,70 @@
+// The example scripts that play one whole day from the title: three customers, each order
+// opened, one sent away, one made through its workshop and the design book, one left through the
+// workshop's back key and then sent away (or, with the gift seed, served at the gift table), the
+// night once, and the next day's first arrival.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "hosts/headless/Script.h"
+#include "hub/levelscreen.h"
+#include "shell/Globals.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+struct DayScript {
+    const char* file;
+    uint64_t seed;
+    bool gift;
+};
+void PrintTo(const DayScript& d, std::ostream* os) { *os << d.file; }
+
+class DayScripts : public ::testing::TestWithParam<DayScript> {};
+
+size_t countOf(const std::vector<std::string>& scenes, const std::string& name) {
+    size_t n = 0;
+    for (const std::string& s : scenes) n += s == name ? 1 : 0;
+    return n;
+}
+
+TEST_P(DayScripts, PlayOneWholeDayAndTheNextDaysFirstArrival) {
+    const DayScript& day = GetParam();
+    std::ifstream in(gametest::sourceFolder() + "scripts/examples/" + day.file);
+    ASSERT_TRUE(in) << day.file;
+    std::vector<headless::ScriptEvent> events;
+    headless::ScriptError error;
+    ASSERT_TRUE(headless::parseScript(in, events, error)) << error.line << ": " << error.message;
+
+    gametest::GameOptions options;
+    options.collector = false;
+    options.seed = day.seed;
+    gametest::GameHarness game(options);
+    game.boot();
+    game.host().runScript(events, 80.0);
+
+    std::vector<std::string> scenes;
+    for (const auto& ev : game.host().traceEvents())
+        if (ev.kind == "scene") scenes.push_back(ev.detail);
+    EXPECT_EQ(countOf(scenes, "Mainscreen"), 1u);
+    EXPECT_EQ(countOf(scenes, "StandInWorkshopScene"), day.gift ? 1u : 2u);
+    EXPECT_EQ(countOf(scenes, "StandInSideGameScene"), day.gift ? 1u : 0u);
+    EXPECT_EQ(countOf(scenes, "ph14_Moon_View"), 1u);
+    ASSERT_FALSE(scenes.empty());
+    EXPECT_EQ(scenes.back(), "levelscreen");  // the next day
+
+    // The order made through the design book, the adverts, the next day's first customer.
+    EXPECT_TRUE(game.hasFile("Image_Save.png"));
+    EXPECT_GE(game.hostCalls("showInterstitialAd"), 2u);
+    levelscreen* nextDay = game.content<levelscreen>();
+    ASSERT_NE(nextDay, nullptr);
+    EXPECT_GE(nextDay->flgboy1 + nextDay->flgboy2 + nextDay->flggirl2 + nextDay->flggirl3, 1);
+    EXPECT_EQ(book_char, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, DayScripts,
+                         ::testing::Values(DayScript{"hub_day.txt", 2, false}, DayScript{"hub_day_gift.txt", 1, true}));
+
+}  // namespace
