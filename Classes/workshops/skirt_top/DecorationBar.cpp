@@ -1,7 +1,5 @@
 #include "workshops/skirt_top/DecorationBar.h"
 
-#include <cstdio>
-
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Layer.h"
@@ -9,6 +7,7 @@
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
 #include "shell/MenuTouchDown.h"
+#include "shell/SceneKit.h"
 
 using namespace engine;
 
@@ -31,9 +30,7 @@ void DecorationBar::build(Layer* scene, const DecorationBarConfig& config) {
         MenuTouchDown* menu = MenuTouchDown::create(item, nullptr);
         menu->setPosition(70.f, 50.f + 112.f * static_cast<float>(i - 1));
         bar->addChild(menu);
-        char name[64];
-        std::snprintf(name, sizeof name, config.iconPattern, i);
-        Sprite* picture = Sprite::create(name);
+        Sprite* picture = Sprite::create(SceneKit::numbered(config.iconPattern, i));
         picture->setPosition(55.f, 55.f);
         item->addChild(picture, 990);
         button[i] = item;

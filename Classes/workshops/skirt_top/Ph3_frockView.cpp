@@ -1,6 +1,5 @@
 #include "workshops/skirt_top/Ph3_frockView.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/actions/CompositeActions.h"
@@ -109,12 +108,6 @@ void retexture(Sprite* sprite, const std::string& file) {
     if (Texture2D* texture = TextureCache::getInstance()->addImage(file)) sprite->setTexture(texture);
 }
 
-std::string numbered(const char* pattern, int n) {
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
-
 Sprite* sprite(Node* parent, const std::string& file, Vec2 at, int z, Vec2 scale, uint8_t opacity = 255) {
     Sprite* s = Sprite::create(file);
     s->setPosition(at);
@@ -155,7 +148,7 @@ void Ph3_frockView::buildPanel1() {
         Sprite* card = sprite(this, "p3_pnl1_paper.png", c.start, 1, {kScalX, 1.f});
         card->setAnchorPoint({0.45f, 0.98f});
         fabricCard[n] = card;
-        fabricPicture[n] = sprite(card, numbered("p3_pnl1_ppr_%d.png", n), {77, 130}, 0, {1, 1});
+        fabricPicture[n] = sprite(card, SceneKit::numbered("p3_pnl1_ppr_%d.png", n), {77, 130}, 0, {1, 1});
         card->runAction(Sequence::create(Spawn::create(MoveTo::create(1.0f, c.target), RotateTo::create(0.7f, c.turn), nullptr),
                                          RotateTo::create(0.3f, c.wobble1), RotateTo::create(0.3f, c.wobble2),
                                          RotateTo::create(0.2f, 0.f), nullptr));
@@ -175,9 +168,9 @@ void Ph3_frockView::buildPanel2() {
     }
     if (isIphone5) tableObject[1]->setPosition(kTableObject1Iphone5);
     for (int n = 1; n <= 4; ++n)
-        cutHint[n] = sprite(this, numbered("p3_pnl2_cut%d_hint.png", n), kCloth, n == 1 ? 2 : 6, {kScalX, 1.f}, 0);
+        cutHint[n] = sprite(this, SceneKit::numbered("p3_pnl2_cut%d_hint.png", n), kCloth, n == 1 ? 2 : 6, {kScalX, 1.f}, 0);
     for (int n = 1; n <= 4; ++n)
-        cutCircle[n] = sprite(this, numbered("p3_pnl2_cut%d_circle.png", n), kCloth, 3, {kScalX, 1.f}, 0);
+        cutCircle[n] = sprite(this, SceneKit::numbered("p3_pnl2_cut%d_circle.png", n), kCloth, 3, {kScalX, 1.f}, 0);
     rulerHint = sprite(this, "p3_ruller_hint.png", kCloth, 8, {kScalX, 1.f}, 0);
     rulerHint->runAction(RepeatForever::create(
         Sequence::create(RotateBy::create(1.0f, 90.f), RotateBy::create(1.0f, -60.f), nullptr)));
@@ -383,15 +376,15 @@ void Ph3_frockView::pnl2fadeIn(float) {
     for (int i = 1; i <= 9; ++i) tableObject[i]->runAction(FadeTo::create(1.0f, 255));
     cutCircle[1]->runAction(after(2.5f, FadeTo::create(1.0f, 255)));
     const int f = fabricIndex + 1;
-    clothSprite = sprite(this, numbered("p3_pnl2_cloth_%d.png", f), kCloth, 2, {kScalX, 1.f}, 0);
+    clothSprite = sprite(this, SceneKit::numbered("p3_pnl2_cloth_%d.png", f), kCloth, 2, {kScalX, 1.f}, 0);
     clothSprite->runAction(FadeTo::create(1.0f, 255));
-    for (int n : {2, 3, 4}) cutCloth[n] = sprite(this, numbered(("p3_pnl2_cut" + std::to_string(n) + "_%d.png").c_str(), f), kCloth, 2, {0, 0});
-    cutCloth[1] = sprite(this, numbered("p3_pnl2_cut1_%d.png", f), kCloth, 2, {kScalX, 1.f}, 0);
+    for (int n : {2, 3, 4}) cutCloth[n] = sprite(this, SceneKit::numbered(("p3_pnl2_cut" + std::to_string(n) + "_%d.png").c_str(), f), kCloth, 2, {0, 0});
+    cutCloth[1] = sprite(this, SceneKit::numbered("p3_pnl2_cut1_%d.png", f), kCloth, 2, {kScalX, 1.f}, 0);
     const float finalY[4] = {0, 372, 414, 414};
     for (int n = 1; n <= 3; ++n)
-        finalCut[n] = sprite(this, numbered(("p3_pnl2_finl_cut" + std::to_string(n + 1) + "_%d.png").c_str(), f),
+        finalCut[n] = sprite(this, SceneKit::numbered(("p3_pnl2_finl_cut" + std::to_string(n + 1) + "_%d.png").c_str(), f),
                              {512, finalY[n]}, 2, {kScalX, 1.f}, 0);
-    frockSprite = sprite(this, numbered("p3_frock_%d.png", f), {545, 349}, 2, {0.95f, 0.95f}, 0);
+    frockSprite = sprite(this, SceneKit::numbered("p3_frock_%d.png", f), {545, 349}, 2, {0.95f, 0.95f}, 0);
     cutHint[1]->runAction(after(1.0f, FadeTo::create(0.f, 255)));
     rulerArm[1]->runAction(after(2.0f, ScaleTo::create(0.1f, kScalX, 1.f)));
     rulerHint->runAction(after(2.0f, FadeTo::create(0.1f, 255)));
@@ -655,7 +648,7 @@ void Ph3_frockView::layLace(Ref* item, bool waist) {
     }
     correctAppreciationVocal();
     if (tag != 0)
-        retexture(laceSprite, numbered(waist ? "top_move%d.png" : "btm_move%d.png", tag));
+        retexture(laceSprite, SceneKit::numbered(waist ? "top_move%d.png" : "btm_move%d.png", tag));
     (waist ? leftBar : rightBar).press(tag);
 }
 

@@ -1,6 +1,5 @@
 #include "workshops/skirt_top/Ph4_jigsoView.h"
 
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -79,16 +78,9 @@ constexpr const char* kColourVoice = "CHOOSE YOUR FAVORITE COLOR .mp3";
 constexpr const char* kTapSound = "tap button.mp3";
 constexpr const char* kWrongSound = "A AA.mp3";
 
-std::string numbered(const char* pattern, int a) {
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, a);
-    return name;
-}
-
-std::string numbered(const char* pattern, int a, int b) {
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, a, b);
-    return name;
+/// A piece's picture: top t's family ("p4_%d_pzlmove_%d.png" with t) numbered with n.
+std::string pieceName(const char* pattern, int t, int n) {
+    return SceneKit::numbered(SceneKit::numbered(pattern, t).c_str(), n);
 }
 
 Sprite* sprite(Node* parent, const std::string& file, Vec2 at, int z, float scale, uint8_t opacity = 255) {
@@ -129,7 +121,7 @@ bool Ph4_jigsoView::init() {
 void Ph4_jigsoView::buildContent() {
     background = SceneKit::placeSprite(this, kBackground);
     for (int i = 0; i < kTops; ++i) {
-        topCard[i] = sprite(this, numbered("p4_btn_%d.png", i + 1), kCards[i].start, 0, 1.f);
+        topCard[i] = sprite(this, SceneKit::numbered("p4_btn_%d.png", i + 1), kCards[i].start, 0, 1.f);
         topCard[i]->runAction(EaseBounceOut::create(
             Sequence::create(DelayTime::create(0.f), MoveTo::create(kCards[i].seconds, kCards[i].place), nullptr)));
     }
@@ -232,12 +224,12 @@ void Ph4_jigsoView::layOut() {
     const int t = tappedTop + 1;
     for (int i = 0; i < kTops; ++i)
         if (i != tappedTop) topCard[i]->runAction(MoveTo::create(0.5f, Vec2(10000, 10000)));
-    pzlOutline = sprite(this, numbered("blankWhite%d.png", t), kOutlineAbove, 0, 1.f);
+    pzlOutline = sprite(this, SceneKit::numbered("blankWhite%d.png", t), kOutlineAbove, 0, 1.f);
     for (int i = 0; i < kPieces; ++i) {
-        const std::string move = numbered("p4_%d_pzlmove_%d.png", t, i + 1);
+        const std::string move = pieceName("p4_%d_pzlmove_%%d.png", t, i + 1);
         pzlPlaced[i] = sprite(this, move, PieceSnapTable::kTrayStart, 0, 0.1f, 0);
         pzlMove[i] = sprite(this, move, PieceSnapTable::kTrayStart, 0, 0.f);
-        pzlBtn[i] = sprite(this, numbered("p4_%d_pzlbtn_%d.png", t, i + 1), PieceSnapTable::kTrayStart, 0, 1.f);
+        pzlBtn[i] = sprite(this, pieceName("p4_%d_pzlbtn_%%d.png", t, i + 1), PieceSnapTable::kTrayStart, 0, 1.f);
     }
     for (int i = 0; i < kPieces; ++i) pzlPlaced[i]->setPosition(PieceSnapTable::target(t, i + 1));
     pzlOutline->runAction(MoveTo::create(1.0f, kOutlinePlace));
@@ -303,7 +295,7 @@ void Ph4_jigsoView::dropPiece() {
 }
 
 void Ph4_jigsoView::jigsoComplete(float) {
-    retexture(pzlOutline, numbered("jigsocomplete%d.png", chosenTop + 1));
+    retexture(pzlOutline, SceneKit::numbered("jigsocomplete%d.png", chosenTop + 1));
     for (Sprite* placed : pzlPlaced) placed->setVisible(false);
     for (Sprite* s : {pzlOutline, trayPanel, background, topCard[chosenTop]})
         s->runAction(Sequence::create(DelayTime::create(0.f), FadeTo::create(0.5f, 0), nullptr));
@@ -314,7 +306,7 @@ void Ph4_jigsoView::jigsoComplete(float) {
 void Ph4_jigsoView::colorTheTshirt(float) {
     playInstruction(kColourVoice);
     scheduleOnce(schedule_selector(Ph4_jigsoView::setTouchOn), 3.0f);
-    topOnTable = sprite(this, numbered("p4_tbl_tshirt_%d.png", chosenTop + 1), kTopOnTable, kTopOnTableZ, 1.f, 0);
+    topOnTable = sprite(this, SceneKit::numbered("p4_tbl_tshirt_%d.png", chosenTop + 1), kTopOnTable, kTopOnTableZ, 1.f, 0);
     reorderChild(accessorySprite, topOnTable->getZOrder() + kAccessoryAbove);
     topNumber = chosenTop + 1;
     retexture(background, "p4_iped_bg1.png");
@@ -355,9 +347,9 @@ void Ph4_jigsoView::maskTshirt(int pattern, int top) {
     if (!topOnTable) return;
     patternLaid = 1;
     topOnTable->setColor(kPatternBase);
-    Sprite* patternSprite = Sprite::create(numbered("clr_ptn_1%d.png", pattern));
+    Sprite* patternSprite = Sprite::create(SceneKit::numbered("clr_ptn_1%d.png", pattern));
     patternSprite->setScale(1.3f);
-    Sprite* shapeSprite = Sprite::create(numbered("p4_tbl_tshirt_%d.png", top));
+    Sprite* shapeSprite = Sprite::create(SceneKit::numbered("p4_tbl_tshirt_%d.png", top));
     shapeSprite->setPosition(kTopOnTable);
     shapeSprite->setScale(1.f);
     patternOverlay = MaskedSprite::maskedSpriteWithSprite(patternSprite, shapeSprite, 10.f, 10.f);
@@ -380,7 +372,7 @@ void Ph4_jigsoView::Scroll_Right_Mth(Ref* item) {
         accessorySprite->setOpacity(255);
     }
     correctAppreciationVocal();
-    if (tag >= 1 && tag <= 10) retexture(accessorySprite, numbered("Right_0%d.png", tag));
+    if (tag >= 1 && tag <= 10) retexture(accessorySprite, SceneKit::numbered("Right_0%d.png", tag));
     rightBar.press(tag);
 }
 

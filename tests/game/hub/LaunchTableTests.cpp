@@ -54,9 +54,8 @@ TEST_P(PlayEachOrder, PushesTheDrawnItemsFirstSceneWithItsChooserGlobals) {
         tap(kPlay);
         EXPECT_FALSE(shop->bookOpen());
         EXPECT_FALSE(shop->isKeypadEnabled());
-        ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() != nullptr; }, 2.0));
-        StandInWorkshopScene* workshop = find<StandInWorkshopScene>();
-        const LaunchTable::Row& row = LaunchTable::rowOf(workshop->item());
+        ASSERT_TRUE(runUntil([&] { return pushedWorkshop() != nullptr; }, 2.0));
+        const LaunchTable::Row& row = *pushedWorkshop();
         EXPECT_EQ(row.kind, kinds[i]);
         EXPECT_TRUE(shop->ordered(row.item)) << row.itemName;
         EXPECT_EQ(int(isCapView) + int(isMaflarView) + int(isjecket), row.chooser[0].global ? 1 : 0);
