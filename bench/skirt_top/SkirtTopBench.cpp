@@ -6,7 +6,9 @@
 // bands. BM_WaistCutDragEvent: the skirt's whole move handler during the circle (the tips taken
 // to the scene, the arm turned, the stamps, the ten checkpoint tests), as the scene runs it.
 // BM_TopMaskRaster/bands: the mask and the pattern at 1.3 drawn into the top's 320 x 360 render
-// texture at 1 and 8 bands. BM_TopMaskRebuild: maskTshirt as a left-bar tap runs it (the two
+// texture at 1 and 8 bands. BM_SkirtFrame and BM_TopFrame: the scenes' heaviest frames (the
+// cutting table mid-cut, the lace panel, the top's colouring panel) at 1 and 8 bands.
+// BM_TopMaskRebuild: maskTshirt as a left-bar tap runs it (the two
 // sprites made, the render texture, the overlay sprite added and the old one removed).
 #include <benchmark/benchmark.h>
 
@@ -15,7 +17,9 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "engine/director/Director.h"
 #include "engine/director/Touch.h"
+#include "engine/scene/Scene.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/RenderTexture.h"
@@ -169,11 +173,62 @@ void BM_TopMaskRebuild(benchmark::State& state) {
     }
 }
 
+/// The running scene visited into a draw list and rasterized onto the 1024 x 768 canvas.
+void rasterFrame(benchmark::State& state) {
+    Rasterizer rasterizer(int(state.range(0)));
+    std::vector<uint32_t> px(size_t(kW) * kH);
+    PixelTarget target = PixelTarget::topDown(px.data(), kW, kH, Size(kW, kH));
+    size_t commands = 0;
+    for (auto _ : state) {
+        DrawList list;
+        RenderContext ctx{&list, AffineTransform::identity()};
+        Director::getInstance()->getRunningScene()->visit(ctx, AffineTransform::identity());
+        commands = list.size();
+        fillPixels(px.data(), kW, kH, kW * 4, 0xff000000u);
+        rasterizer.execute(list, target);
+        benchmark::ClobberMemory();
+    }
+    state.counters["draws"] = double(commands);
+}
+
+/// The skirt's cutting table mid-cut (the full-screen cut texture over the cloth and the table)
+/// and its lace panel (the skirt on its form, both bars in).
+void BM_SkirtFrame(benchmark::State& state) {
+    static Ph3_frockView* skirt = nullptr;
+    if (!skirt) skirt = skirtCutting();
+    if (state.range(1) == 1 && skirt->skirtReady == 0) {
+        game().harness->host().up(530.f, 450.f);
+        skirt->pnl3fadeIn(0.f);
+        game().harness->seconds(3.0);
+        skirt->skirtReady = 1;
+    }
+    state.SetLabel(state.range(1) == 0 ? "cutting table" : "lace panel");
+    rasterFrame(state);
+}
+
+/// The top's colouring panel: the patterned top with its accessory, both bars in.
+void BM_TopFrame(benchmark::State& state) {
+    static Ph4_jigsoView* top = nullptr;
+    if (!top) {
+        Game& g = game();
+        g.open(&Ph4_jigsoView::scene);
+        top = g.harness->content<Ph4_jigsoView>();
+        top->chosenTop = 0;
+        top->colorTheTshirt(0.f);
+        top->maskTshirt(2, 1);
+        top->accessorySprite->setOpacity(255);
+        g.harness->seconds(3.0);
+    }
+    rasterFrame(state);
+}
+
 }  // namespace
 
 BENCHMARK(BM_WaistCutStamps)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_WaistCutDragEvent)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TopMaskRaster)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TopMaskRebuild)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SkirtFrame)->Args({1, 0})->Args({8, 0})->Args({1, 1})->Args({8, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TopFrame)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

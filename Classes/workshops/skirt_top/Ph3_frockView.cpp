@@ -210,6 +210,9 @@ void Ph3_frockView::buildCutTools() {
     cut_texture->setPosition(512.f, 384.f);
     cut_texture->getSprite()->setBlendFunc(BlendFunc::alphaNonPremultiplied());
     addChild(cut_texture, 5);
+    // A clear copy adds nothing to the frame, so it is drawn only while it holds one: from each
+    // redraw until the cut that clears it (a full-screen blend a frame saved on the other panels).
+    cut_texture->setVisible(false);
     cutterTargetHint = SceneKit::placeSprite(this, kCutterTargetHint);
     cutterTargetHint->setVisible(false);
     cutterTargetHint->runAction(
@@ -393,6 +396,7 @@ void Ph3_frockView::pnl2fadeIn(float) {
 
 void Ph3_frockView::redrawCutTexture(Sprite* cloth, Sprite* hint) {
     setTouchEnabled(true);
+    cut_texture->setVisible(true);
     cut_texture->beginWithClear(0.f, 0.f, 0.f, 1.f);
     background->visit();
     if (cloth) cloth->visit();
@@ -439,6 +443,7 @@ void Ph3_frockView::judgeCircle() {
     clothSprite->setOpacity(100);
     clothSprite->runAction(Sequence::create(DelayTime::create(1.0f), FadeTo::create(1.0f, 0), ScaleTo::create(0.f, 0.f), nullptr));
     cut_texture->clear(0.f, 0.f, 0.f, 0.f);
+    cut_texture->setVisible(false);
     rulerHint->setVisible(false);
     for (int n = 2; n <= 4; ++n) cutHint[n]->runAction(after(1.0f, FadeTo::create(0.f, 255)));
 }
@@ -490,6 +495,7 @@ void Ph3_frockView::judgeStraightCut(int n) {
     unschedule(schedule_selector(Ph3_frockView::reset3));
     straightCutNo = n;
     cut_texture->clear(0.f, 0.f, 0.f, 0.f);
+    cut_texture->setVisible(false);
     if (particle3) particle3->ResetParticle(false, rulerHint->getPosition(), 0.f);
     playInstruction(kMeasureVoice);
     straightCutState[n - 1] = 2;
