@@ -84,13 +84,19 @@ TEST_P(TopSnap, APieceSnapsWithinFiftyFiveHundredthsOfItsSizeOnlyOnItsOwnPlace) 
         const engine::Size size = moving(piece)->getContentSize();
         const float tx = 0.55f * size.width, ty = 0.55f * size.height;
 
-        // Beside its place, just beyond the edge in x, then in y: no snap.
-        dragThrough(piece, {target.x + tx + 1.5f, target.y - ty - 20.f}, {target.x + tx + 1.5f, target.y});
-        EXPECT_EQ(s->pieceDone[piece], 0);
-        lift({target.x + tx + 1.5f, target.y});
-        dragThrough(piece, {target.x + tx + 20.f, target.y - ty - 1.5f}, {target.x, target.y - ty - 1.5f});
-        EXPECT_EQ(s->pieceDone[piece], 0);
-        lift({target.x, target.y - ty - 1.5f});
+        // Beside its place, just beyond the edge on each side: no snap. Each approach runs
+        // along the edge's own line, so the picture never comes nearer on the way.
+        struct Side {
+            float sx, sy;
+        };
+        for (Side side : {Side{1, 0}, Side{-1, 0}, Side{0, 1}, Side{0, -1}}) {
+            const Vec2 beyond{target.x + side.sx * (tx + 1.5f), target.y + side.sy * (ty + 1.5f)};
+            const Vec2 approach = side.sx != 0.f ? Vec2{beyond.x, beyond.y - ty - 20.f} : Vec2{beyond.x + tx + 20.f, beyond.y};
+            dragThrough(piece, approach, beyond);
+            ASSERT_EQ(s->dragPiece, piece) << "the piece is being dragged";
+            EXPECT_EQ(s->pieceDone[piece], 0) << side.sx << "," << side.sy;
+            lift(beyond);
+        }
 
         // On another piece's place, beyond its own tolerance: no snap, that place stays empty.
         for (int other = 0; other < 8; ++other) {
@@ -99,19 +105,22 @@ TEST_P(TopSnap, APieceSnapsWithinFiftyFiveHundredthsOfItsSizeOnlyOnItsOwnPlace) 
                 continue;
             const Vec2 side{there.x + (there.x > target.x ? 1.f : -1.f) * (size.width * 2.f), there.y};
             dragThrough(piece, side, there);
+            ASSERT_EQ(s->dragPiece, piece);
             EXPECT_EQ(s->pieceDone[piece], 0) << "over piece " << other + 1;
             EXPECT_EQ(s->pzlPlaced[other]->getOpacity(), 0);
             lift(there);
             break;
         }
 
-        // Just inside the edge: it snaps while the finger is still down.
-        dragThrough(piece, {target.x + tx - 0.5f, target.y - ty - 20.f}, {target.x + tx - 0.5f, target.y});
+        // Just inside the edge (the lower left corner of its tolerance): it snaps while the
+        // finger is still down.
+        const Vec2 inside{target.x - tx + 0.5f, target.y - ty + 0.5f};
+        dragThrough(piece, {inside.x - tx - 20.f, inside.y}, inside);
         EXPECT_EQ(s->pieceDone[piece], 1);
         EXPECT_EQ(s->pzlPlaced[piece]->getOpacity(), 255);
         EXPECT_EQ(s->pzlPlaced[piece]->getScaleX(), 1.f);
         EXPECT_FALSE(moving(piece)->isVisible());
-        lift({target.x + tx - 0.5f, target.y});
+        lift(inside);
         EXPECT_EQ(s->dragPiece, -1);
     }
 }
