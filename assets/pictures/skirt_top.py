@@ -737,12 +737,14 @@ def tray_panel(w, h):
 
 
 def mannequin(w, h):
-    """The dress form behind the finished top (the top covers it below the shoulders)."""
+    """The dress form behind the finished top: the top covers its torso up to the shoulders, so
+    only the neck and its cap show above the top's neckline."""
     cx = TABLE_TOP_AT[0] + 1
-    torso = path(f"M{cx - 100},230 Q{cx - 120},{420} {cx - 130},{470} Q{cx - 70},{520} {cx - 26},{528} "
-                 f"L{cx + 26},{528} Q{cx + 70},{520} {cx + 130},{470} Q{cx + 120},{420} {cx + 100},230 Z", C["cream"], INK, 6)
-    neck = rect(cx - 24, 522, 48, 60, 8, shade(C["cream"], 0.92), INK, 5) + ellipse(cx, 588, 40, 12, C["wood"], INK, 5) + circle(
-        cx, 606, 12, C["gold"], INK, 4)
+    torso = path(f"M{cx - 88},232 Q{cx - 96},{380} {cx - 92},{440} Q{cx - 80},{462} {cx - 40},{468} "
+                 f"L{cx - 22},{474} L{cx + 22},{474} L{cx + 40},{468} Q{cx + 80},{462} {cx + 92},{440} "
+                 f"Q{cx + 96},{380} {cx + 88},232 Z", C["cream"], INK, 6)
+    neck = (rect(cx - 22, 468, 44, 74, 8, shade(C["cream"], 0.92), INK, 5) + ellipse(cx, 546, 38, 12, C["wood"], INK, 5)
+            + circle(cx, 564, 12, C["gold"], INK, 4))
     return _on_canvas(w, h, 533, 432, torso + neck)
 
 

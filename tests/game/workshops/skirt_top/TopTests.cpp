@@ -266,6 +266,8 @@ TEST_F(TopTest, TheNextButtonComesOnlyOnceBothBarsWereUsed) {
     EXPECT_EQ(s->nextButton->getScaleX(), 0.f);
     EXPECT_EQ(s->topOnTable->getColor(), (engine::Color3B{189, 145, 11}));
     tapButton(s->rightBar.button[10]);
+    seconds(0.3);
+    look("top_tinted");
     EXPECT_EQ(s->nextButton->getScaleX(), 0.8f);
     EXPECT_EQ(s->nextButton->getScaleY(), 1.0f);
     EXPECT_EQ(s->accessorySprite->getOpacity(), 255);
