@@ -1,10 +1,26 @@
 #include "hub/LaunchTable.h"
 
-#include "hub/StandInSideGameScene.h"
 #include "hub/StandInWorkshopScene.h"
 #include "workshops/skirt_top/Ph3_frockView.h"
 #include "workshops/skirt_top/Ph4_jigsoView.h"
 #include "shell/Globals.h"
+#include "side_games/PH16_Counter_DressUP.h"
+#include "side_games/Phase15_MeasureVIew.h"
+#include "side_games/ph10_Gift_View.h"
+
+// Each workshop's first scene, one line each (a workshop puts its include on its own line):
+
+// trousers: phase_1_paint_color_select
+
+// knitwear: PH12_CAPVIEW
+
+// skirt and top: Ph3_frockView, Ph4_jigsoView
+
+// dress and sandals: PH9_DressUpVIEW, Phase11_SandleView
+
+// shirt and shoes: Phase05_ShirtView, Phase07_ShoesView
+
+// belt and necklace: Ph6_beltView, ph_8_jewelley_new_making
 
 using engine::Scene;
 
@@ -12,8 +28,8 @@ namespace LaunchTable {
 
 namespace {
 
-// One factory per item and side game, each a block of its own: a workshop replaces its block's
-// body by its real first scene (and adds its include inside the block).
+// One factory per item, each a block of its own: a workshop replaces its block's body by its
+// real first scene's factory (and its include above, on its workshop's line).
 
 // belt: Ph6_beltView (workshops/belt_necklace)
 Scene* beltScene() { return StandInWorkshopScene::scene(Item::Belt); }
@@ -85,13 +101,10 @@ Scene* launch(const Row& row) {
     return row.factory ? row.factory() : nullptr;
 }
 
-// measuring: Phase15_MeasureVIew (side_games)
-Scene* measuringScene() { return StandInSideGameScene::scene(StandInSideGameScene::Game::Measuring); }
+Scene* measuringScene() { return Phase15_MeasureVIew::scene(); }
 
-// counter dress-up: PH16_Counter_DressUP (side_games)
-Scene* dressUpScene() { return StandInSideGameScene::scene(StandInSideGameScene::Game::DressUp); }
+Scene* dressUpScene() { return PH16_Counter_DressUP::scene(); }
 
-// gift wrapping: ph10_Gift_View (side_games)
-Scene* giftScene() { return StandInSideGameScene::scene(StandInSideGameScene::Game::Gift); }
+Scene* giftScene() { return ph10_Gift_View::scene(); }
 
 }  // namespace LaunchTable

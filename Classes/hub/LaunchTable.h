@@ -6,7 +6,8 @@
 //
 // Until a workshop exists its factory answers a stand-in (StandInWorkshopScene) that shows the
 // item's name and leads back to the shop; a workshop points its own factory in LaunchTable.cpp at
-// its real first scene (each factory is a block of its own there, so branches merge cleanly).
+// its real first scene (each factory is a block of its own there, and each workshop has its own
+// include line, so branches merge cleanly).
 #pragma once
 #include <array>
 

@@ -702,7 +702,8 @@ void levelscreen::buildTouchTable() {
                                return closed() && isCollisionBetweenSpriteA(probeSprite, hopSprites_[i], true);
                            },
                            [this, i] { hop(i); }});
-    touchTable_ = SceneKit::HitTable(std::move(targets));
+    touchTable_ = SceneKit::HitTable();
+    for (SceneKit::HitTarget& target : targets) touchTable_.add(std::move(target));
 }
 
 void levelscreen::onTouchesBegan(const std::vector<Touch*>& touches) {

@@ -6,7 +6,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
-#include "hub/StandInSideGameScene.h"
+#include "engine/scene/MenuItem.h"
+#include "side_games/PH16_Counter_DressUP.h"
 #include "shell/Globals.h"
 
 using namespace engine;
@@ -34,9 +35,9 @@ TEST_F(CounterGirl, WearsDressOneAndNothingElseUntilAnOutfitIsMade) {
 
     // The dress-up's random outfit, made while it covers the shop.
     tap(Vec2(120, 400));
-    ASSERT_TRUE(runUntil([&] { return find<StandInSideGameScene>() != nullptr; }, 2.0));
+    ASSERT_TRUE(runUntil([&] { return find<PH16_Counter_DressUP>() != nullptr; }, 2.0));
     seconds(1.1);
-    tap(Vec2(900, 110));
+    tapNode(find<PH16_Counter_DressUP>()->randomButton());
     EXPECT_EQ(iscome_dressupview, 1);
     seconds(1.6);
     game->back();

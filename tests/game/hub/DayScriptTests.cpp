@@ -50,7 +50,7 @@ TEST_P(DayScripts, PlayOneWholeDayAndTheNextDaysFirstArrival) {
         if (ev.kind == "scene") scenes.push_back(ev.detail);
     EXPECT_EQ(countOf(scenes, "Mainscreen"), 1u);
     EXPECT_EQ(countOf(scenes, "StandInWorkshopScene"), day.gift ? 1u : 2u);
-    EXPECT_EQ(countOf(scenes, "StandInSideGameScene"), day.gift ? 1u : 0u);
+    EXPECT_EQ(countOf(scenes, "ph10_Gift_View"), day.gift ? 1u : 0u);
     EXPECT_EQ(countOf(scenes, "ph14_Moon_View"), 1u);
     ASSERT_FALSE(scenes.empty());
     EXPECT_EQ(scenes.back(), "levelscreen");  // the next day

@@ -9,10 +9,11 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "hub/StandInSideGameScene.h"
 #include "hub/StandInWorkshopScene.h"
 #include "hub/ph14_Moon_View.h"
 #include "shell/Globals.h"
+#include "side_games/PH16_Counter_DressUP.h"
+#include "side_games/ph10_Gift_View.h"
 
 using namespace engine;
 
@@ -77,12 +78,12 @@ TEST_F(Departures, OnceADayAServedCustomerWaitsAtTheGiftTableUntilTheGiftIsOpene
 
     tap(bubbleMiddle(shop->giftBubble));
     frames(2);
-    ASSERT_NE(find<StandInSideGameScene>(), nullptr);  // pushed without a transition
+    ASSERT_NE(find<ph10_Gift_View>(), nullptr);  // pushed without a transition
     EXPECT_FALSE(shop->isKeypadEnabled());
     EXPECT_EQ(shop->giftState, -1);
     EXPECT_TRUE(shop->customerGone[size_t(c - 1)]);
-    seconds(1.1);
-    tap(Vec2(900, 110));  // the gift is wrapped
+    seconds(1.6);
+    game->back();  // out of the gift table (its wrapping is its own tests')
     ASSERT_TRUE(runUntil([&] { return onHub(); }, 1.0));
     frames(1);
     EXPECT_TRUE(shop->isKeypadEnabled());
@@ -128,7 +129,7 @@ TEST_F(Departures, TheShopsClockStandsStillWhileAWorkshopCoversIt) {
     levelscreen* shop = hub();
     seconds(1.0);
     tap(Vec2(120, 400));  // the counter girl: the dress-up covers the shop
-    ASSERT_TRUE(runUntil([&] { return find<StandInSideGameScene>() != nullptr; }, 2.0));
+    ASSERT_TRUE(runUntil([&] { return find<PH16_Counter_DressUP>() != nullptr; }, 2.0));
     seconds(20.0);
     EXPECT_EQ(shop->flgboy1 + shop->flgboy2 + shop->flggirl2 + shop->flggirl3, 1);
     game->back();
@@ -161,5 +162,45 @@ TEST_F(Departures, AWholeOrderServedThroughTheDesignBook) {
     EXPECT_TRUE(shop->customerGone[size_t(c - 1)] || shop->giftState == c);
     EXPECT_EQ(shop->garmentBubble->getScaleX(), 0.f);
 }
+
+}  // namespace
+
+namespace {
+
+// Sent away, a customer walks from their spot to the door and out: customers 1 and 3 leave
+// facing left towards (30, 553) after an accessory or garment order and turn right towards
+// (400, 553) after an outfit order; customers 2 and 4 the other way round.
+class SendAwayOverSeeds : public hubtest::HubFixture, public ::testing::WithParamInterface<uint64_t> {
+protected:
+    uint64_t seed() const override { return GetParam(); }
+};
+
+TEST_P(SendAwayOverSeeds, EachCustomerLeavesOnTheSideTheirOrderKindGives) {
+    seconds(kAllStanding);
+    levelscreen* shop = hub();
+    struct Kind {
+        int column;   // 1 garment, 2 outfit, 3 accessory
+        Sprite* bubble;
+    };
+    const Kind all[] = {{3, shop->accessoryBubble}, {1, shop->garmentBubble}, {2, shop->outfitBubble}};
+    // Two of the three a day (the third one's departure ends the day before its last leg), a
+    // different two by seed.
+    const size_t first = size_t(GetParam() % 3);
+    for (const Kind& kind : {all[first], all[(first + 1) % 3]}) {
+        const int c = customerOf(kind.column);
+        const bool oddCustomer = c == 1 || c == 3;
+        const bool right = (kind.column == 2) == oddCustomer;
+        tap(bubbleMiddle(kind.bubble));
+        tap(kSendAway);
+        seconds(10.0);  // on the last leg, from the door to the street
+        SkeletonAnimation* figure = shop->side(c);
+        EXPECT_EQ(figure->getScaleX() > 0.f, right) << "customer " << c << ", kind " << kind.column;
+        seconds(1.6);
+        EXPECT_EQ(figure->getPosition(), right ? Vec2(400, 553) : Vec2(30, 553)) << "customer " << c;
+        EXPECT_EQ(figure->getScaleX(), 0.f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SendAwayOverSeeds, ::testing::Range<uint64_t>(1, 7));
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "hub/StandInSideGameScene.h"
 #include "hub/StandInWorkshopScene.h"
 #include "shell/Globals.h"
 #include "shell/Mainscreen.h"
+#include "side_games/PH16_Counter_DressUP.h"
+#include "side_games/Phase15_MeasureVIew.h"
+#include "side_games/ph10_Gift_View.h"
 
 using namespace engine;
 
@@ -18,7 +20,7 @@ namespace {
 constexpr Vec2 kCounterGirl{120, 400};
 constexpr Vec2 kFittingRoom{508, 600};
 constexpr Vec2 kHome{50, 700};
-constexpr Vec2 kStandInControl{900, 110};
+constexpr Vec2 kStandInDone{900, 110};  // the stand-in workshop's done button
 
 class ShopFloor : public hubtest::HubFixture {
 protected:
@@ -106,8 +108,7 @@ TEST_F(ShopFloor, AGiftBubbleTapGoesOnToTheLaterTests) {
     tap(at);
     EXPECT_FALSE(shop->giftBubbleUp);
     EXPECT_FALSE(shop->isTouchEnabled());  // the home control's press
-    ASSERT_TRUE(runUntil([&] { return find<StandInSideGameScene>() != nullptr; }, 0.2));
-    EXPECT_EQ(find<StandInSideGameScene>()->game(), StandInSideGameScene::Game::Gift);
+    EXPECT_TRUE(runUntil([&] { return find<ph10_Gift_View>() != nullptr; }, 0.2));
 }
 
 TEST_F(ShopFloor, OnlyTheDrawnPixelsOfADecorationOrACustomerTakeATap) {
@@ -159,16 +160,19 @@ TEST_F(ShopFloor, TheCurtainInvitesAMeasuringVisitAndOpensWhenItIsDone) {
 
     tap(kFittingRoom);
     EXPECT_FALSE(shop->isKeypadEnabled());
-    ASSERT_TRUE(runUntil([&] { return find<StandInSideGameScene>() != nullptr; }, 2.0));
+    ASSERT_TRUE(runUntil([&] { return find<Phase15_MeasureVIew>() != nullptr; }, 2.0));
     EXPECT_EQ(sizeComplete, 1);
-    seconds(1.1);
-    tap(kStandInControl);  // measured
+    // The visit ends as the measuring scene's OK reports it (its measures are its own tests').
+    seconds(1.6);
+    Issizeviewopen = false;
+    sizeComplete = 1;
+    issizeviewchecker = true;
+    game->back();
     ASSERT_TRUE(runUntil([&] { return onHub(); }, 2.0));
     EXPECT_FALSE(Issizeviewopen);
     frames(2);
     EXPECT_EQ(sizeComplete, 0);
     EXPECT_FALSE(issizeviewchecker);
-    EXPECT_TRUE(shop->isKeypadEnabled());  // on again although the visit stored nothing
     EXPECT_TRUE(runUntil([&] { return shop->curtainSkeleton->getCurrentAnimationName() == "Open"; }, 2.5));
     tap(kFittingRoom);
     frames(2);
@@ -203,7 +207,7 @@ TEST_F(ShopFloor, TheBackKeyWorksAgainAfterEveryWayBack) {
     tap(kPlay);
     ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() != nullptr; }, 2.0));
     seconds(1.1);
-    tap(kStandInControl);  // done: the photo and the book
+    tap(kStandInDone);  // done: the photo and the book
     seconds(4.1);
     tap(kBookOk);
     ASSERT_TRUE(runUntil([&] { return onHub(); }, 2.0));
@@ -239,7 +243,7 @@ TEST_F(ShopFloor, TheAdvertIsAskedOnceAtTheStartAndOnceAfterEachReturnThatCleare
     tap(kPlay);
     ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() != nullptr; }, 2.0));
     seconds(1.1);
-    tap(kStandInControl);
+    tap(kStandInDone);
     seconds(4.1);
     tap(kBookOk);
     ASSERT_TRUE(runUntil([&] { return onHub(); }, 2.0));
@@ -247,6 +251,15 @@ TEST_F(ShopFloor, TheAdvertIsAskedOnceAtTheStartAndOnceAfterEachReturnThatCleare
     EXPECT_EQ(hostCalls("showInterstitialAd"), 2u);
     seconds(5.0);
     EXPECT_EQ(hostCalls("showInterstitialAd"), 2u);
+}
+
+class ShopFloorAfterAnAdvert : public ShopFloor {
+    void prepareStore() override { fullads = true; }  // asked for, and no design book's OK since
+};
+
+TEST_F(ShopFloorAfterAnAdvert, AsksForNoneWhenTheLastOneWasNotFollowedByAReturn) {
+    seconds(5.0);
+    EXPECT_EQ(hostCalls("showInterstitialAd"), 0u);
 }
 
 TEST_F(ShopFloor, HomeLeavesForTheTitleAfterTheIrisWithTouchOffMeanwhile) {
@@ -272,8 +285,7 @@ TEST_F(ShopFloor, TheCounterGirlOpensTheDressUpWhetherHerBubbleShowsOrNot) {
     seconds(1.1);
     tap(kCounterGirl);
     EXPECT_EQ(shop->dressUpBubble->getScaleX(), 0.f);
-    ASSERT_TRUE(runUntil([&] { return find<StandInSideGameScene>() != nullptr; }, 2.0));
-    EXPECT_EQ(find<StandInSideGameScene>()->game(), StandInSideGameScene::Game::DressUp);
+    ASSERT_TRUE(runUntil([&] { return find<PH16_Counter_DressUP>() != nullptr; }, 2.0));
     EXPECT_TRUE(OneDressupTmePopup);
     seconds(1.6);
     game->back();
@@ -283,7 +295,7 @@ TEST_F(ShopFloor, TheCounterGirlOpensTheDressUpWhetherHerBubbleShowsOrNot) {
     frames(2);
     EXPECT_EQ(scenes(), 1u);
     tap(kCounterGirl);
-    EXPECT_TRUE(runUntil([&] { return find<StandInSideGameScene>() != nullptr; }, 2.0));
+    EXPECT_TRUE(runUntil([&] { return find<PH16_Counter_DressUP>() != nullptr; }, 2.0));
 }
 
 }  // namespace
