@@ -1,6 +1,8 @@
 #include "hub/LaunchTable.h"
 
 #include "hub/StandInWorkshopScene.h"
+#include "workshops/skirt_top/Ph3_frockView.h"
+#include "workshops/skirt_top/Ph4_jigsoView.h"
 #include "shell/Globals.h"
 #include "side_games/PH16_Counter_DressUP.h"
 #include "side_games/Phase15_MeasureVIew.h"
@@ -63,10 +65,10 @@ Scene* shoesScene() { return StandInWorkshopScene::scene(Item::Shoes); }
 Scene* shirtScene() { return StandInWorkshopScene::scene(Item::Shirt); }
 
 // skirt: Ph3_frockView (workshops/skirt_top)
-Scene* skirtScene() { return StandInWorkshopScene::scene(Item::Skirt); }
+Scene* skirtScene() { return Ph3_frockView::scene(); }
 
 // top: Ph4_jigsoView (workshops/skirt_top)
-Scene* topScene() { return StandInWorkshopScene::scene(Item::Top); }
+Scene* topScene() { return Ph4_jigsoView::scene(); }
 
 // sandals: Phase11_SandleView (workshops/dress_sandal)
 Scene* sandalsScene() { return StandInWorkshopScene::scene(Item::Sandals); }

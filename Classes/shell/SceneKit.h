@@ -37,10 +37,12 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Create.h"
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -54,6 +56,7 @@ class ParticleSetup;
 class PhotoFinale;
 struct PhotoFinaleConfig;
 class SettingPannel;
+class SoundAction;
 
 namespace SceneKit {
 
@@ -258,6 +261,11 @@ public:
     /// The same at once, without the animation.
     void ScaleMyView_Init();
 
+    /// Stops the intro voice alone: its sequence on the layer (tagged kIntroTag) and its clip,
+    /// leaving every other action of the layer (a view squeeze, say) running.
+    void stopIntroVoice();
+    static constexpr int kIntroTag = 0x1a7a0;
+
     /// Plays one clip of the praise list through the gate; keeps its id in voiceEffectId.
     void correctAppreciationVocal();
     void wrongAppreciationVocal();
@@ -295,6 +303,7 @@ private:
     void squeezeOnRequest(bool animated);
 
     SceneKit::StartConfig start_;
+    engine::RefPtr<SoundAction> introVoice_;  // the intro's sound action, for its clip's id
     float squeezeScaleX_ = 1.f;
     SettingPannel* overlay_ = nullptr;  // children of the layer
     ParticleSetup* particles_ = nullptr;

@@ -145,8 +145,9 @@ TEST_F(Departures, TheShopsClockStandsStillWhileAWorkshopCoversIt) {
 TEST_F(Departures, AWholeOrderServedThroughTheDesignBook) {
     seconds(kAllStanding);
     levelscreen* shop = hub();
-    const int c = customerOf(2);
-    tap(bubbleMiddle(shop->outfitBubble));
+    // The garment order: a stand-in whose done control takes the photo.
+    const int c = customerOf(1);
+    tap(bubbleMiddle(shop->garmentBubble));
     EXPECT_EQ(book_char, c);
     tap(kPlay);
     ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() != nullptr; }, 2.0));
@@ -159,7 +160,7 @@ TEST_F(Departures, AWholeOrderServedThroughTheDesignBook) {
     ASSERT_TRUE(runUntil([&] { return onHub(); }, 2.0));
     frames(1);
     EXPECT_TRUE(shop->customerGone[size_t(c - 1)] || shop->giftState == c);
-    EXPECT_EQ(shop->outfitBubble->getScaleX(), 0.f);
+    EXPECT_EQ(shop->garmentBubble->getScaleX(), 0.f);
 }
 
 }  // namespace

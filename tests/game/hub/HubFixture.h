@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "hub/LaunchTable.h"
 #include "hub/levelscreen.h"
 #include "tests/support/GameTest.h"
 
@@ -41,6 +42,9 @@ protected:
     /// The next two draws both give `r` modulo 10 (a draw of the served-order poll; a second one in
     /// case an expression of the counter girl draws first in that frame).
     static bool primeServedDraw(bool gift);
+    /// The launch-table row of the workshop scene on screen (a stand-in or the real first scene
+    /// of the item's workshop), or null while none is.
+    const LaunchTable::Row* pushedWorkshop() const;
     /// How many log lines contain `fragment`.
     size_t logContaining(const std::string& fragment) const;
 

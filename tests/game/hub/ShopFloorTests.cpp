@@ -201,8 +201,9 @@ TEST_F(ShopFloor, TheBackKeyWorksAgainAfterEveryWayBack) {
     EXPECT_EQ(check_main_level, 2);
     EXPECT_TRUE(shop->isKeypadEnabled());
 
-    // Through the design book's OK, which stores nothing.
-    tap(bubbleMiddle(shop->outfitBubble));
+    // Through the design book's OK, which stores nothing (the garment order: a stand-in with a
+    // done control).
+    tap(bubbleMiddle(shop->garmentBubble));
     tap(kPlay);
     ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() != nullptr; }, 2.0));
     seconds(1.1);
@@ -236,8 +237,9 @@ TEST_F(ShopFloor, TheAdvertIsAskedOnceAtTheStartAndOnceAfterEachReturnThatCleare
     seconds(3.0);
     EXPECT_EQ(hostCalls("showInterstitialAd"), 1u);
 
-    // The design book's OK clears it: one advert within a second of the return.
-    tap(bubbleMiddle(shop->outfitBubble));
+    // The design book's OK clears it: one advert within a second of the return (the garment
+    // order: a stand-in with a done control).
+    tap(bubbleMiddle(shop->garmentBubble));
     tap(kPlay);
     ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() != nullptr; }, 2.0));
     seconds(1.1);
