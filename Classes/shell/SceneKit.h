@@ -102,6 +102,8 @@ class HitTable {
 public:
     HitTable() = default;
     HitTable(std::initializer_list<HitTarget> targets) : targets_(targets) {}
+    /// A table whose rows are partly generated (one target per customer, per decoration, ...).
+    explicit HitTable(std::vector<HitTarget> targets) : targets_(std::move(targets)) {}
     /// Answers the name of the target that ended the dispatch (or the last one that acted, when
     /// every target that held passed on), null when none held.
     const char* dispatch(const engine::Vec2& point) const;

@@ -368,11 +368,6 @@ def wall(w, h, top, bottom, rails=()):
     return svg(w, h, out, defs)
 
 
-def chooser_bg(w, h):
-    # The cards hang from strings at y 663 and 400 (game): svg y 105 and 368.
-    return wall(w, h, "#ffe3f1", "#ffd0e6", rails=(h - 663, h - 400))
-
-
 def selection_bg(w, h):
     return wall(w, h, "#e3f4ff", "#c9eaff")
 
@@ -655,11 +650,11 @@ def GROUPS(one, family, Group, CANVAS):
     styles = range(1, 5)
     mufflers = range(1, 7)
     groups = [
+        # The chooser's background "PH12_i_pad.png" and the jacket card "P2_pnael_page.png" are the
+        # trousers' choosers' own (trousers.py): one picture, one drawing.
         Group("Garment chooser (cards hang from (0.45, 0.98); the layer is narrowed to 0.85)",
-              one("PH12_i_pad.png", CANVAS, chooser_bg, "chooser background; strings at game y 663 and 400"),
               one("PH12_PANAL1_paper.png", (160, 270), paper_tag,
                   "cap and muffler card: peg and string on top, paper the lower 190; rows overlap at y 398-405"),
-              one("P2_pnael_page.png", (160, 270), paper_tag, "jacket card", paper="#e9f6ff", edge=C["blue"]),
               family("PH12_PANAL1_icon_%d.png", fabrics, (110, 90), fabric_icon, "cap fabric on its card at (77, 137)"),
               family("PH12_PAIR%d_ball_1.png", fabrics, (56, 56), fabric_ball, "the fabric's first wool ball, (50, 55) on the card", which=1),
               family("PH12_PAIR%d_ball_2.png", fabrics, (56, 56), fabric_ball, "the fabric's second wool ball, (105, 55) on the card", which=2),

@@ -6,7 +6,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Settings.h"
 #include "engine/director/Director.h"
-#include "engine/director/FrameSink.h"
+#include "engine/render/FrameSink.h"
 #include "engine/scene/Scene.h"
 #include "hosts/headless/GameEntry.h"
 #include "hosts/headless/Harness.h"

@@ -187,7 +187,7 @@ TEST(HeadlessProgram, ADragAsLongAsTheLimitPlaysFrameByFrame) {
     // A day-long drag cut off after 3 s: made as it plays, it costs nothing up front.
     testkit::TempDir dir;
     const std::string script = dir.write("drag.txt", "0 drag 0 0 1000 700 86400\n");
-    const RunResult r = run("timeout 60 " + quoted(kHeadless) + " --seconds 3 --scene hub-stand-in --script " + quoted(script));
+    const RunResult r = run("timeout 60 " + quoted(kHeadless) + " --seconds 3 --scene hub --script " + quoted(script));
     EXPECT_EQ(r.status, 0) << r.out;
 }
 
@@ -237,10 +237,10 @@ TEST(HeadlessProgram, RandomPlayStaysOnAWorkshopWhenAsked) {
     const RunResult r = run(quoted(kHeadless) + " --random-play 4 --seconds 300 --scene overlay --stay --writable " +
                             quoted(dir.file("w")) + " --trace " + quoted(dir.file("trace.txt")));
     ASSERT_EQ(r.status, 0) << r.out;
-    // "..., StandInWorkshopScene 291 s, ...": nearly all of the run.
-    const size_t at = r.out.find("StandInWorkshopScene ");
+    // "..., SampleWorkshopScene 291 s, ...": nearly all of the run.
+    const size_t at = r.out.find("SampleWorkshopScene ");
     ASSERT_NE(at, std::string::npos) << r.out;
-    EXPECT_GT(std::stod(r.out.substr(at + std::string("StandInWorkshopScene ").size())), 270.0) << r.out;
+    EXPECT_GT(std::stod(r.out.substr(at + std::string("SampleWorkshopScene ").size())), 270.0) << r.out;
 }
 
 TEST(HeadlessProgram, RandomPlayRefusesAnUnknownScene) {

@@ -14,8 +14,8 @@
 #include "shell/SceneDirectory.h"
 #include "shell/SettingPannel.h"
 #include "shell/SplashScreen.h"
-#include "shell/StandInHubScene.h"
-#include "shell/StandInWorkshopScene.h"
+#include "hub/levelscreen.h"
+#include "shell/SampleWorkshopScene.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -64,17 +64,17 @@ TEST(SceneDirectory, TheRowsOfTodayShowWhatTheyName) {
     const Expect expected[] = {
         {"splash", [](GameHarness& g) { return g.content<SplashScreen>() != nullptr; }},
         {"title", [](GameHarness& g) { return g.content<Mainscreen>() != nullptr; }},
-        {"hub-stand-in", [](GameHarness& g) { return g.content<StandInHubScene>() != nullptr; }},
+        {"hub", [](GameHarness& g) { return g.content<levelscreen>() != nullptr; }},
         {"overlay",
          [](GameHarness& g) {
              g.seconds(1.0);
-             auto* w = g.content<StandInWorkshopScene>();
+             auto* w = g.content<SampleWorkshopScene>();
              return w && w->overlay()->isOpen();
          }},
         {"book",
          [](GameHarness& g) {
              g.seconds(1.5);
-             return g.content<StandInWorkshopScene>() && g.find<Ph18_bookView>() != nullptr;
+             return g.content<SampleWorkshopScene>() && g.find<Ph18_bookView>() != nullptr;
          }},
     };
     for (const Expect& e : expected) {
@@ -90,7 +90,7 @@ TEST(SceneDirectory, TheWorkshopRowsLeaveForTheHubUnderThem) {
     game->seconds(1.5);
     game->back();
     game->frames(2);
-    EXPECT_NE(game->content<StandInHubScene>(), nullptr);
+    EXPECT_NE(game->content<levelscreen>(), nullptr);
     EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u);
 }
 

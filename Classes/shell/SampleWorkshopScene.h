@@ -15,7 +15,7 @@ namespace engine {
 class Scene;
 }
 
-class StandInWorkshopScene : public SceneKit::Screen<StandInWorkshopScene> {
+class SampleWorkshopScene : public SceneKit::Screen<SampleWorkshopScene> {
 public:
     enum class Start { Overlay, Book };
     static constexpr int kSceneCode = 3;

@@ -1,4 +1,4 @@
-#include "shell/StandInWorkshopScene.h"
+#include "shell/SampleWorkshopScene.h"
 
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -11,28 +11,28 @@ namespace {
 
 constexpr PhotoFinaleConfig kFinale{.bookZ = 100, .copyPattern = "Photo_click1_%d.png", .overlayParkY = 20000.f,
                                     .particleDelay = 0.5f};
-constexpr SceneKit::StartConfig kStart{.sceneCode = StandInWorkshopScene::kSceneCode, .particleLayer = true,
+constexpr SceneKit::StartConfig kStart{.sceneCode = SampleWorkshopScene::kSceneCode, .particleLayer = true,
                                        .squeezePoll = false, .finale = &kFinale};
 constexpr Color4B kBackground(200, 222, 236, 255);
 
 }  // namespace
 
-Scene* StandInWorkshopScene::sceneStarting(Start start) {
+Scene* SampleWorkshopScene::sceneStarting(Start start) {
     Scene* scene = Screen::scene();
     for (Node* child : scene->getChildren())
-        if (auto* workshop = dynamic_cast<StandInWorkshopScene*>(child)) workshop->start_ = start;
+        if (auto* workshop = dynamic_cast<SampleWorkshopScene*>(child)) workshop->start_ = start;
     return scene;
 }
 
-bool StandInWorkshopScene::init() {
+bool SampleWorkshopScene::init() {
     if (!beginScene(kStart)) return false;
     addChild(LayerColor::create(kBackground), -1);
-    scheduleOnce(schedule_selector(StandInWorkshopScene::startStep), 0.f);
+    scheduleOnce(schedule_selector(SampleWorkshopScene::startStep), 0.f);
     finishScene();
     return true;
 }
 
-void StandInWorkshopScene::startStep(float) {
+void SampleWorkshopScene::startStep(float) {
     if (start_ == Start::Overlay) {
         overlay()->AfterComletePhase();
     } else {
@@ -41,6 +41,6 @@ void StandInWorkshopScene::startStep(float) {
     }
 }
 
-void StandInWorkshopScene::onTouchesBegan(const std::vector<Touch*>& touches) {
+void SampleWorkshopScene::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (keepTouchPoint(touches)) watchSaveDesign();
 }
