@@ -192,7 +192,10 @@ bool ScrollView::isVisibleUpTheTree() const {
 
 bool ScrollView::onTouchBegan(Touch* touch) {
     if (!touchEnabled_ || touchId_ != -1 || !running_ || !isVisibleUpTheTree()) return false;
-    Vec2 local = convertToNodeSpace(touch->getLocation());
+    // At scale 0 (its own or a parent's) the view covers no point.
+    const AffineTransform toWorld = nodeToWorldTransform();
+    if (!toWorld.isInvertible()) return false;
+    Vec2 local = toWorld.inverse().apply(touch->getLocation());
     if (!Rect(0.f, 0.f, viewSize_.width, viewSize_.height).containsPoint(local)) return false;
     touchId_ = touch->getID();
     dragging_ = true;
