@@ -488,17 +488,31 @@ private:
                 if (a == 255) {
                     out[i] = p;
                 } else if (p != 0) {
-                    const uint32_t d = out[i], ia = 255 - a;
-                    uint32_t result = 0;
-                    for (int shift = 0; shift < 32; shift += 8) {
-                        uint32_t t = ch(d, shift) * ia + 0x80;
-                        uint32_t v = ((t + (t >> 8)) >> 8) + ch(p, shift);
-                        result |= std::min(v, 255u) << shift;
-                    }
-                    out[i] = result;
+                    out[i] = overPixel(p, out[i]);
                 }
             }
         }
+    }
+
+    /// pixman's OVER of one pixel: d * (255 - a) / 255 rounded, plus the source, saturated.
+    static uint32_t overPixel(uint32_t p, uint32_t d) {
+        const uint32_t ia = 255 - (p >> 24);
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(d)), zero),
+                                                  _mm_set1_epi16(short(ia))),
+                                  _mm_set1_epi16(0x80));
+        t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        return uint32_t(_mm_cvtsi128_si32(_mm_adds_epu8(_mm_packus_epi16(t, zero), _mm_cvtsi32_si128(int(p)))));
+#else
+        uint32_t result = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            uint32_t t = ch(d, shift) * ia + 0x80;
+            uint32_t v = ((t + (t >> 8)) >> 8) + ch(p, shift);
+            result |= std::min(v, 255u) << shift;
+        }
+        return result;
+#endif
     }
 
     /// bilinear() for four texels inside the picture, two from each of two rows, with SSE2: the

@@ -108,8 +108,11 @@ bool DesktopHost::open() {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         return SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     };
-    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+    if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        SDL_RendererInfo info{};
+        if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+            engine::log("desktop: presenting through %s (SDL_RENDER_DRIVER asks for %s)", info.name, asked);
     } else if (!hasGpuDevice()) {
         renderer_ = presentInSoftware();
         if (renderer_) engine::log("%s", presenterWithoutGpu().logLine.c_str());

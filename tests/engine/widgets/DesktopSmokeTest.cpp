@@ -44,6 +44,8 @@ TEST_F(DesktopSmokeTest, WindowShowsFramesAndQuitsCleanly) {
     const size_t at = s.rfind(marker);
     ASSERT_NE(at, std::string::npos) << s;
     EXPECT_EQ(s.substr(at + marker.size(), s.find('\n', at) - at - marker.size()), "20 frames shown") << s;
+    // The log says how the window shows its frames.
+    EXPECT_NE(s.find("desktop: presenting through "), std::string::npos) << s;
 }
 
 TEST_F(DesktopSmokeTest, BadArgumentsAreRefused) {
