@@ -3,7 +3,8 @@
 # an AddressSanitizer + UndefinedBehaviourSanitizer build. Between the two, the libFuzzer
 # targets of the data loaders run for a short fixed time (FUZZ_SECONDS each, default 10). Last,
 # random play in the sanitizer build over every scene of the game's scene directory, with
-# RANDOM_PLAY_SEEDS seeds (default 8) of RANDOM_PLAY_SECONDS of game time each (default 120).
+# RANDOM_PLAY_SEEDS seeds (default 8) of RANDOM_PLAY_SECONDS of game time each (default 120),
+# a workshop or side game staying on itself (pushed again whenever the game is back on the hub).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
@@ -24,6 +25,6 @@ echo "=== fuzz"
 FUZZ_SECONDS=${FUZZ_SECONDS:-10} bash "$root/scripts/fuzz.sh" || status=1
 run_suite asan "$root/build-asan"
 echo "=== random play (asan)"
-bash "$root/scripts/random-play.sh" --build "$root/build-asan" --jobs "$jobs" \
+bash "$root/scripts/random-play.sh" --build "$root/build-asan" --jobs "$jobs" --stay \
   --seeds "${RANDOM_PLAY_SEEDS:-8}" --seconds "${RANDOM_PLAY_SECONDS:-120}" || status=1
 exit $status

@@ -52,9 +52,10 @@ Rect onCanvas(const Rect& r) {
     return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
-std::string format(const char* fmt, double a, double b) {
-    char text[64];
-    std::snprintf(text, sizeof text, fmt, a, b);
+template <class... Numbers>
+std::string printed(const char* fmt, Numbers... numbers) {
+    char text[96];
+    std::snprintf(text, sizeof text, fmt, numbers...);
     return text;
 }
 
@@ -212,7 +213,7 @@ bool RandomPlay::frames(uint64_t n) {
 
 void RandomPlay::tap() {
     const Aim at = aim();
-    note(format("tap %.1f %.1f", at.point.x, at.point.y) + (at.what.empty() ? "" : " " + at.what));
+    note(printed("tap %.1f %.1f", double(at.point.x), double(at.point.y)) + (at.what.empty() ? "" : " " + at.what));
     harness_.down(at.point.x, at.point.y);
     if (!check()) return;
     frames(1 + random_.below(6));
@@ -235,8 +236,9 @@ void RandomPlay::drag() {
               ""};
     }
     const uint64_t steps = std::max<uint64_t>(1, framesOf(random_.between(0.05, 2.0)));
-    note(format("drag %.1f %.1f", from.point.x, from.point.y) + format(" -> %.1f %.1f", to.point.x, to.point.y) +
-         format(" in %.2f s", double(steps) / kFramesPerSecond, 0) + (from.what.empty() ? "" : " " + from.what));
+    note(printed("drag %.1f %.1f -> %.1f %.1f in %.2f s", double(from.point.x), double(from.point.y),
+                 double(to.point.x), double(to.point.y), double(steps) / kFramesPerSecond) +
+         (from.what.empty() ? "" : " " + from.what));
     harness_.down(from.point.x, from.point.y);
     if (!check()) return;
     for (uint64_t i = 1; i <= steps; ++i) {
@@ -252,7 +254,7 @@ void RandomPlay::drag() {
 void RandomPlay::hold() {
     const Aim at = aim();
     const uint64_t held = framesOf(random_.between(0.3, 3.0));
-    note(format("hold %.1f %.1f", at.point.x, at.point.y) + format(" for %.2f s", double(held) / kFramesPerSecond, 0) +
+    note(printed("hold %.1f %.1f for %.2f s", double(at.point.x), double(at.point.y), double(held) / kFramesPerSecond) +
          (at.what.empty() ? "" : " " + at.what));
     harness_.down(at.point.x, at.point.y);
     if (!check() || !frames(held)) return;
@@ -262,7 +264,7 @@ void RandomPlay::hold() {
 
 void RandomPlay::strayRelease() {
     const Aim at = anywhere();
-    note(format("release %.1f %.1f", at.point.x, at.point.y));
+    note(printed("release %.1f %.1f", double(at.point.x), double(at.point.y)));
     harness_.up(at.point.x, at.point.y);
     check();
 }
@@ -290,7 +292,7 @@ void RandomPlay::backKey() {
 
 void RandomPlay::pauseAndResume() {
     const uint64_t away = framesOf(random_.between(0.1, 5.0));
-    note(format("pause for %.2f s", double(away) / kFramesPerSecond, 0));
+    note(printed("pause for %.2f s", double(away) / kFramesPerSecond));
     harness_.pause();
     const uint64_t pausedAt = harness_.frame();
     frames(away);
@@ -340,7 +342,7 @@ RandomPlayResult RandomPlay::run() {
         while (pick >= choice->weight) pick -= (choice++)->weight;
         if (!choice->act) {
             const uint64_t idle = framesOf(random_.between(0.5, 4.0));
-            note(format("idle %.2f s", double(idle) / kFramesPerSecond, 0));
+            note(printed("idle %.2f s", double(idle) / kFramesPerSecond));
             frames(idle);
             continue;
         }

@@ -1,8 +1,8 @@
 // Random play: a seeded stream of player input for a booted harness, to find crashes, sanitizer
 // reports, engine errors and stuck states deep inside scenes.
 //
-// The driver alternates short waits with inputs: taps, drags, presses held and released, stray
-// releases, the back key, the host's pause and resume, and idle stretches. A share of the touches
+// The driver alternates short waits (at least a frame) with inputs: taps, drags, presses held and
+// released, stray releases, the back key, the host's pause and resume, and idle stretches. A share of the touches
 // (`nodeBias`) is aimed at what a player would touch: a point inside the box of a visible
 // interactive node of the running scene (an enabled menu item, or a sprite that is visible up
 // the tree, not transparent, not at scale 0 and not filling the canvas), menu items weighted
