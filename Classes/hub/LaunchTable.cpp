@@ -11,6 +11,7 @@
 // Each workshop's first scene, one line each (a workshop puts its include on its own line):
 
 // trousers: phase_1_paint_color_select
+#include "workshops/trousers/phase_1_paint_color_select.h"
 
 // knitwear: PH12_CAPVIEW
 
@@ -51,11 +52,6 @@ Scene* jacketScene() { return PH12_CAPVIEW::scene(); }
 Scene* necklaceScene() { return StandInWorkshopScene::scene(Item::Necklace); }
 
 // trousers: phase_1_paint_color_select (workshops/trousers)
-}  // namespace
-}  // namespace LaunchTable
-#include "workshops/trousers/phase_1_paint_color_select.h"
-namespace LaunchTable {
-namespace {
 Scene* trousersScene() { return phase_1_paint_color_select::scene(); }
 
 // shoes: Phase07_ShoesView (workshops/shirt_shoes)

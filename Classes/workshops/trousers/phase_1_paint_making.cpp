@@ -23,13 +23,16 @@
 #include "engine/scene/Sprite.h"
 #include "shell/Globals.h"
 #include "shell/ParticleSetup.h"
+#include "shell/SceneSwitch.h"
 #include "shell/SettingPannel.h"
 #include "shell/SoundAction.h"
+#include "shell/TransitionRoundFade.h"
 #include "workshops/trousers/paths/TrousersCutPaths.h"
 
 using namespace engine;
 
 SettingPannel* setting_pant_make = nullptr;
+engine::Scene* (*phase_1_paint_making::jacketFinishingScene)() = nullptr;
 Ph18_bookView* book1 = nullptr;
 
 const SceneKit::StartConfig phase_1_paint_making::kStart{
@@ -109,7 +112,7 @@ Vec2 design(Vec2 p) {
     return {p.x * f.x, p.y * f.y};
 }
 
-// Places a sprite at a design point scaled by the two axis factors, tinted when asked.
+// Places a sprite at a design point, scaled by the two axis factors.
 Sprite* sprite(Node* parent, const char* file, Vec2 at, int z) {
     return SceneKit::placeSprite(parent, {file, at, z});
 }
@@ -823,6 +826,14 @@ void phase_1_paint_making::releaseMachine() {
     machine_running = 0;
     unschedule(schedule_selector(phase_1_paint_making::indication_pos));
     scheduleOnce(schedule_selector(phase_1_paint_making::indication_pos), 2.0f);
+}
+
+void phase_1_paint_making::redirect_main() {
+    if (!jacketFinishingScene) {
+        log("phase_1_paint_making: no jacket finishing scene to go to");
+        return;
+    }
+    SceneSwitch::replaceScene(TransitionRoundFade::create(3.0f, jacketFinishingScene(), {100, 100, 100}));
 }
 
 // --- the photo finale --------------------------------------------------------------------

@@ -27,6 +27,7 @@
 namespace engine {
 class LayerColor;
 class DrawNode;
+class Scene;
 class ParticleSystem;
 class PointArray;
 class ProgressTimer;
@@ -74,6 +75,12 @@ public:
     void set_layer_machine();
     void continue_move_layer(float dt);
     void indication_pos(float dt = 0.f);
+    /// Replaces the running scene by the jacket chain's finishing scene (round iris 3 s, colour
+    /// (100, 100, 100)). Nothing in the game calls it; without the jacket's factory it only logs.
+    void redirect_main();
+    /// The jacket chain's finishing scene's factory (phase_2_jecket_complated::scene), set by
+    /// the jacket workshop; null until then.
+    static engine::Scene* (*jacketFinishingScene)();
 
     /// The style table the cut runs on (null outside styles 1 to 6).
     const CutPathKit::PathTable* styleTable() const;

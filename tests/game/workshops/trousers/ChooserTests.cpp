@@ -53,6 +53,19 @@ TEST_F(Choosers, FabricThenStyleSetTheChainsGlobalsAndOpenTheMakingScene) {
     EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 2u) << "the shop stays underneath";
 }
 
+// The style chooser opened without a fabric keeps the shapes' own colours and R, G, B.
+TEST_F(Choosers, WithoutAFabricTheShapesKeepTheirColours) {
+    check_paint = 0;
+    R = 1.f, G = 2.f, B = 3.f;
+    SceneSwitch::pushScene(phase_1_paint_selection::scene());
+    frames(1);
+    ASSERT_NE(style(), nullptr);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(style()->page_items[i]->getColor(), (engine::Color3B{255, 255, 255}));
+    EXPECT_EQ(R, 1.f);
+    EXPECT_EQ(G, 2.f);
+    EXPECT_EQ(B, 3.f);
+}
+
 TEST_F(Choosers, ATapBesideThePagesDoesNothing) {
     seconds(2.0);
     tap({512, 120});

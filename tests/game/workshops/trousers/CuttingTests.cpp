@@ -210,6 +210,31 @@ TEST_P(Cutting, AnOvershootAtTheEndStillEndsThePath) {
     EXPECT_EQ(s->segment_no, 1);
 }
 
+// A hidden but placed marker of the segment starts the hint like the shown one; a second touch
+// while the stroke is live starts nothing more.
+TEST_P(Cutting, AHiddenPlacedMarkerStartsTheHint) {
+    start(GetParam());
+    phase_1_paint_making* s = making();
+    const CutPathKit::SegmentTable& seg = table->segments[0];
+    const auto& hidden = seg.markers[2];
+    game->seconds(0.6);   // the iron has left the canvas
+    ASSERT_FALSE(s->cut_markers[hidden.pool]->isVisible());
+    finger->down(hidden.position);
+    EXPECT_EQ(s->cut_active, 1);
+    EXPECT_TRUE(s->isScheduled(schedule_selector(phase_1_paint_making::MovePencil)));
+    EXPECT_TRUE(s->isScheduled(schedule_selector(phase_1_paint_making::set_hint_cut)));
+}
+
+TEST_P(Cutting, ATouchBesideTheMarkersStartsNothing) {
+    start(GetParam());
+    phase_1_paint_making* s = making();
+    finger->down({512.f, 100.f});
+    finger->slide({512.f, 100.f}, table->points[5]);
+    EXPECT_EQ(s->cut_active, 0);
+    EXPECT_FALSE(s->isScheduled(schedule_selector(phase_1_paint_making::MovePencil)));
+    EXPECT_EQ(alphaAt(s->cut_texture, table->points[5]), 255);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryStyle, Cutting, ::testing::Range(1, 7));
 
 TEST(CutPathKitTest, PointsReadPastTheEndAnswerTheLastPoint) {

@@ -9,6 +9,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "shell/Globals.h"
 #include "shell/SceneSwitch.h"
@@ -240,6 +241,30 @@ TEST_F(TrousersTest, AFabricColourOutOfRangeTintsWithinIt) {
     frames(1);
     ASSERT_NE(making(), nullptr);
     EXPECT_EQ(making()->cloth->getColor(), (engine::Color3B{255, 0, 128}));
+}
+
+}  // namespace
+}  // namespace trouserstest
+
+namespace trouserstest {
+namespace {
+
+engine::Scene* emptyScene() { return engine::Scene::create(); }
+
+// Nothing in the game calls redirect_main; without the jacket's finishing scene it only logs,
+// with it the making scene is replaced through the 3 s iris.
+TEST_F(TrousersTest, RedirectMainGoesToTheJacketsFinishingSceneWhenThereIsOne) {
+    openMaking(1);
+    phase_1_paint_making::jacketFinishingScene = nullptr;
+    making()->redirect_main();
+    frames(2);
+    EXPECT_NE(making(), nullptr);
+    EXPECT_EQ(game->logCount("phase_1_paint_making: no jacket finishing scene to go to"), 1u);
+    phase_1_paint_making::jacketFinishingScene = &emptyScene;
+    making()->redirect_main();
+    seconds(3.2);
+    EXPECT_EQ(making(), nullptr);
+    phase_1_paint_making::jacketFinishingScene = nullptr;
 }
 
 }  // namespace
