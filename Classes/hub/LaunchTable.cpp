@@ -14,6 +14,7 @@
 #include "workshops/trousers/phase_1_paint_color_select.h"
 
 // knitwear: PH12_CAPVIEW
+#include "workshops/knitwear/PH12_CAPVIEW.h"
 
 // skirt and top: Ph3_frockView, Ph4_jigsoView
 
@@ -37,11 +38,6 @@ Scene* beltScene() { return StandInWorkshopScene::scene(Item::Belt); }
 
 // cap, muffler and jacket: the garment chooser PH12_CAPVIEW (workshops/knitwear), which reads
 // the item flags the row stores.
-}  // namespace
-}  // namespace LaunchTable
-#include "workshops/knitwear/PH12_CAPVIEW.h"  // (here, so the block stays one piece)
-namespace LaunchTable {
-namespace {
 Scene* capScene() { return PH12_CAPVIEW::scene(); }
 
 Scene* mufflerScene() { return PH12_CAPVIEW::scene(); }

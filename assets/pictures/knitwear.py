@@ -658,7 +658,7 @@ def GROUPS(one, family, Group, CANVAS):
               family("PH12_PANAL1_icon_%d.png", fabrics, (110, 90), fabric_icon, "cap fabric on its card at (77, 137)"),
               family("PH12_PAIR%d_ball_1.png", fabrics, (56, 56), fabric_ball, "the fabric's first wool ball, (50, 55) on the card", which=1),
               family("PH12_PAIR%d_ball_2.png", fabrics, (56, 56), fabric_ball, "the fabric's second wool ball, (105, 55) on the card", which=2),
-              family("PH13_muffler_%d.png", mufflers, (220, 180), muffler_card, "muffler style at (77, 120), shown 0.6 x 0.9"),
+              family("PH13_muffler_%d.png", mufflers, (220, 150), muffler_card, "muffler style at (77, 120), shown 0.6 x 0.9"),
               family("P2_pnael_%d.png", range(1, 6), (130, 150), jacket_card, "jacket on its card at (77, 120)"),
               ),
         Group("Cap style selection",

@@ -81,7 +81,7 @@ bool PH12_CAPSET::init() {
     nextButton->runAction(RepeatForever::create(
         Sequence::create(ScaleTo::create(0.3f, 0.8f, 0.9f), ScaleTo::create(0.3f, 0.8f, 1.0f))));
 
-    std::vector<SceneKit::HitTarget> targets{
+    touchTable_ = {
         {"save design", [this](const Vec2&) { return watchSaveDesign(); }, {}},
         {"finished", [this](const Vec2&) { return nextTapped; }, {}},
         {"next", [this](const Vec2& p) { return anyPlaced() && SceneKit::inBox(nextButton, p); }, [this] { tapNext(); }},
@@ -89,14 +89,13 @@ bool PH12_CAPSET::init() {
     // A button whose sticker is not on the item; then a sticker on the item. The first pick wins,
     // so a touch on a button and on the placed sticker at once never leaves a sticker stranded.
     for (int k = 1; k <= kStickers; ++k)
-        targets.push_back({"sticker button",
+        touchTable_.add({"sticker button",
                            [this, k](const Vec2& p) { return !stickerPlaced[k - 1] && SceneKit::inBox(stickerButtons[k - 1], p); },
                            [this, k] { pickFromButton(k); }});
     for (int k = 1; k <= kStickers; ++k)
-        targets.push_back({"placed sticker",
+        touchTable_.add({"placed sticker",
                            [this, k](const Vec2& p) { return stickerPlaced[k - 1] && SceneKit::inBox(stickers[k - 1], p); },
                            [this, k] { pickFromItem(k); }});
-    touchTable_ = SceneKit::HitTable(std::move(targets));
     finishScene(background);
     return true;
 }

@@ -86,7 +86,7 @@ bool PH12_CAPVIEW::init() {
 void PH12_CAPVIEW::buildCards() {
     const SceneKit::DesignFactors f = SceneKit::designFactors();
     const bool jacket = item_ == &jacketItem();
-    std::vector<SceneKit::HitTarget> targets;
+    touchTable_ = {};
     for (int k = 1; k <= item_->cards; ++k) {
         const CardRow& place = cardRows()[k - 1];
         Sprite* card = Sprite::create(item_->card);
@@ -115,10 +115,9 @@ void PH12_CAPVIEW::buildCards() {
             RotateTo::create(0.3f, -place.swing * 5.f), RotateTo::create(0.3f, place.swing * 5.f),
             RotateTo::create(0.2f, 0.f)));
         // Every card under the touch is picked, in card order (two overlapping cards: both).
-        targets.push_back({"card", [card](const Vec2& p) { return SceneKit::inBox(card, p); }, [this, k] { pick(k); },
+        touchTable_.add({"card", [card](const Vec2& p) { return SceneKit::inBox(card, p); }, [this, k] { pick(k); },
                            true});
     }
-    touchTable_ = SceneKit::HitTable(targets);
 }
 
 void PH12_CAPVIEW::onTouchesBegan(const std::vector<Touch*>& touches) {

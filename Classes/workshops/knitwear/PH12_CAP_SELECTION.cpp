@@ -72,19 +72,18 @@ bool PH12_CAP_SELECTION::init() {
                                                                  ScaleTo::create(0.3f, 0.8f * f.x, 1.0f * f.y))));
     pin = SceneKit::placeSprite(this, kPin);
 
-    std::vector<SceneKit::HitTarget> targets;
+    touchTable_ = {};
     for (int i = 1; i <= kStyles; ++i) {
         Sprite* card = styleCards[i - 1];
-        targets.push_back({"style card",
+        touchTable_.add({"style card",
                            [card](const Vec2& p) { return SceneKit::inBox(card, p) && card->getOpacity() == kFree; },
                            [this, i] { chooseStyle(i); }, true});
     }
-    targets.push_back({"next",
+    touchTable_.add({"next",
                        [this](const Vec2& p) {
                            return SceneKit::inBox(nextButton, p) && nextButton->getOpacity() == kNextPressable;
                        },
                        [this] { goNext(); }});
-    touchTable_ = SceneKit::HitTable(std::move(targets));
     finishScene(background);
     return true;
 }

@@ -84,15 +84,15 @@ bool PH13_MAFLAR_SELECTION::init() {
     patternOverlay = SceneKit::placeSprite(this, {patternFile.c_str(), kPreviewPoint, kPatternZ, {kPreviewScale, kPreviewScale}});
     WhichMuffPattselect = pattern;
     patternOverlay->setVisible(false);
-    std::vector<SceneKit::HitTarget> targets;
-    targets.push_back({"next", [this](const Vec2& p) { return SceneKit::inBox(nextButton, p) && bothFilled(); },
+    touchTable_ = {};
+    touchTable_.add({"next", [this](const Vec2& p) { return SceneKit::inBox(nextButton, p) && bothFilled(); },
                        [this] { goNext(); }, true});
     for (int i = 1; i <= kBalls; ++i) {
         const BallRow& row = ballRows()[i - 1];
         ballButton[i - 1] = SceneKit::placeSprite(this, {"button_BG.png", row.button, kBallZ, {1.f, capscal}, 255, kMid, 90.f});
         woolBall[i - 1] = SceneKit::placeSprite(this, {"PH13_woolen.png", row.home, kBallZ, {kBallScale, kBallScale}});
         woolBall[i - 1]->setTag(i);
-        targets.push_back({"wool ball",
+        touchTable_.add({"wool ball",
                            [this, i](const Vec2& p) {
                                return SceneKit::inBox(ballButton[i - 1], p) && ballButton[i - 1]->getOpacity() == kPickable;
                            },
@@ -104,7 +104,6 @@ bool PH13_MAFLAR_SELECTION::init() {
     nextButton = SceneKit::placeSprite(this, {"setting_next.png", {960.f, 700.f}, 10, {scalX, 1.f}, 0});
     nextButton->runAction(RepeatForever::create(
         Sequence::create(ScaleTo::create(0.3f, 1.0f, 0.9f), ScaleTo::create(0.3f, 1.0f, 1.0f))));
-    touchTable_ = SceneKit::HitTable(std::move(targets));
     finishScene(background);
     return true;
 }

@@ -65,6 +65,6 @@ TEST_P(DayScripts, PlayOneWholeDayAndTheNextDaysFirstArrival) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, DayScripts,
-                         ::testing::Values(DayScript{"hub_day.txt", 2, false}, DayScript{"hub_day_gift.txt", 1, true}));
+                         ::testing::Values(DayScript{"hub_day.txt", 3, false}, DayScript{"hub_day_gift.txt", 1, true}));
 
 }  // namespace

@@ -4,6 +4,7 @@
 // button's sticker only; the photo: "Image_Save.png" (1024 x 768, alpha kept) is written before
 // the book and shows the sticker without the overlay, the flash or the next button, the book
 // shows a second later and the save-design touch keeps a numbered copy.
+#include <fstream>
 #include <string>
 
 #include "KnitwearFixture.h"
@@ -190,6 +191,12 @@ TEST_F(Stand, ThePhotoShowsTheStickerWithoutOverlayFlashOrNextAndTheBookFollows)
     EXPECT_EQ(book12->getScale(), 0.f);
     snapshot("stand_photo_taken.png");
 
+    {
+        std::ifstream png(game->folder() + "Image_Save.png", std::ios::binary);
+        char header[26] = {};
+        png.read(header, sizeof header);
+        EXPECT_EQ(header[25], 6) << "the PNG keeps its alpha channel (colour type RGBA)";
+    }
     RefPtr<Image> photo = Image::createWithFile(game->folder() + "Image_Save.png");
     ASSERT_TRUE(photo);
     EXPECT_EQ(photo->getWidth(), 1024);
