@@ -1,8 +1,6 @@
 #include "hub/LaunchTable.h"
 
 #include "hub/StandInWorkshopScene.h"
-#include "workshops/skirt_top/Ph3_frockView.h"
-#include "workshops/skirt_top/Ph4_jigsoView.h"
 #include "shell/Globals.h"
 #include "side_games/PH16_Counter_DressUP.h"
 #include "side_games/Phase15_MeasureVIew.h"
@@ -17,6 +15,8 @@
 #include "workshops/knitwear/PH12_CAPVIEW.h"
 
 // skirt and top: Ph3_frockView, Ph4_jigsoView
+#include "workshops/skirt_top/Ph3_frockView.h"
+#include "workshops/skirt_top/Ph4_jigsoView.h"
 
 // dress and sandals: PH9_DressUpVIEW, Phase11_SandleView
 

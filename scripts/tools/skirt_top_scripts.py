@@ -92,6 +92,7 @@ def skirt():
                 "The skirt starts with the play tap at 34.5 s; times below follow from there."])
     s.lines.append("# Fabric card 1 at 1.7 s, once the round iris has let go of the touches; the cutting table\n# takes touches 4.0 s after the tap.")
     s.at(T0 + 1.7, "tap 225 560")
+    s.at(T0 + 6.1, "snapshot skirt_order_table.png")
     s.lines.append("# The waist circle: the compass arm turned once round.")
     t = s.stroke(T0 + 6.2, [(530.0, 450.0)] + arc(PIN, 120.0, 90.0, 370.0, 185))
     s.lines.append("# Straight cut 1 (its hint at the top of the smallest hem), 1.5 s after the circle.")
@@ -99,15 +100,18 @@ def skirt():
     s.lines.append("# The scale, 1 s after the cut: opened until the light is green, released there.")
     marks = [(360, 487), (673, 458), (353, 458), (663, 485)]
     t = s.stroke(t + 1.4, scale_path(marks, 0.87))
+    s.at(t + 0.3, "snapshot skirt_order_scale.png")
     s.lines.append("# The cutter, come up at (863, 186), brought onto the cloth's edge (700, 374).")
     line = [(863 + (700 - 863) * i / 40, 186 + (294 - 186) * i / 40) for i in range(41)]
     t = s.stroke(t + 0.5, line)
     s.lines.append("# The lace panel: a waistband lace and a hem lace once the bars are in, then next.")
     s.at(t + 6.3, "tap 100 195")
     s.at(t + 6.7, "tap 931 195")
+    s.at(t + 7.0, "snapshot skirt_order_laces.png")
     s.at(t + 7.2, "tap 970 714")
     s.lines.append("# The photo 4 s later; the save-design button at once, the book's OK after its 4 s.")
     s.at(t + 11.6, "tap 724 343")
+    s.at(t + 13.3, "snapshot skirt_order_book.png")
     s.at(t + 15.6, "tap 352 186")
     s.lines.append("# Back in the shop: the served customer leaves.")
     s.at(t + 18.0, "snapshot skirt_order_shop.png")
@@ -138,6 +142,7 @@ def top(assets):
     s.lines.append("# Top card 1 at 1.6 s; its jigsaw is laid out at the release, touch back 3 s later.")
     s.at(T0 + 1.6, "tap %.2f 558" % screen((287, 558))[0])
     t = T0 + 1.6 + 3.2
+    s.at(t - 0.1, "snapshot top_order_jigsaw.png")
     s.lines.append("# Each piece from its tray slot until its picture stands on its place.")
     for n in range(8):
         target, slot = SNAP[1][n], SLOTS[n]
@@ -151,9 +156,11 @@ def top(assets):
     s.lines.append("# accessory, then next (it shows once both bars were used).")
     s.at(t + 4.3, "tap %.2f 195" % screen((30, 195))[0])
     s.at(t + 4.7, "tap %.2f 195" % screen((1001, 195))[0])
+    s.at(t + 4.9, "snapshot top_order_colouring.png")
     s.at(t + 5.1, "tap %.2f 714" % screen((1060, 714))[0])
     s.lines.append("# The photo 2 s later; the save-design button at once, the book's OK after its 4 s.")
     s.at(t + 7.5, "tap %.2f 343" % screen((724, 343))[0])
+    s.at(t + 9.2, "snapshot top_order_book.png")
     s.at(t + 11.5, "tap %.2f 186" % screen((352, 186))[0])
     s.lines.append("# Back in the shop: the served customer leaves.")
     s.at(t + 14.0, "snapshot top_order_shop.png")

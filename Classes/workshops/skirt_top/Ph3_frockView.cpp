@@ -76,6 +76,17 @@ constexpr Vec2 kCutterWait{863, 186};
 constexpr Vec2 kCutterAway{863, -186};
 constexpr const char* kMarkerFile = "hint-indication.png";
 
+// Panel 2's pictures of the chosen fabric, made by pnl2fadeIn in this order ("%d": the fabric):
+// the cloth, the skirt rings of the three straight cuts, the cloth with the waist hole, the three
+// cut-outs and the finished skirt.
+constexpr SpriteRow kFabricPictures[9] = {
+    {"p3_pnl2_cloth_%d.png", {512, 430}, 2, {kScalX, 1}, 0},       {"p3_pnl2_cut2_%d.png", {512, 430}, 2, {0, 0}},
+    {"p3_pnl2_cut3_%d.png", {512, 430}, 2, {0, 0}},                {"p3_pnl2_cut4_%d.png", {512, 430}, 2, {0, 0}},
+    {"p3_pnl2_cut1_%d.png", {512, 430}, 2, {kScalX, 1}, 0},        {"p3_pnl2_finl_cut2_%d.png", {512, 372}, 2, {kScalX, 1}, 0},
+    {"p3_pnl2_finl_cut3_%d.png", {512, 414}, 2, {kScalX, 1}, 0},   {"p3_pnl2_finl_cut4_%d.png", {512, 414}, 2, {kScalX, 1}, 0},
+    {"p3_frock_%d.png", {545, 349}, 2, {0.95f, 0.95f}, 0},
+};
+
 // Panel 3, built hidden.
 constexpr SpriteRow kTrunk{"p3_trunk.png", {574, 321}, 2, {1, 1}, 0};
 constexpr SpriteRow kWaistLace{"top_move1.png", {548, 343}, 3, {1, 1}, 0};
@@ -89,6 +100,18 @@ constexpr SpriteRow kNextButton{"setting_next.png", {970, 714}, 0, {0, 0}};
 constexpr Vec2 kNextButtonIphone5{1060, 714};
 
 constexpr SpriteRow kPanelIris{"TransitionRoundFade.png", {512, 386}, 1000000, {17, 17}};
+/// A panel change: the iris waits, shuts to scale 1, opens back to 17; the new panel is built by a
+/// one-shot timer while it is shut.
+struct IrisRun {
+    float delay, shrink, grow, build;
+};
+constexpr IrisRun kToTable{1.3f, 0.5f, 1.0f, 2.0f};  // from the fabric tap
+constexpr IrisRun kToLaces{3.0f, 0.5f, 1.5f, 3.5f};  // from the cutter's finish
+
+FiniteTimeAction* irisRun(const IrisRun& run) {
+    return Sequence::create(DelayTime::create(run.delay), ScaleTo::create(run.shrink, 1.f), ScaleTo::create(run.grow, 17.f),
+                            nullptr);
+}
 
 // Voices.
 constexpr const char* kReminder = "SELECT A BEAUTIFUL FABRIC .mp3";
@@ -368,8 +391,8 @@ void Ph3_frockView::chooseFabric(int card) {
         for (Sprite* s : {fabricCard[n], fabricPicture[n]})
             s->runAction(after(2.0f, Spawn::create(FadeTo::create(0.f, 0), ScaleTo::create(0.f, 0.f), nullptr)));
     setTouchEnabled(false);
-    panelIris->runAction(Sequence::create(DelayTime::create(1.3f), ScaleTo::create(0.5f, 1.f), ScaleTo::create(1.0f, 17.f), nullptr));
-    scheduleOnce(schedule_selector(Ph3_frockView::pnl2fadeIn), 2.0f);
+    panelIris->runAction(irisRun(kToTable));
+    scheduleOnce(schedule_selector(Ph3_frockView::pnl2fadeIn), kToTable.build);
 }
 
 void Ph3_frockView::pnl2fadeIn(float) {
@@ -378,16 +401,20 @@ void Ph3_frockView::pnl2fadeIn(float) {
     background->runAction(FadeTo::create(1.0f, 255));
     for (int i = 1; i <= 9; ++i) tableObject[i]->runAction(FadeTo::create(1.0f, 255));
     cutCircle[1]->runAction(after(2.5f, FadeTo::create(1.0f, 255)));
+    // The fabric's pictures, in the order they are added ("%d" the fabric's number).
     const int f = fabricIndex + 1;
-    clothSprite = sprite(this, SceneKit::numbered("p3_pnl2_cloth_%d.png", f), kCloth, 2, {kScalX, 1.f}, 0);
+    Sprite* made[9];
+    for (int i = 0; i < 9; ++i)
+        made[i] = SceneKit::placeSprite(this, {SceneKit::numbered(kFabricPictures[i].file, f).c_str(), kFabricPictures[i].position,
+                                               kFabricPictures[i].z, kFabricPictures[i].scale, kFabricPictures[i].opacity});
+    clothSprite = made[0];
+    cutCloth[2] = made[1];
+    cutCloth[3] = made[2];
+    cutCloth[4] = made[3];
+    cutCloth[1] = made[4];
+    for (int n = 1; n <= 3; ++n) finalCut[n] = made[4 + n];
+    frockSprite = made[8];
     clothSprite->runAction(FadeTo::create(1.0f, 255));
-    for (int n : {2, 3, 4}) cutCloth[n] = sprite(this, SceneKit::numbered(("p3_pnl2_cut" + std::to_string(n) + "_%d.png").c_str(), f), kCloth, 2, {0, 0});
-    cutCloth[1] = sprite(this, SceneKit::numbered("p3_pnl2_cut1_%d.png", f), kCloth, 2, {kScalX, 1.f}, 0);
-    const float finalY[4] = {0, 372, 414, 414};
-    for (int n = 1; n <= 3; ++n)
-        finalCut[n] = sprite(this, SceneKit::numbered(("p3_pnl2_finl_cut" + std::to_string(n + 1) + "_%d.png").c_str(), f),
-                             {512, finalY[n]}, 2, {kScalX, 1.f}, 0);
-    frockSprite = sprite(this, SceneKit::numbered("p3_frock_%d.png", f), {545, 349}, 2, {0.95f, 0.95f}, 0);
     cutHint[1]->runAction(after(1.0f, FadeTo::create(0.f, 255)));
     rulerArm[1]->runAction(after(2.0f, ScaleTo::create(0.1f, kScalX, 1.f)));
     rulerHint->runAction(after(2.0f, FadeTo::create(0.1f, 255)));
@@ -595,8 +622,8 @@ void Ph3_frockView::finishCutter() {
     background->runAction(after(3.5f, FadeTo::create(1.0f, 0)));
     for (int i = 1; i <= 9; ++i) tableObject[i]->runAction(after(3.5f, FadeTo::create(0.f, 0)));
     scheduleOnce(schedule_selector(Ph3_frockView::cutterSndStop), 2.2f);
-    scheduleOnce(schedule_selector(Ph3_frockView::pnl3fadeIn), 3.5f);
-    panelIris->runAction(Sequence::create(DelayTime::create(3.0f), ScaleTo::create(0.5f, 1.f), ScaleTo::create(1.5f, 17.f), nullptr));
+    scheduleOnce(schedule_selector(Ph3_frockView::pnl3fadeIn), kToLaces.build);
+    panelIris->runAction(irisRun(kToLaces));
 }
 
 void Ph3_frockView::releaseRulerAndCutter() {

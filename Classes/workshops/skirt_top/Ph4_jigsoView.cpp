@@ -1,7 +1,6 @@
 #include "workshops/skirt_top/Ph4_jigsoView.h"
 
 #include <string>
-#include <utility>
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/EaseActions.h"
@@ -139,21 +138,20 @@ void Ph4_jigsoView::buildContent() {
 
 // The touch-began tests in their order; every one is tried on every touch.
 void Ph4_jigsoView::buildTouchTables() {
-    std::vector<SceneKit::HitTarget> targets;
-    targets.push_back({"save design", [this](const Vec2&) { return finale() && finale()->captureState() == 1; },
-                       [this] { watchSaveDesign(); }, true});
+    beganTable_ = SceneKit::HitTable{};
+    beganTable_.add({"save design", [this](const Vec2&) { return finale() && finale()->captureState() == 1; },
+                     [this] { watchSaveDesign(); }, true});
     for (int i = 0; i < kTops; ++i)
-        targets.push_back({"top card",
-                           [this, i](const Vec2& p) { return chosenTop == -1 && colouringOn != 1 && SceneKit::inBox(topCard[i], p); },
-                           [this, i] { chooseTop(i); }, true});
+        beganTable_.add({"top card",
+                         [this, i](const Vec2& p) { return chosenTop == -1 && colouringOn != 1 && SceneKit::inBox(topCard[i], p); },
+                         [this, i] { chooseTop(i); }, true});
     for (int i = 0; i < kPieces; ++i)
-        targets.push_back({"tray piece",
-                           [this, i](const Vec2& p) {
-                               return pzlno != -1 && dragPiece == -1 && colouringOn != 1 && SceneKit::inBox(pzlBtn[i], p);
-                           },
-                           [this, i] { pickPiece(i); }, true});
-    targets.push_back({"next", [this](const Vec2& p) { return SceneKit::inBox(nextButton, p); }, [this] { tapNext(); }, true});
-    beganTable_ = SceneKit::HitTable(std::move(targets));
+        beganTable_.add({"tray piece",
+                         [this, i](const Vec2& p) {
+                             return pzlno != -1 && dragPiece == -1 && colouringOn != 1 && SceneKit::inBox(pzlBtn[i], p);
+                         },
+                         [this, i] { pickPiece(i); }, true});
+    beganTable_.add({"next", [this](const Vec2& p) { return SceneKit::inBox(nextButton, p); }, [this] { tapNext(); }, true});
 }
 
 // --- timers and voices -----------------------------------------------------------------------
