@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/FrameBench.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/director/Touch.h"
@@ -175,20 +176,7 @@ void BM_TopMaskRebuild(benchmark::State& state) {
 
 /// The running scene visited into a draw list and rasterized onto the 1024 x 768 canvas.
 void rasterFrame(benchmark::State& state) {
-    Rasterizer rasterizer(int(state.range(0)));
-    std::vector<uint32_t> px(size_t(kW) * kH);
-    PixelTarget target = PixelTarget::topDown(px.data(), kW, kH, Size(kW, kH));
-    size_t commands = 0;
-    for (auto _ : state) {
-        DrawList list;
-        RenderContext ctx{&list, AffineTransform::identity()};
-        Director::getInstance()->getRunningScene()->visit(ctx, AffineTransform::identity());
-        commands = list.size();
-        fillPixels(px.data(), kW, kH, kW * 4, 0xff000000u);
-        rasterizer.execute(list, target);
-        benchmark::ClobberMemory();
-    }
-    state.counters["draws"] = double(commands);
+    framebench::timeFrames(state, int(state.range(0)), framebench::runningSceneList);
 }
 
 /// The skirt's cutting table mid-cut (the full-screen cut texture over the cloth and the table)
