@@ -19,7 +19,7 @@
 #include "bench/support/FrameBench.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
-#include "engine/director/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Rasterizer.h"

@@ -7,7 +7,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/director/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
