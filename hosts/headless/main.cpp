@@ -40,11 +40,9 @@
 #include "hosts/headless/RandomPlay.h"
 #include "shell/SceneDirectory.h"
 
-#ifdef SEAMLARK_HEADLESS_RENDER
 #include "engine/director/Director.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Scene.h"
-#endif
 
 namespace {
 
@@ -233,7 +231,6 @@ int main(int argc, char** argv) {
     // Log lines are in the trace either way; random play keeps standard error for its report.
     ho.logToStderr = out != stdout && !opt.randomPlay;
 
-#ifdef SEAMLARK_HEADLESS_RENDER
     // One canvas for --draw and for snapshots; a snapshot without --draw draws the frame first.
     auto renderer = std::make_unique<engine::SoftwareRenderer>();
     const bool drawing = opt.draw;
@@ -247,7 +244,6 @@ int main(int argc, char** argv) {
         }
         return renderer->saveToFile(path);
     });
-#endif
 
     headless::installGameEntry();
     if (entry) SceneDirectory::prepareLaunch(*entry);
@@ -256,11 +252,7 @@ int main(int argc, char** argv) {
         headless::Harness harness(ho);
         harness.setTraceListener([out](const headless::TraceEvent& ev) { writeLine(out, ev.format()); });
         harness.boot();
-#ifdef SEAMLARK_HEADLESS_RENDER
         if (opt.draw) harness.setFrameSink(renderer.get());
-#else
-        if (opt.draw) std::fprintf(stderr, "seamlark-headless: --draw ignored: this build has no renderer\n");
-#endif
         std::string under;  // the content class of the scene the row's own is pushed over
         if (entry && entry->over) {
             harness.advanceFrames(1);
@@ -291,9 +283,7 @@ int main(int argc, char** argv) {
         }
         harness.setTraceListener(nullptr);
     }
-#ifdef SEAMLARK_HEADLESS_RENDER
     headless::Harness::setSnapshotHandler(nullptr);
-#endif
     if (out != stdout) std::fclose(out);
     return code;
 }
