@@ -556,8 +556,8 @@ def _neck(neck):
 
 def top_outline(t):
     """The top's outline as a polygon in canvas units, anticlockwise from the lower left."""
-    spec = TOPS[t]
-    sleeve = spec["sleeve"]
+    top = TOPS[t]
+    sleeve = top["sleeve"]
     if sleeve == "long":
         right = [(0.82, 0.55), (0.9, 0.2), (1.0, 0.24), (0.96, 0.84), (0.84, 0.98), (0.66, 1.0)]
     elif sleeve == "cap":
@@ -567,8 +567,8 @@ def top_outline(t):
     else:
         right = [(0.82, 0.6), (0.94, 0.5), (1.0, 0.8), (0.86, 0.98), (0.66, 1.0)]
     left = [(1 - u, v) for u, v in reversed(right)]
-    norm = [(0.15, 0.0), (0.85, 0.0)] + right + _neck(spec["neck"])[1:-1] + left
-    if spec["neck"] == "round":
+    norm = [(0.15, 0.0), (0.85, 0.0)] + right + _neck(top["neck"])[1:-1] + left
+    if top["neck"] == "round":
         norm = [(0.15, 0.0), (0.85, 0.0)] + right + _neck("round") + left
     x0, x1, y0, y1 = TOP_BOX
     return [(x0 + u * (x1 - x0), y0 + v * (y1 - y0)) for u, v in norm]
@@ -633,8 +633,8 @@ for _t, _points in SNAP.items():   # every target lies well inside its top
 
 
 def _top_art(t, colour=None, deco=True, sw=6):
-    spec = TOPS[t]
-    col = colour or spec["colour"]
+    top = TOPS[t]
+    col = colour or top["colour"]
     outline = top_outline(t)
     x0, x1, y0, y1 = TOP_BOX
     cx = (x0 + x1) / 2
@@ -643,7 +643,7 @@ def _top_art(t, colour=None, deco=True, sw=6):
     art = body + hem
     if not deco:
         return art
-    kind = spec["deco"]
+    kind = top["deco"]
     mid = (y0 + y1) / 2
     if kind == "star":
         art += star(cx, mid, 40, "#fff", INK, 4)
