@@ -54,6 +54,12 @@ protected:
     static constexpr engine::Vec2 kBookOk{352, 186};
     /// All three customers of a day stand and their bubbles have grown by then (hub time).
     static constexpr double kAllStanding = 29.5;
+    /// A day whose garment order still pushes the plain stand-in, for the tests that finish an
+    /// order through its done button and the design book. The order's item is drawn at random,
+    /// so the seed is picked by what its draws give: the muffler (the garment chooser), the shoes
+    /// (a stand-in) and the dress. Once the shoes' workshop exists, pick a seed whose garment
+    /// order draws an item that still has a stand-in.
+    static constexpr uint64_t kStandInGarmentSeed = 7;
 };
 
 }  // namespace hubtest
