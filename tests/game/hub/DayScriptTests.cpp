@@ -80,10 +80,6 @@ TEST_P(DayScripts, PlayOneWholeDayAndTheNextDaysFirstArrival) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, DayScripts,
-<<<<<<< HEAD
-                         ::testing::Values(DayScript{"hub_day.txt", 3, false}, DayScript{"hub_day_gift.txt", 1, true}));
-=======
                          ::testing::Values(DayScript{"hub_day.txt", 4, false}, DayScript{"hub_day_gift.txt", 1, true}));
->>>>>>> refs/heads/hubfix
 
 }  // namespace
