@@ -3,7 +3,11 @@
 // key leaves the fitting room open.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <vector>
+
 #include "engine/director/Director.h"
+#include "hosts/headless/Script.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
@@ -64,6 +68,23 @@ TEST_F(FromTheShop, TheFittingRoomOpensTheBoothAndItsBackKeyLeavesTheRoomOpen) {
     ASSERT_TRUE(runUntil([&] { return onShop(); }, 2.0));
     EXPECT_TRUE(Issizeviewopen);
     EXPECT_FALSE(issizeviewchecker);
+}
+
+TEST(FromTheShopScript, TheDressUpScriptDressesTheShopsGirl) {
+    std::ifstream in(gametest::sourceFolder() + "scripts/examples/dressup_from_shop.txt");
+    ASSERT_TRUE(in);
+    std::vector<headless::ScriptEvent> events;
+    headless::ScriptError error;
+    ASSERT_TRUE(headless::parseScript(in, events, error)) << error.line << ": " << error.message;
+    gametest::GameOptions options;
+    options.collector = false;
+    gametest::GameHarness game(options);
+    game.boot();
+    game.host().runScript(events, 16.0);
+    auto* shop = game.content<levelscreen>();
+    ASSERT_NE(shop, nullptr) << "back on the shop floor";
+    EXPECT_EQ(CAP_var, 3);
+    EXPECT_TRUE(shop->girlCap->isVisible());
 }
 
 }  // namespace
