@@ -15,6 +15,8 @@
 #include "workshops/knitwear/PH12_CAPVIEW.h"
 
 // skirt and top: Ph3_frockView, Ph4_jigsoView
+#include "workshops/skirt_top/Ph3_frockView.h"
+#include "workshops/skirt_top/Ph4_jigsoView.h"
 
 // dress and sandals: PH9_DressUpVIEW, Phase11_SandleView
 
@@ -55,10 +57,10 @@ Scene* shoesScene() { return StandInWorkshopScene::scene(Item::Shoes); }
 Scene* shirtScene() { return StandInWorkshopScene::scene(Item::Shirt); }
 
 // skirt: Ph3_frockView (workshops/skirt_top)
-Scene* skirtScene() { return StandInWorkshopScene::scene(Item::Skirt); }
+Scene* skirtScene() { return Ph3_frockView::scene(); }
 
 // top: Ph4_jigsoView (workshops/skirt_top)
-Scene* topScene() { return StandInWorkshopScene::scene(Item::Top); }
+Scene* topScene() { return Ph4_jigsoView::scene(); }
 
 // sandals: Phase11_SandleView (workshops/dress_sandal)
 Scene* sandalsScene() { return StandInWorkshopScene::scene(Item::Sandals); }

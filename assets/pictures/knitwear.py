@@ -368,11 +368,6 @@ def wall(w, h, top, bottom, rails=()):
     return svg(w, h, out, defs)
 
 
-def chooser_bg(w, h):
-    # The cards hang from strings at y 663 and 400 (game): svg y 105 and 368.
-    return wall(w, h, "#ffe3f1", "#ffd0e6", rails=(h - 663, h - 400))
-
-
 def selection_bg(w, h):
     return wall(w, h, "#e3f4ff", "#c9eaff")
 
@@ -655,8 +650,9 @@ def GROUPS(one, family, Group, CANVAS):
     styles = range(1, 5)
     mufflers = range(1, 7)
     groups = [
+        # The chooser's background "PH12_i_pad.png" and the jacket card "P2_pnael_page.png" are the
+        # trousers' choosers' own (trousers.py): one picture, one drawing.
         Group("Garment chooser (cards hang from (0.45, 0.98); the layer is narrowed to 0.85)",
-              one("PH12_i_pad.png", CANVAS, chooser_bg, "chooser background; strings at game y 663 and 400"),
               one("PH12_PANAL1_paper.png", (160, 270), paper_tag,
                   "cap and muffler card: peg and string on top, paper the lower 190; rows overlap at y 398-405"),
               family("PH12_PANAL1_icon_%d.png", fabrics, (110, 90), fabric_icon, "cap fabric on its card at (77, 137)"),

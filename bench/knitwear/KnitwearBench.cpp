@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/FrameBench.h"
 #include "engine/director/Director.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Rasterizer.h"
@@ -59,12 +60,7 @@ struct Played {
         game->boot();
         game->seconds(seconds);
     }
-    DrawList frame() const {
-        DrawList list;
-        RenderContext ctx{&list, AffineTransform::identity()};
-        Director::getInstance()->getRunningScene()->visit(ctx, AffineTransform::identity());
-        return list;
-    }
+    DrawList frame() const { return framebench::runningSceneList(); }
     std::unique_ptr<gametest::GameHarness> game;
 };
 
@@ -97,20 +93,9 @@ Played& play(int which) {
 
 void BM_KnitwearFrame(benchmark::State& state) {
     Played& played = play(int(state.range(0)));
-    Rasterizer rasterizer(int(state.range(1)));
-    std::vector<uint32_t> px(size_t(kW) * kH);
-    PixelTarget target = PixelTarget::topDown(px.data(), kW, kH, Size(kW, kH));
-    size_t commands = 0;
-    for (auto _ : state) {
-        DrawList list = played.frame();
-        commands = list.size();
-        fillPixels(px.data(), kW, kH, kW * 4, 0xff000000u);
-        rasterizer.execute(list, target);
-        benchmark::ClobberMemory();
-    }
+    framebench::timeFrames(state, int(state.range(1)), [&] { return played.frame(); });
     const char* names[] = {"muffler knitting", "cap knitting", "stand with a muffler"};
     state.SetLabel(names[state.range(0)]);
-    state.counters["draws"] = double(commands);
 }
 
 /// A drop's overlap tests as the release runs them: the probe against the item's lower picture

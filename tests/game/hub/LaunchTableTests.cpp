@@ -55,16 +55,13 @@ TEST_P(PlayEachOrder, PushesTheDrawnItemsFirstSceneWithItsChooserGlobals) {
         tap(kPlay);
         EXPECT_FALSE(shop->bookOpen());
         EXPECT_FALSE(shop->isKeypadEnabled());
-        ASSERT_TRUE(runUntil([&] { return workshopOnTop(); }, 2.0));
-        // A stand-in names its item; the trousers' fabric chooser is the trousers row; another
-        // real first scene is told by the chooser global its row set.
-        const LaunchTable::Row* found = nullptr;
-        if (StandInWorkshopScene* workshop = find<StandInWorkshopScene>()) found = &LaunchTable::rowOf(workshop->item());
-        if (!found && find<phase_1_paint_color_select>()) found = &LaunchTable::rowOf(LaunchTable::Item::Trousers);
+        ASSERT_TRUE(runUntil([&] { return pushedWorkshop() != nullptr; }, 2.0));
+        // The garment chooser stands for three rows: the chooser global its row set tells them apart.
+        const LaunchTable::Row* found = pushedWorkshop();
         for (const LaunchTable::Row& candidate : LaunchTable::rows())
-            if (!found && candidate.kind == kinds[i] && candidate.chooser[2].global && *candidate.chooser[2].global)
+            if (found->chooser[0].global && std::string(candidate.sceneName) == found->sceneName &&
+                candidate.chooser[2].global && *candidate.chooser[2].global)
                 found = &candidate;
-        ASSERT_NE(found, nullptr);
         const LaunchTable::Row& row = *found;
         EXPECT_EQ(row.kind, kinds[i]);
         EXPECT_TRUE(shop->ordered(row.item)) << row.itemName;
