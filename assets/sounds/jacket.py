@@ -1,10 +1,10 @@
-"""The jacket workshop's voices: the colour scene's, the cutting and stitching instructions and
-the last scene's. (The scissors' "cutting.mp3" and "sewing machine.mp3" are the trousers'; the
-praise clips, "CAMERA.mp3" and "tap button.mp3" are the kit's.)"""
+"""The jacket workshop's voices: the colour scene's, the sleeve and stitching instructions and
+the last scene's. (The scissors' "cutting.mp3" and "sewing machine.mp3" are the trousers',
+"CUT THE FABRIC .mp3" the skirt's; the praise clips, "CAMERA.mp3" and "tap button.mp3" the
+kit's.)"""
 
 VOICES = {
     "SELECT A GOOD STYLE OF COLLOR .mp3": ("Select a good style of collar!", 2.58),
-    "CUT THE FABRIC .mp3": ("Cut the fabric!", 1.2),
     "CUT THE SLEEVE .mp3": ("Cut the sleeve!", 1.5),
     "TIME TO STITCH THE JACKET .mp3": ("Time to stitch the jacket!", 1.95),
     "CHOOSE THE BEST BUTTONS .mp3": ("Choose the best buttons!", 1.95),

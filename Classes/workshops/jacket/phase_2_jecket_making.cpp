@@ -12,7 +12,7 @@
 #include "engine/actions/ProgressTo.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
-#include "engine/director/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/RenderTexture.h"
