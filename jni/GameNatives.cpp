@@ -24,6 +24,7 @@
 #include "jni/JniHostBridge.h"
 #include "jni/JniSupport.h"
 #include "shell/AppDelegate.h"
+#include "shell/GameSettings.h"
 #include "shell/demoClass.h"
 
 namespace {
@@ -34,21 +35,7 @@ constexpr const char* kComeToForeground = "event_come_to_foreground";
 // --- the log and the trace go to the host's log (its static engineLog(String)), when the
 // calling thread belongs to the machine; a host without that method simply gets nothing.
 void toHostLog(const std::string& line) {
-    JNIEnv* env = jnisupport::currentEnv();
-    if (!env) return;
-    const std::string className = engine::Settings::instance().hostEngineActivityClass();
-    jclass cls = env->FindClass(className.c_str());
-    if (!cls) {
-        env->ExceptionClear();
-        return;
-    }
-    if (jmethodID method = env->GetStaticMethodID(cls, "engineLog", "(Ljava/lang/String;)V")) {
-        jstring text = env->NewStringUTF(line.c_str());
-        env->CallStaticVoidMethod(cls, method, text);
-        env->DeleteLocalRef(text);
-    }
-    env->ExceptionClear();
-    env->DeleteLocalRef(cls);
+    jnisupport::logToHost(GameSettings().hostEngineActivityClass(), line);
 }
 
 // The class of a scene's content layer (of the transition while one runs), for the trace.
@@ -152,7 +139,7 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 
     JNIEnv* env = jnisupport::currentEnv();
     if (!env) return JNI_VERSION_1_4;
-    const engine::Settings& settings = engine::Settings::instance();
+    const GameSettings settings;
     registerNatives(env, settings.hostRendererClass(),
                     {{"nativeInit", "(II)V", fn(nativeInit)},
                      {"nativeRender", "()V", fn(nativeRender)},

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice: a plain build and
 # an AddressSanitizer + UndefinedBehaviourSanitizer build. Between the two, the libFuzzer
-# targets of the data loaders run for a short fixed time (FUZZ_SECONDS each, default 10).
+# targets of the data loaders run for a short fixed time (FUZZ_SECONDS each, default 10). Last,
+# random play in the sanitizer build over every scene of the game's scene directory, with
+# RANDOM_PLAY_SEEDS seeds (default 8) of RANDOM_PLAY_SECONDS of game time each (default 120),
+# a workshop or side game staying on itself (pushed again whenever the game is back on the hub).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
@@ -21,4 +24,7 @@ run_suite plain "$root/build"
 echo "=== fuzz"
 FUZZ_SECONDS=${FUZZ_SECONDS:-10} bash "$root/scripts/fuzz.sh" || status=1
 run_suite asan "$root/build-asan"
+echo "=== random play (asan)"
+bash "$root/scripts/random-play.sh" --build "$root/build-asan" --jobs "$jobs" --stay \
+  --seeds "${RANDOM_PLAY_SEEDS:-8}" --seconds "${RANDOM_PLAY_SECONDS:-120}" || status=1
 exit $status

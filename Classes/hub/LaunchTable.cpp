@@ -12,8 +12,11 @@
 #include "workshops/trousers/phase_1_paint_color_select.h"
 
 // knitwear: PH12_CAPVIEW
+#include "workshops/knitwear/PH12_CAPVIEW.h"
 
 // skirt and top: Ph3_frockView, Ph4_jigsoView
+#include "workshops/skirt_top/Ph3_frockView.h"
+#include "workshops/skirt_top/Ph4_jigsoView.h"
 
 // dress and sandals: PH9_DressUpVIEW, Phase11_SandleView
 
@@ -33,12 +36,13 @@ namespace {
 // belt: Ph6_beltView (workshops/belt_necklace)
 Scene* beltScene() { return StandInWorkshopScene::scene(Item::Belt); }
 
-// cap, muffler and jacket: the garment chooser PH12_CAPVIEW (workshops/knitwear)
-Scene* capScene() { return StandInWorkshopScene::scene(Item::Cap); }
+// cap, muffler and jacket: the garment chooser PH12_CAPVIEW (workshops/knitwear), which reads
+// the item flags the row stores.
+Scene* capScene() { return PH12_CAPVIEW::scene(); }
 
-Scene* mufflerScene() { return StandInWorkshopScene::scene(Item::Muffler); }
+Scene* mufflerScene() { return PH12_CAPVIEW::scene(); }
 
-Scene* jacketScene() { return StandInWorkshopScene::scene(Item::Jacket); }
+Scene* jacketScene() { return PH12_CAPVIEW::scene(); }
 
 // necklace: ph_8_jewelley_new_making (workshops/belt_necklace)
 Scene* necklaceScene() { return StandInWorkshopScene::scene(Item::Necklace); }
@@ -53,10 +57,10 @@ Scene* shoesScene() { return StandInWorkshopScene::scene(Item::Shoes); }
 Scene* shirtScene() { return StandInWorkshopScene::scene(Item::Shirt); }
 
 // skirt: Ph3_frockView (workshops/skirt_top)
-Scene* skirtScene() { return StandInWorkshopScene::scene(Item::Skirt); }
+Scene* skirtScene() { return Ph3_frockView::scene(); }
 
 // top: Ph4_jigsoView (workshops/skirt_top)
-Scene* topScene() { return StandInWorkshopScene::scene(Item::Top); }
+Scene* topScene() { return Ph4_jigsoView::scene(); }
 
 // sandals: Phase11_SandleView (workshops/dress_sandal)
 Scene* sandalsScene() { return StandInWorkshopScene::scene(Item::Sandals); }

@@ -1,7 +1,7 @@
 #include "hub/StandInWorkshopScene.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/director/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"

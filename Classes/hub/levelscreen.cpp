@@ -11,7 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
-#include "engine/director/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
@@ -29,6 +29,7 @@
 #include "shell/TransitionRoundFade.h"
 #include "shell/ZOrderChange.h"
 #include "shell/demoClass.h"
+#include "side_games/CounterGirlFigure.h"
 
 using namespace engine;
 using LaunchTable::Item;
@@ -306,28 +307,9 @@ const SendAwayRow kSendAway[3] = {{{577, 222}, 3}, {{604, 421}, 2}, {{754, 326},
 constexpr float kEndOfDayDelay = 4.f;
 constexpr float kNightIrisSeconds = 1.5f;
 
-// Counter girl (positions inside her layer).
-struct GirlPartRow {
-    const char* picture;
-    Vec2 position;
-    int z;
-};
-const GirlPartRow kGirlParts[] = {
-    {"PH16_CHAR_body.png", {77, 195}, 405},           {"PH16_CHAR_face copy.png", {76, 421}, 405},
-    {"PH16_CHAR_hair.png", {81, 458}, 406},           {"PH16_CHAR_Layer 16 copy.png", {132, 343}, 400},
-    {"PH16_CHAR_nose.png", {79, 402}, 405},           {"PH16_CHAR_happy.png", {75, 375}, 405},
-    {"PH16_CHAR_ear_L.png", {160, 418}, 400},         {"PH16_CHAR_ear_R.png", {-7, 416}, 400},
-    {"PH16_CHAR_eyelence_L.png", {122, 426}, 405},    {"PH16_CHAR_eyelence_R.png", {36, 425}, 405},
-    {"PH16_CHAR_whitepart_L.png", {117, 424}, 401},   {"PH16_CHAR_whitepart_R.png", {36, 424}, 401},
-    {"PH16_CHAR_eyeball_L.png", {117, 422}, 401},     {"PH16_CHAR_eyeball_R.png", {38, 422}, 401},
-    {"PH16_CHAR_eyebrow_L.png", {120, 463}, 405},     {"PH16_CHAR_eyebrow_R.png", {34, 463}, 405},
-    {"PH16_BTNMOVE_CAP_1 (5).png", {80, 517}, 415},   {"PH16_BTNMOVE_GOGGLES_1 (2).png", {78, 424}, 415},
-    {"PH16_BTNMOVE_OBJECT_1 (5).png", {-55, 227}, 416}, {"PH16_BTNMOVE_DRESS_1 (1).png", {80, 207}, 415},
-};
-enum GirlPart {
-    kBody, kFace, kHair, kBackLayer, kNose, kMouth, kEarL, kEarR, kEyeL, kEyeR, kWhiteL, kWhiteR,
-    kEyeballL, kEyeballR, kBrowL, kBrowR, kCap, kGoggles, kObject, kDress
-};
+// Counter girl: her body and outfit inside her layer (her head is the figure's own).
+constexpr CounterGirlFigure::Placement kGirlPlacement{{77, 195}, {80, 517}, {78, 424}, {-55, 227}, {80, 207}};
+using namespace CounterGirlFigure;
 const Vec2 kGirlLayerAt{18, 173};
 constexpr float kGirlScale = 0.3f;
 constexpr int kGirlZ = 405;
@@ -508,20 +490,16 @@ void levelscreen::buildCounterGirl() {
     counterGirlLayer->setPosition(kGirlLayerAt);
     counterGirlLayer->setScale(kGirlScale);
     addChild(counterGirlLayer, kGirlZ);
-    for (const GirlPartRow& row : kGirlParts) {
-        Sprite* part = Sprite::create(row.picture);
-        part->setPosition(row.position);
-        counterGirlLayer->addChild(part, row.z);
-        counterGirlParts.push_back(part);
-    }
+    const auto figure = CounterGirlFigure::build(counterGirlLayer, kGirlPlacement);
+    counterGirlParts.assign(figure.begin(), figure.end());
     auto& p = counterGirlParts;
-    girlMouth = p[kMouth];
-    girlEarLeft = p[kEarL], girlEarRight = p[kEarR];
-    girlEyeLeft = p[kEyeL], girlEyeRight = p[kEyeR];
-    girlEyeWhiteLeft = p[kWhiteL], girlEyeWhiteRight = p[kWhiteR];
-    girlEyeballLeft = p[kEyeballL], girlEyeballRight = p[kEyeballR];
-    girlEyebrowLeft = p[kBrowL], girlEyebrowRight = p[kBrowR];
-    girlCap = p[kCap], girlGoggles = p[kGoggles], girlObject = p[kObject], girlDress = p[kDress];
+    girlMouth = p[Mouth];
+    girlEarLeft = p[EarL], girlEarRight = p[EarR];
+    girlEyeLeft = p[EyeL], girlEyeRight = p[EyeR];
+    girlEyeWhiteLeft = p[WhiteL], girlEyeWhiteRight = p[WhiteR];
+    girlEyeballLeft = p[EyeballL], girlEyeballRight = p[EyeballR];
+    girlEyebrowLeft = p[BrowL], girlEyebrowRight = p[BrowR];
+    girlCap = p[Cap], girlGoggles = p[Goggles], girlObject = p[Object], girlDress = p[Dress];
     girlCap->setVisible(false);
     girlGoggles->setVisible(false);
     girlObject->setVisible(false);

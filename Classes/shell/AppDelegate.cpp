@@ -1,7 +1,12 @@
 #include "shell/AppDelegate.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -9,6 +14,7 @@
 #include "engine/director/Director.h"
 #include "engine/net/HttpFrameHook.h"
 #include "engine/storage/KeyValueStore.h"
+#include "shell/GameSettings.h"
 #include "shell/Globals.h"
 #include "shell/HostBridge.h"
 #include "shell/LanguageSelection.h"
@@ -30,13 +36,55 @@ engine::KeyValueStore* store() { return engine::KeyValueStore::getInstance(); }
 
 namespace AppStartup {
 
+namespace {
+
+// One pass of the clean-up loop: the number key's name logged, its flag cleared, flushed.
+void cleanUpNumberKey(const std::string& name) {
+    engine::log("%s", name.c_str());
+    store()->setBoolForKey("SpineDataFlag_" + name, false);
+    store()->flush();
+}
+
+// The counter of a key written as a decimal number ("%d") within [first, last].
+std::optional<int64_t> numberKey(const std::string& key, int64_t first, int64_t last) {
+    int64_t n = 0;
+    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), n);
+    if (ec != std::errc() || end != key.data() + key.size() || n < first || n > last) return std::nullopt;
+    if (std::to_string(n) != key) return std::nullopt;  // "01000" or "+1000" is not the key "%d" writes
+    return n;
+}
+
+}  // namespace
+
+// The loop runs its counter from 1000 to the stored bound. Only the number keys the store holds
+// are visited: every counter without a key reads the empty name and does the same thing (clears
+// "SpineDataFlag_"), so those passes are done once, at the first such counter. The store ends
+// the same as after the full count, and any stored bound (2147483647 included) starts the game
+// in normal time.
 void runCleanupLoop() {
-    for (int counter = 1000; counter <= store()->getIntegerForKey("SpineResetData"); ++counter) {
-        const std::string name = store()->getStringForKey(std::to_string(counter));
-        engine::log("%s", name.c_str());
-        store()->setBoolForKey("SpineDataFlag_" + name, false);
-        store()->flush();
+    constexpr int64_t kFirst = 1000;
+    const int64_t last = store()->getIntegerForKey("SpineResetData");
+    if (last < kFirst) return;
+    std::vector<int64_t> present;
+    for (const std::string& key : store()->keys())
+        if (auto n = numberKey(key, kFirst, last)) present.push_back(*n);
+    std::sort(present.begin(), present.end());
+    const bool someAbsent = static_cast<int64_t>(present.size()) < last - kFirst + 1;
+    // The first counter without a key: the first gap in the sorted run from kFirst.
+    int64_t firstAbsent = kFirst;
+    for (int64_t n : present) {
+        if (n != firstAbsent) break;
+        ++firstAbsent;
     }
+    bool absentDone = !someAbsent;
+    for (int64_t n : present) {
+        if (!absentDone && firstAbsent < n) {
+            cleanUpNumberKey(store()->getStringForKey(std::to_string(firstAbsent)));
+            absentDone = true;
+        }
+        cleanUpNumberKey(store()->getStringForKey(std::to_string(n)));
+    }
+    if (!absentDone) cleanUpNumberKey(store()->getStringForKey(std::to_string(firstAbsent)));
 }
 
 void writeStartupEntries() {
@@ -135,7 +183,7 @@ void AppDelegate::applicationWillEnterForeground() {
 
 void AppDelegate::ShowFullScreenAd() {
     HostBridge::current().call(
-        HostCall{engine::Settings::instance().hostEngineActivityClass(), "showInterstitialAd", "()V", {}, {}});
+        HostCall{GameSettings().hostEngineActivityClass(), "showInterstitialAd", "()V", {}, {}});
 }
 
 void AppDelegate::launch() {

@@ -42,7 +42,9 @@ public:
 
 /// The start-up store work of the launch handler.
 namespace AppStartup {
-/// The clean-up loop over the number keys 1000 .. "SpineResetData".
+/// The clean-up loop over the number keys 1000 .. "SpineResetData", visiting only the keys the
+/// store holds (and the empty name once for the counters without one), so its time is bounded
+/// by the store's size, not by the stored bound.
 void runCleanupLoop();
 /// "SpineIndex" 1, "IsAppOpenFirsTime_Spine" false, "SpineResetData" 1000, "Scale_Ratio" 1.0,
 /// "Ad_Gravity_Bottom" true, each flushed.

@@ -4,10 +4,16 @@
 
 #include "engine/actions/PointArray.h"
 #include "engine/base/Random.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "shell/BrushStamp.h"
 
 namespace CutPathKit {
+
+namespace {
+constexpr engine::ColorMask kAlphaOnly{false, false, false, true};
+}  // namespace
 
 engine::Vec2 pointAt(const engine::PointArray* points, int index) {
     if (!points || points->count() == 0) return {};
@@ -21,7 +27,7 @@ bool within(engine::Vec2 a, engine::Vec2 b, float tolerance) {
 }
 
 void stampBegun(engine::Node* brush) {
-    engine::setColorMask(false, false, false, true);
+    engine::setColorMask(kAlphaOnly.r, kAlphaOnly.g, kAlphaOnly.b, kAlphaOnly.a);
     brush->visit();
     engine::setColorMask(true, true, true, true);
 }
@@ -38,18 +44,8 @@ void turnBrush(engine::Node* brush) {
 
 void strokeBrush(engine::Sprite* brush, engine::RenderTexture* cover, engine::Vec2 from,
                  engine::Vec2 to, float spacing) {
-    const engine::Vec2 d = to - from;
-    const float length = std::hypot(d.x, d.y);
-    if (length > 1.f) {
-        cover->begin();
-        for (float a = 0.f; a < std::floor(length); a += spacing) {
-            brush->setPosition(from + d * (a / length));
-            turnBrush(brush);
-            stampBegun(brush);
-        }
-        cover->end();
-        brush->setPosition(to);
-    }
+    // The brush stays where it is for a stroke of one unit or less.
+    if ((to - from).length() > 1.f) BrushStamp::drawTexture(cover, brush, from, to, {spacing, true, kAlphaOnly});
 }
 
 bool boxMeets(const engine::PointArray* points, int index, const engine::Rect& brushBox,

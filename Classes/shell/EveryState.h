@@ -3,7 +3,9 @@
 #pragma once
 #include "shell/Globals.h"
 #include "side_games/SideGamesState.h"
+#include "workshops/knitwear/KnitwearState.h"
 
-#define SEAMLARK_EVERY_STATE(X) \
+#define SEAMLARK_EVERY_STATE(X)  \
     SEAMLARK_SHELL_STATE(X)      \
-    SEAMLARK_SIDE_GAMES_STATE(X)
+    SEAMLARK_SIDE_GAMES_STATE(X) \
+    SEAMLARK_KNITWEAR_STATE(X)

@@ -5,10 +5,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
-#include "engine/base/Settings.h"
 #include "engine/director/Director.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Scene.h"
+#include "shell/GameSettings.h"
 #include "shell/SceneKit.h"
 
 namespace {
@@ -30,6 +30,29 @@ std::string urlEncode(const std::string& text) {
     return out;
 }
 
+// The reply as the dump shows it: at most kDumpBytes, bytes outside printable ASCII as \xNN,
+// and the full size after an ellipsis when there is more (or the client cut the body).
+constexpr size_t kDumpBytes = 256;
+
+std::string dumpText(const engine::HttpResponse& response) {
+    static const char* hex = "0123456789abcdef";
+    const std::string& body = response.body;
+    std::string out;
+    for (size_t i = 0; i < body.size() && i < kDumpBytes; ++i) {
+        const auto c = static_cast<unsigned char>(body[i]);
+        if (c >= 0x20 && c < 0x7f && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    if (body.size() > kDumpBytes || response.bodyCut)
+        out += " ... (" + std::to_string(body.size()) + (response.bodyCut ? "+ bytes, cut)" : " bytes)");
+    return out;
+}
+
 }  // namespace
 
 
@@ -44,17 +67,20 @@ bool GoogleAnalytics::init() {
 }
 
 std::string GoogleAnalytics::buildHitUrl(const std::string& screenName, int width, int height) {
-    const engine::Settings& settings = engine::Settings::instance();
+    // Every value is escaped: a setting or a screen name holding '&', '=', CR or LF must not add
+    // a field to the hit or a line to the log. The game's own values hold no such characters
+    // and go out unchanged.
+    const GameSettings settings;
     const std::string appName = urlEncode(settings.appName());
-    const std::string property = settings.analyticsPropertyId();
+    const std::string property = urlEncode(settings.analyticsPropertyId());
     std::string url = settings.analyticsEndpoint();
     url += "/collect?v=1&ul=en-us&t=appview&sr=";
     url += std::to_string(width) + "x" + std::to_string(height);
     url += "&an=" + appName;
     url += "&a=448166238&tid=" + property;
-    url += "&aid=" + settings.appId();
+    url += "&aid=" + urlEncode(settings.appId());
     url += "&cid=" + appName + property;
-    url += "&_u=.sB&av=1.0.2&_v=ma1b3&cd=" + screenName;
+    url += "&_u=.sB&av=1.0.2&_v=ma1b3&cd=" + urlEncode(screenName);
     url += "&qt=2500&z=185";
     return url;
 }
@@ -63,7 +89,7 @@ void GoogleAnalytics::call_google_analytics(const char* screenName) {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const std::string url =
         buildHitUrl(screenName ? screenName : "", static_cast<int>(win.width), static_cast<int>(win.height));
-    if (engine::Settings::instance().analyticsEndpoint().empty()) {
+    if (GameSettings().analyticsEndpoint().empty()) {
         engine::log("analytics hit not sent (no endpoint set): %s", url.c_str());
         return;
     }
@@ -91,9 +117,9 @@ void GoogleAnalytics::onHttpRequestCompleted(engine::Ref*, engine::HttpResponse*
         engine::log("error buffer: %s", response->error.c_str());
         return;
     }
-    std::fputs("Http Test, dump data: ", stdout);
-    std::fwrite(response->body.data(), 1, response->body.size(), stdout);
-    std::fputc('\n', stdout);
+    // A short escaped excerpt, not the raw body: a reply may be long or binary, and this runs on
+    // the engine thread.
+    std::printf("Http Test, dump data: %s\n", dumpText(*response).c_str());
 }
 
 void sendScreenHit(const std::string& className) {

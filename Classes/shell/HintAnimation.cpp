@@ -1,7 +1,7 @@
 #include "shell/HintAnimation.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/director/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "shell/SceneKit.h"

@@ -9,7 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/data/PropertyList.h"
 #include "engine/director/Director.h"
-#include "engine/director/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"

@@ -1,16 +1,19 @@
 #include "shell/Mainscreen.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
-#include "engine/director/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -139,6 +142,13 @@ void Mainscreen::resetOutfit() { resetSharedState(StateGroup::Outfit); }
 // --- the scene
 
 void Mainscreen::buildScene() {
+    // The title's pictures decode together on the pool instead of one after another as the
+    // sprites ask for them (the girls' atlas pages are read by their skeletons).
+    static const std::vector<std::string> kPictures = {
+        "main_screen_bg.png", "title_10.png", "main_play.png", "main_radio.png", "main_multi.png",
+        "setting_share.png", "L_Hand.png",   "R_Hand.png",    "Body.png",       "main_screen_Girl_1.png",
+        "main_screen_Girl_2.png", "main_screen_Girl_3.png"};
+    TextureCache::getInstance()->preloadImages(kPictures);
     const Size win = Director::getInstance()->getWinSize();
     background_ = placedSprite("main_screen_bg.png", Vec2(win.width / 2.f, win.height / 2.f), 1.f, 1.f);
     addChild(background_, 0);

@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/director/Touch.h"
+#include "engine/input/Touch.h"
 
 using engine::Director;
 using engine::MenuItem;

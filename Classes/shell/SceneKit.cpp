@@ -11,7 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
-#include "engine/director/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -92,6 +92,12 @@ std::string numbered(const char* pattern, int n) {
     return name;
 }
 
+std::string numbered(const char* pattern, int a, int b) {
+    char name[256];
+    std::snprintf(name, sizeof name, pattern, a, b);
+    return name;
+}
+
 void retexture(engine::Sprite* sprite, const std::string& file) {
     if (sprite) sprite->setTexture(engine::TextureCache::getInstance()->addImage(file));
 }
@@ -138,9 +144,12 @@ bool GameScreen::beginScene(const SceneKit::StartConfig& start) {
 
 void GameScreen::finishScene(engine::Node* background) {
     const SceneKit::IntroVoice& intro = start_.intro;
-    if (intro.clip)
-        runAction(engine::Sequence::create(engine::DelayTime::create(intro.delay),
-                                           SoundAction::create(intro.clip, intro.seconds), nullptr));
+    if (intro.clip) {
+        introVoice_ = SoundAction::create(intro.clip, intro.seconds);
+        engine::Action* sequence = engine::Sequence::create(engine::DelayTime::create(intro.delay), introVoice_.get(), nullptr);
+        sequence->setTag(kIntroTag);
+        runAction(sequence);
+    }
     squeezeScaleX_ = 1.f;
     if (const auto& narrowing = start_.narrowing) {
         setScaleX(narrowing->layerScaleX);
@@ -152,6 +161,11 @@ void GameScreen::finishScene(engine::Node* background) {
     if (start_.backKeyDelay >= 0.f) scheduleOnce(schedule_selector(GameScreen::set_touch_key_pad), start_.backKeyDelay);
     if (start_.touchDelay == 0.f) setTouchEnabled(true);
     else if (start_.touchDelay > 0.f) scheduleOnce(schedule_selector(GameScreen::starttouch), start_.touchDelay);
+}
+
+void GameScreen::stopIntroVoice() {
+    stopActionByTag(kIntroTag);
+    if (introVoice_ && introVoice_->getID() != 0) engine::AudioEngine::getInstance()->stopEffect(introVoice_->getID());
 }
 
 void GameScreen::set_touch_key_pad(float) { setKeypadEnabled(true); }

@@ -37,10 +37,12 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Create.h"
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -54,6 +56,7 @@ class ParticleSetup;
 class PhotoFinale;
 struct PhotoFinaleConfig;
 class SettingPannel;
+class SoundAction;
 
 namespace SceneKit {
 
@@ -62,6 +65,8 @@ namespace SceneKit {
 struct DesignFactors {
     float x = 1.f, y = 1.f;
     float mean() const { return (x + y) / 2.f; }
+    /// A point of the design canvas on the window, axis by axis.
+    engine::Vec2 point(engine::Vec2 design) const { return {design.x * x, design.y * y}; }
 };
 DesignFactors designFactors();
 
@@ -97,6 +102,8 @@ class HitTable {
 public:
     HitTable() = default;
     HitTable(std::initializer_list<HitTarget> targets) : targets_(targets) {}
+    /// A table whose rows are partly generated (one target per customer, per decoration, ...).
+    explicit HitTable(std::vector<HitTarget> targets) : targets_(std::move(targets)) {}
     /// Answers the name of the target that ended the dispatch (or the last one that acted, when
     /// every target that held passed on), null when none held.
     const char* dispatch(const engine::Vec2& point) const;
@@ -126,6 +133,8 @@ engine::Sprite* placeSprite(engine::Node* parent, const SpriteRow& row);
 
 /// A numbered asset name: `pattern` ("ph10_obj%d.png") with `n` for its one "%d".
 std::string numbered(const char* pattern, int n);
+/// The same for a name of two numbers ("cap_%d_p%d.png"): `a` for the first "%d", `b` for the second.
+std::string numbered(const char* pattern, int a, int b);
 
 /// Shows another picture on the sprite (through the texture cache); the sprite keeps its place,
 /// size and z.
@@ -254,6 +263,11 @@ public:
     /// The same at once, without the animation.
     void ScaleMyView_Init();
 
+    /// Stops the intro voice alone: its sequence on the layer (tagged kIntroTag) and its clip,
+    /// leaving every other action of the layer (a view squeeze, say) running.
+    void stopIntroVoice();
+    static constexpr int kIntroTag = 0x1a7a0;
+
     /// Plays one clip of the praise list through the gate; keeps its id in voiceEffectId.
     void correctAppreciationVocal();
     void wrongAppreciationVocal();
@@ -291,6 +305,7 @@ private:
     void squeezeOnRequest(bool animated);
 
     SceneKit::StartConfig start_;
+    engine::RefPtr<SoundAction> introVoice_;  // the intro's sound action, for its clip's id
     float squeezeScaleX_ = 1.f;
     SettingPannel* overlay_ = nullptr;  // children of the layer
     ParticleSetup* particles_ = nullptr;

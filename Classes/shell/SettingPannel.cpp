@@ -4,7 +4,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/director/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"

@@ -47,8 +47,9 @@ public:
     static void Photo_Save() {}
 
     // --- the host's callbacks (any thread)
-    /// The view squeeze: atoi(text) = n; ScalePixels = n + 1, then IsScaleWithAnimation;
-    /// logs "%d View Scale" with n.
+    /// The view squeeze: atoi(text) = n, kept to 50..100 in magnitude with its sign (one more log
+    /// line when it had to be); ScalePixels = that + 1, then IsScaleWithAnimation; logs
+    /// "%d View Scale" with n.
     static void onScaleMyView(const char* text);
     /// Logs "Save Share New Call Back".
     static void onSaveShareCallback();

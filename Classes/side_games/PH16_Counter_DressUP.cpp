@@ -18,6 +18,7 @@
 #include "engine/scene/Sprite.h"
 #include "shell/Globals.h"
 #include "shell/ParticleSetup.h"
+#include "side_games/CounterGirlFigure.h"
 #include "side_games/SideGamesState.h"
 
 using namespace engine;
@@ -49,18 +50,8 @@ constexpr const char* kTickPicture = "right.png";
 constexpr Color3B kChosenTint{150, 150, 150};
 constexpr Color3B kPlainTint{255, 255, 255};
 
-// The girl's parts in the figure box (its own coordinates), in the order they are added.
-enum FigurePart { Body, Face, Hair, Ponytail, Nose, Mouth, EarL, EarR, EyeL, EyeR, WhiteL, WhiteR,
-                  EyeballL, EyeballR, BrowL, BrowR, PartCount };
-constexpr SpriteRow kFigure[PartCount] = {
-    {"PH16_CHAR_body.png", {79, 182}, 405},         {"PH16_CHAR_face copy.png", {76, 421}, 405},
-    {"PH16_CHAR_hair.png", {81, 458}, 406},         {"PH16_CHAR_Layer 16 copy.png", {132, 343}, 400},
-    {"PH16_CHAR_nose.png", {79, 402}, 405},         {"PH16_CHAR_happy.png", {75, 375}, 405},
-    {"PH16_CHAR_ear_L.png", {160, 418}, 400},       {"PH16_CHAR_ear_R.png", {-7, 416}, 400},
-    {"PH16_CHAR_eyelence_L.png", {122, 426}, 405},  {"PH16_CHAR_eyelence_R.png", {36, 425}, 405},
-    {"PH16_CHAR_whitepart_L.png", {117, 424}, 401}, {"PH16_CHAR_whitepart_R.png", {36, 424}, 401},
-    {"PH16_CHAR_eyeball_L.png", {117, 422}, 401},   {"PH16_CHAR_eyeball_R.png", {38, 422}, 401},
-    {"PH16_CHAR_eyebrow_L.png", {120, 463}, 405},   {"PH16_CHAR_eyebrow_R.png", {34, 463}, 405}};
+// Her body and outfit in the figure box (its own coordinates); her head is the figure's own.
+constexpr CounterGirlFigure::Placement kGirlPlacement{{79, 182}, {80, 517}, {78, 424}, {-55, 207}, {86, 194}};
 constexpr const char* kOpenEyes[] = {"PH16_CHAR_eyelence_L.png", "PH16_CHAR_eyelence_R.png"};
 constexpr const char* kClosedEyes[] = {"PH16_CHAR_eye_close_L.png", "PH16_CHAR_eye_close_R.png"};
 constexpr const char* kHappyMouth = "PH16_CHAR_happy.png";
@@ -71,20 +62,19 @@ constexpr const char* kSadMouth = "PH16_CHAR_sad.png";
 struct CategoryRow {
     const char* icon;
     const char* wornPicture;
-    SpriteRow wornSprite;     // the worn item's first (never seen) picture and its place
     const char* firstVoice;   // null: none (the cap list shows from the start)
     float slideStartY;
     Vec2 particlePoint;
     const char* logLine;
 };
 constexpr CategoryRow kCategoryRows[PH16_Counter_DressUP::kCategories] = {
-    {"PH16_CAP_1 (%d).png", "PH16_BTNMOVE_CAP_1 (%d).png", {"PH16_BTNMOVE_CAP_1 (5).png", {80, 517}, 415},
+    {"PH16_CAP_1 (%d).png", "PH16_BTNMOVE_CAP_1 (%d).png",
      nullptr, -740.f, {516, 616}, "capo touch"},
-    {"PH16_GOGGLES_1 (%d).png", "PH16_BTNMOVE_GOGGLES_1 (%d).png", {"PH16_BTNMOVE_GOGGLES_1 (2).png", {78, 424}, 415},
+    {"PH16_GOGGLES_1 (%d).png", "PH16_BTNMOVE_GOGGLES_1 (%d).png",
      "SELECT THE GLERES .mp3", -740.f, {517, 526}, "capo touch2"},
-    {"PH16_OBJECT_%d.png", "PH16_BTNMOVE_OBJECT_1 (%d).png", {"PH16_BTNMOVE_OBJECT_1 (5).png", {-55, 207}, 416},
+    {"PH16_OBJECT_%d.png", "PH16_BTNMOVE_OBJECT_1 (%d).png",
      "SELECT THE OBJECT .mp3", -740.f, {393, 294}, "capo touch3"},
-    {"PH16_DRESS_1 (%d).png", "PH16_BTNMOVE_DRESS_1 (%d).png", {"PH16_BTNMOVE_DRESS_1 (1).png", {86, 194}, 415},
+    {"PH16_DRESS_1 (%d).png", "PH16_BTNMOVE_DRESS_1 (%d).png",
      "SELECT A BEAUTIFUL DRESS .mp3", -1240.f, {518, 343}, "capo touch4"}};
 constexpr const char* kDefaultDress = "PH16_BTNMOVE_DRESS_1 (1).png";
 constexpr Vec2 kRandomParticlePoint{518, 343};
@@ -165,17 +155,15 @@ void PH16_Counter_DressUP::buildFigure() {
     figureBox_ = LayerColor::create(Color4B(0, 0, 0, 0), kFigureBoxSize.width, kFigureBoxSize.height);
     figureBox_->setPosition(kFigureBoxCorner.x * f.x, kFigureBoxCorner.y * f.y);
     addChild(figureBox_, kFigureZ);
-    std::array<Sprite*, PartCount> parts{};
-    for (int i = 0; i < PartCount; ++i) parts[i] = SceneKit::placeSprite(figureBox_, kFigure[i]);
+    using namespace CounterGirlFigure;
+    const auto parts = CounterGirlFigure::build(figureBox_, kGirlPlacement);
     mouth_ = parts[Mouth];
     eyes_ = {parts[EyeL], parts[EyeR]};
     eyeballs_ = {parts[EyeballL], parts[EyeballR]};
     eyebrows_ = {parts[BrowL], parts[BrowR]};
     ears_ = {parts[EarL], parts[EarR]};
-    for (int c = 0; c < kCategories; ++c) {
-        worn_[c] = SceneKit::placeSprite(figureBox_, kCategoryRows[c].wornSprite);
-        worn_[c]->setVisible(c == Dress);  // she always wears a dress: dress 1 is her own
-    }
+    worn_ = {parts[Cap], parts[Goggles], parts[Object], parts[Dress]};
+    for (int c = 0; c < kCategories; ++c) worn_[c]->setVisible(c == Dress);  // she always wears a dress: dress 1 is her own
     restNodes_ = {figureBox_, ears_[0], ears_[1], eyes_[0], eyes_[1], eyeballs_[0], eyeballs_[1], eyebrows_[0], eyebrows_[1]};
 }
 

@@ -1,4 +1,4 @@
-"""The particle effects, as cocos-style emitter settings.
+"""The particle effects, as emitter settings (one per particle plist).
 
 Each effect lists only what differs from BASE. Angles in degrees (0 = right, 90 = up),
 speeds in units per second, gravity in units per second squared (y up), colours as

@@ -1,4 +1,4 @@
-"""Particle effects: assets/particles/effects.py -> cocos-style XML plists and their textures.
+"""Particle effects: assets/particles/effects.py -> XML particle plists and their textures.
 
 Every plist carries the full key set an emitter reads (gravity and radial modes both), so a
 reader never meets a missing key; emissionRate is written as maxParticles / particleLifespan,
@@ -56,10 +56,11 @@ def emitter(settings, base):
     d["gravityx"], d["gravityy"] = map(float, e["gravity"])
     d["sourcePositionx"], d["sourcePositiony"] = map(float, e["sourcePosition"])
     d["sourcePositionVariancex"], d["sourcePositionVariancey"] = map(float, e["sourcePositionVariance"])
+    # One key per channel, the channel last: startColorRed ... startColorVarianceAlpha, the
+    # names the engine's particle loader reads.
     for prefix in ("startColor", "startColorVariance", "finishColor", "finishColorVariance"):
-        head, tail = (prefix[:-len("Variance")], "Variance") if prefix.endswith("Variance") else (prefix, "")
         for name, value in zip(COLOUR_KEYS, e[prefix]):
-            d[f"{head}{name}{tail}"] = float(value)
+            d[f"{prefix}{name}"] = float(value)
     d["blendFuncSource"], d["blendFuncDestination"] = map(int, e["blend"])
     d["textureFileName"] = e["texture"]
     d["emissionRate"] = float(e["maxParticles"]) / max(float(e["particleLifespan"]), 0.001)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/FrameBench.h"
 #include "engine/director/Director.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Rasterizer.h"
@@ -46,12 +47,7 @@ struct BusyShop {
         game->seconds(12.0);  // the dress-up bubble is up by now
         game->frames(1);
     }
-    DrawList frame() const {
-        DrawList list;
-        RenderContext ctx{&list, AffineTransform::identity()};
-        Director::getInstance()->getRunningScene()->visit(ctx, AffineTransform::identity());
-        return list;
-    }
+    DrawList frame() const { return framebench::runningSceneList(); }
     std::unique_ptr<gametest::GameHarness> game;
     levelscreen* shop = nullptr;
 };
@@ -69,18 +65,7 @@ std::vector<uint32_t>& canvas() {
 /// Visit and rasterize: the whole frame.
 void BM_HubFrame(benchmark::State& state) {
     BusyShop& shop = busyShop();
-    Rasterizer rasterizer(int(state.range(0)));
-    auto& px = canvas();
-    PixelTarget target = PixelTarget::topDown(px.data(), kW, kH, Size(kW, kH));
-    size_t commands = 0;
-    for (auto _ : state) {
-        DrawList list = shop.frame();
-        commands = list.size();
-        fillPixels(px.data(), kW, kH, kW * 4, 0xff000000u);
-        rasterizer.execute(list, target);
-        benchmark::ClobberMemory();
-    }
-    state.counters["draws"] = double(commands);
+    framebench::timeFrames(state, int(state.range(0)), [&] { return shop.frame(); });
 }
 
 /// The rasterizer alone on the frame's list.

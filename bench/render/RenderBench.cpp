@@ -1,25 +1,52 @@
-// Frame benchmarks on a representative draw list of the game's heaviest scenes (a full-screen
-// background at 1.3 x 1.0, 150 sprites of which 20 rotated and scaled, 10 label-like quads and a
-// full-screen render-texture cover) and on a simpler one of 200 upright sprites. Each list is
-// timed three ways in one run: our rasterizer, the same quads composited directly with pixman
-// (OVER, nothing else) and SDL2's software renderer; ours and pixman at 1, 2, 4 and 8 bands.
-// Also the photo capture (a 1024 x 768 scene into a render texture, to an image, to a PNG file)
-// and PNG encoding alone against libpng's settings.
+// Frame benchmarks, ours against two baselines drawing the same picture, side by side in one run:
+//
+// lists  representative  a full-screen background at 1.3 x 1.0, 150 sprites of which 20 turned
+//                        and scaled, 10 tinted label-like quads and a full-screen render-texture
+//                        cover shown flipped with (SRC_ALPHA, ONE_MINUS_SRC_ALPHA)
+//        upright         the background unscaled and 200 upright sprites at whole-unit positions
+//        title           the real title frame (the game booted headless, 2.5 s in: three
+//                        skeletons, the swinging sign, buttons, three particle batches of notes)
+//        title-quads     the same without the particle batches (pixman has nothing that draws
+//                        textured triangles with a colour per vertex in that pair)
+//        workshop        a workshop's render-texture stamping: tinted paint stamps, hint-brush
+//                        erasing (ZERO, ONE_MINUS_SRC_ALPHA), a mask (ONE, ZERO) and its pattern
+//                        (DST_ALPHA, ZERO), into a 1024 x 768 texture
+// sides  ours            the rasterizer as the game runs it (the screen: SoftwareRenderer)
+//        pixman          the same composites straight through pixman (Baselines.h)
+//        sdl             SDL2's software renderer (one thread; no workshop list: it has no
+//                        operators for those pairs)
+// at 1 and 8 bands (ours and pixman; more counts for ours). Before timing, each baseline's
+// picture is compared with ours; a picture that differs beyond rounding fails the benchmark.
+// After the run a table gives min and median of the repetitions and the ratios (run with
+// --benchmark_repetitions=N; --benchmark_enable_random_interleaving=true spreads the machine's
+// load over all sides alike).
+//
+// Also: parts of lists at 1 band, the photo capture (the title scene into a render texture, read
+// back and saved) with its steps, PNG encoding against libpng, and decoding the pictures of the
+// start to the title, one by one and in parallel.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 #include <png.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <vector>
 
+#include "Baselines.h"
+#include "TitleFrame.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/ThreadPool.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
@@ -135,168 +162,326 @@ BenchScene& uprightScene() {
     return *s;
 }
 
-/// The list a benchmark's first argument names: 0 the representative one, 1 the upright one.
-BenchScene& listFor(const benchmark::State& state) { return state.range(0) == 0 ? scene() : uprightScene(); }
-
-std::vector<uint32_t>& canvas() {
-    static std::vector<uint32_t> px(size_t(kW) * kH);
-    return px;
+/// A workshop's stamping into a render texture (rows bottom first, one unit a pixel), over an
+/// opaque cloth picture.
+BenchScene& workshopScene() {
+    static BenchScene* s = [] {
+        auto* sc = new BenchScene;
+        std::mt19937 rng(11);
+        sc->background = blobTexture(kW, kH, 21, true);
+        Texture2D* brush = blobTexture(64, 64, 31);
+        Texture2D* mask = blobTexture(320, 320, 41);
+        Texture2D* pattern = blobTexture(320, 320, 51, true);
+        // A finger's path of paint: stamps a few units apart, as the drag events lay them.
+        for (int i = 0; i < 60; ++i) {
+            QuadCommand q;
+            q.texture = brush;
+            q.texRect = Rect(0, 0, 64, 64);
+            q.size = Size(64, 64);
+            float t = i / 60.f;
+            q.toCanvas = placed(std::round(150 + 700 * t), std::round(384 + 200 * std::sin(t * 6.f)), 0, 1, 1, q.size);
+            q.color = Color4B(230, 60, 90, 255);
+            sc->list.add(q);
+        }
+        // The hint brush rubbing part of it out.
+        for (int i = 0; i < 30; ++i) {
+            QuadCommand q;
+            q.texture = brush;
+            q.texRect = Rect(0, 0, 64, 64);
+            q.size = Size(64, 64);
+            q.toCanvas = placed(float(200 + 20 * i), float(300 + rng() % 40), 0, 1, 1, q.size);
+            q.blend = {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha};
+            sc->list.add(q);
+        }
+        // A mask, then the pattern through it.
+        QuadCommand m;
+        m.texture = mask;
+        m.texRect = Rect(0, 0, 320, 320);
+        m.size = Size(320, 320);
+        m.toCanvas = placed(700, 300, 0, 1, 1, m.size);
+        m.blend = BlendFunc::disable();
+        sc->list.add(m);
+        QuadCommand p = m;
+        p.texture = pattern;
+        p.blend = {BlendFactor::DstAlpha, BlendFactor::Zero};
+        sc->list.add(p);
+        AutoreleasePool::instance().drain();
+        return sc;
+    }();
+    return *s;
 }
 
-void BM_Ours(benchmark::State& state) {
-    BenchScene& sc = listFor(state);
-    Rasterizer rasterizer(int(state.range(1)));
-    auto& px = canvas();
-    PixelTarget target = PixelTarget::topDown(px.data(), kW, kH, Size(kW, kH));
-    for (auto _ : state) {
-        std::fill(px.begin(), px.end(), 0xff000000u);
-        rasterizer.execute(sc.list, target);
-        benchmark::ClobberMemory();
+/// The cut brush of a workshop: (ZERO, ONE_MINUS_DST_ALPHA) stamps under an alpha-only colour
+/// mask (no baseline has either).
+DrawList cutBrushList() {
+    DrawList list;
+    Texture2D* brush = scene().textures[0];
+    list.add(ColorMaskCommand{ColorMask{false, false, false, true}});
+    for (int i = 0; i < 40; ++i) {
+        QuadCommand q;
+        q.texture = brush;
+        q.texRect = Rect(Vec2(), brush->getContentSize());
+        q.size = brush->getContentSize();
+        q.toCanvas = placed(float(150 + 15 * i), float(400 + (i % 7) * 9), 0, 1, 1, q.size);
+        q.blend = {BlendFactor::Zero, BlendFactor::OneMinusDstAlpha};
+        list.add(q);
+    }
+    list.add(ColorMaskCommand{});
+    return list;
+}
+
+enum ListId { kRepresentative, kUpright, kTitle, kTitleQuads, kWorkshop, kListCount };
+const char* kListNames[] = {"representative", "upright", "title", "title-quads", "workshop"};
+
+/// The title frame without its three particle batches (textured triangles with a colour per
+/// particle and (SRC_ALPHA, ONE_MINUS_SRC_ALPHA)), which pixman has no way to draw.
+const DrawList* titleQuads() {
+    static DrawList* list = [] {
+        auto* l = new DrawList;
+        if (benchtitle::titleFrame().ok)
+            for (const auto& c : benchtitle::titleFrame().list.commands())
+                if (!std::holds_alternative<TrianglesCommand>(c)) l->add(DrawCommand(c));
+        return l;
+    }();
+    return list->empty() ? nullptr : list;
+}
+
+const DrawList* listOf(int id) {
+    switch (id) {
+        case kRepresentative: return &scene().list;
+        case kUpright: return &uprightScene().list;
+        case kTitle: return benchtitle::titleFrame().ok ? &benchtitle::titleFrame().list : nullptr;
+        case kTitleQuads: return titleQuads();
+        case kWorkshop: return &workshopScene().list;
+        default: return nullptr;
     }
 }
 
-/// Our rasterizer on one part of the list at 1 band.
+/// The screen lists are drawn as frames (cleared, top-down); the workshop into a render
+/// texture over its cloth.
+bool isScreen(int id) { return id != kWorkshop; }
+
+PixelTarget targetFor(int id, uint32_t* px) {
+    return isScreen(id) ? PixelTarget::topDown(px, kW, kH, Size(kW, kH)) : PixelTarget::bottomUp(px, kW, kH);
+}
+
+/// Where a frame starts: black for the screen (each side clears), the cloth for the workshop.
+void startPicture(int id, std::vector<uint32_t>& px) {
+    px.resize(size_t(kW) * kH);
+    if (isScreen(id)) std::fill(px.begin(), px.end(), 0xff000000u);
+    else std::copy(workshopScene().background->pixels(), workshopScene().background->pixels() + px.size(), px.begin());
+}
+
+/// Our side: the screen through the software renderer, the workshop through the rasterizer.
+struct OurSide {
+    OurSide(int id, int bands) : id_(id), list_(*listOf(id)), screen_(kW, kH, bands), rasterizer_(bands) {
+        if (!isScreen(id)) startPicture(id, canvas_);
+    }
+    void draw() {
+        if (isScreen(id_)) screen_.drawFrame(list_, Size(kW, kH));
+        else rasterizer_.execute(list_, targetFor(id_, canvas_.data()));
+    }
+    const uint32_t* pixels() const { return isScreen(id_) ? screen_.pixels() : canvas_.data(); }
+    void restart() {
+        if (!isScreen(id_)) startPicture(id_, canvas_);
+    }
+
+    int id_;
+    const DrawList& list_;
+    SoftwareRenderer screen_;
+    Rasterizer rasterizer_;
+    std::vector<uint32_t> canvas_;
+};
+
+/// The pixman side: clears its band (a screen) unless the list's first picture covers it
+/// opaquely, the same rule as ours, then composites the band.
+struct PixmanSide {
+    PixmanSide(int id, int bands)
+        : id_(id), bands_(bands), plan_(*listOf(id), targetFor(id, nullptr), bands) {
+        startPicture(id, canvas_);
+    }
+    void draw() {
+        uint32_t* px = canvas_.data();
+        ThreadPool::shared().run(bands_, [&](int b) {
+            if (isScreen(id_) && !plan_.firstCoversOpaquely()) {
+                int y0 = kH * b / bands_, y1 = kH * (b + 1) / bands_;
+                std::fill(px + size_t(y0) * kW, px + size_t(y1) * kW, 0xff000000u);
+            }
+            plan_.runBand(b, px);
+        });
+    }
+    void restart() { startPicture(id_, canvas_); }
+    int id_, bands_;
+    benchbase::PixmanPlan plan_;
+    std::vector<uint32_t> canvas_;
+};
+
+/// How close each baseline must come to our picture: pixman exactly, except where a GL pair
+/// takes two of its operators (the cover: one rounding more) or its triangle rasterizer and
+/// bilinear weights differ from ours; SDL only roughly (its own blend rounding and sampling).
+struct Tolerance {
+    double mean;
+    int max;
+};
+Tolerance pixmanTolerance(int id) {
+    switch (id) {
+        case kRepresentative: return {0.05, 1};
+        default: return {0.0, 0};
+    }
+}
+constexpr Tolerance kSdlTolerance{3.0, 255};
+
+bool checkAgainstOurs(benchmark::State& state, int id, const uint32_t* theirs, Tolerance tolerance, int skipped) {
+    OurSide ours(id, 1);
+    ours.draw();
+    benchbase::Difference d = benchbase::compare(ours.pixels(), theirs, size_t(kW) * kH);
+    state.counters["diff_mean"] = d.meanPerChannel;
+    state.counters["diff_max"] = d.maxPerChannel;
+    state.counters["diff_px%"] = d.differingPixels * 100.0;
+    if (skipped > 0) {
+        state.SkipWithError(("the baseline cannot draw " + std::to_string(skipped) + " commands").c_str());
+        return false;
+    }
+    if (d.meanPerChannel > tolerance.mean || d.maxPerChannel > tolerance.max) {
+        state.SkipWithError(("not the same picture as ours: " + d.describe()).c_str());
+        return false;
+    }
+    return true;
+}
+
+void BM_Frame(benchmark::State& state, int id, int side, int bands) {
+    if (!listOf(id)) {
+        state.SkipWithError("no title frame (assets missing?)");
+        return;
+    }
+    state.SetLabel(std::to_string(listOf(id)->size()) + " commands");
+    if (side == 0) {
+        OurSide ours(id, bands);
+        for (auto _ : state) {
+            ours.draw();
+            benchmark::ClobberMemory();
+        }
+    } else if (side == 1) {
+        PixmanSide pixman(id, bands);
+        pixman.draw();
+        if (!checkAgainstOurs(state, id, pixman.canvas_.data(), pixmanTolerance(id), pixman.plan_.skipped())) return;
+        for (auto _ : state) {
+            pixman.draw();
+            benchmark::ClobberMemory();
+        }
+    } else {
+        benchbase::SdlPlan sdl(*listOf(id), kW, kH, Size(kW, kH));
+        sdl.draw();
+        if (!checkAgainstOurs(state, id, sdl.pixels(), kSdlTolerance, sdl.skipped())) return;
+        for (auto _ : state) {
+            sdl.draw();
+            benchmark::ClobberMemory();
+        }
+    }
+}
+
+/// Our rasterizer on one part of a list at 1 band.
 void BM_OursPart(benchmark::State& state) {
-    const auto& all = scene().list.commands();
-    const size_t from[] = {0, 21, 1, 151, 161}, to[] = {1, 151, 21, 161, 162};
-    const char* names[] = {"background 1.3 x 1.0", "130 upright sprites", "20 turned and scaled", "10 tinted labels",
-                           "full-screen cover (SRC_ALPHA, 1-SRC_ALPHA)"};
     int part = int(state.range(0));
     DrawList list;
-    for (size_t i = from[part]; i < to[part]; ++i) list.add(DrawCommand(all[i]));
+    const char* name = "";
+    if (part < 5) {
+        const auto& all = scene().list.commands();
+        const size_t from[] = {0, 21, 1, 151, 161}, to[] = {1, 151, 21, 161, 162};
+        const char* names[] = {"background 1.3 x 1.0", "130 upright sprites", "20 turned and scaled",
+                               "10 tinted labels", "full-screen cover (SRC_ALPHA, 1-SRC_ALPHA)"};
+        for (size_t i = from[part]; i < to[part]; ++i) list.add(DrawCommand(all[i]));
+        name = names[part];
+    } else if (part == 5) {
+        if (!listOf(kTitle)) {
+            state.SkipWithError("no title frame");
+            return;
+        }
+        for (const auto& c : listOf(kTitle)->commands())
+            if (std::holds_alternative<TrianglesCommand>(c)) list.add(DrawCommand(c));
+        name = "the title's three particle batches";
+    } else {
+        list = cutBrushList();
+        name = "40 cut-brush stamps, alpha only";
+    }
     Rasterizer rasterizer(1);
-    auto& px = canvas();
+    std::vector<uint32_t> px(size_t(kW) * kH, 0xff000000u);
     PixelTarget target = PixelTarget::topDown(px.data(), kW, kH, Size(kW, kH));
     for (auto _ : state) {
         rasterizer.execute(list, target);
         benchmark::ClobberMemory();
     }
-    state.SetLabel(names[part]);
+    state.SetLabel(std::string(name) + ", " + std::to_string(list.size()) + " commands");
 }
 
-/// The same quads straight through pixman: OVER for all (pixman has no operator for the cover's
-/// pair), bilinear, one composite per quad per band, source images made once.
-void BM_PixmanDirect(benchmark::State& state) {
-    BenchScene& sc = listFor(state);
-    int bands = int(state.range(1));
-    auto& px = canvas();
-    struct Src { pixman_image_t* image; int x0, y0, x1, y1; };
-    std::vector<std::vector<Src>> perBand(static_cast<size_t>(bands));
-    AffineTransform toPixel{1, 0, 0, -1, 0, float(kH)};
-    for (int b = 0; b < bands; ++b)
-        for (const auto& cmd : sc.list.commands()) {
-            const auto& q = std::get<QuadCommand>(cmd);
-            auto* tex = const_cast<Texture2D*>(q.texture);
-            pixman_image_t* img = pixman_image_create_bits(PIXMAN_a8r8g8b8, tex->getPixelsWide(), tex->getPixelsHigh(),
-                                                           tex->pixels(), tex->strideBytes());
-            AffineTransform m = toPixel * q.toCanvas * AffineTransform{1, 0, 0, -1, 0, q.size.height};
-            AffineTransform inv = m.inverse();
-            pixman_transform_t t;
-            pixman_transform_init_identity(&t);
-            t.matrix[0][0] = pixman_double_to_fixed(inv.a);
-            t.matrix[0][1] = pixman_double_to_fixed(inv.c);
-            t.matrix[0][2] = pixman_double_to_fixed(inv.tx);
-            t.matrix[1][0] = pixman_double_to_fixed(inv.b);
-            t.matrix[1][1] = pixman_double_to_fixed(inv.d);
-            t.matrix[1][2] = pixman_double_to_fixed(inv.ty);
-            pixman_image_set_transform(img, &t);
-            pixman_image_set_filter(img, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-            Rect r = m.applyToRect(Rect(0, 0, q.size.width, q.size.height));
-            perBand[size_t(b)].push_back({img, int(std::floor(r.getMinX())), int(std::floor(r.getMinY())),
-                                          int(std::ceil(r.getMaxX())), int(std::ceil(r.getMaxY()))});
-        }
-    ThreadPool& pool = ThreadPool::shared();
-    for (auto _ : state) {
-        std::fill(px.begin(), px.end(), 0xff000000u);
-        pool.run(bands, [&](int b) {
-            int y0 = kH * b / bands, y1 = kH * (b + 1) / bands;
-            pixman_image_t* dest =
-                pixman_image_create_bits(PIXMAN_a8r8g8b8, kW, y1 - y0, px.data() + size_t(y0) * kW, kW * 4);
-            for (const Src& s : perBand[size_t(b)]) {
-                int ya = std::max(s.y0, y0), yb = std::min(s.y1, y1), xa = std::max(s.x0, 0), xb = std::min(s.x1, kW);
-                if (ya >= yb || xa >= xb) continue;
-                pixman_image_composite32(PIXMAN_OP_OVER, s.image, nullptr, dest, xa, ya, 0, 0, xa, ya - y0, xb - xa,
-                                         yb - ya);
-            }
-            pixman_image_unref(dest);
-        });
-        benchmark::ClobberMemory();
-    }
-    for (auto& band : perBand)
-        for (auto& s : band) pixman_image_unref(s.image);
-}
-
-/// The same list through SDL2's software renderer (one thread: it has no bands).
-void BM_SDLSoftware(benchmark::State& state) {
-    BenchScene& sc = listFor(state);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    std::vector<SDL_Texture*> textures;
-    for (const auto& cmd : sc.list.commands()) {
-        const auto& q = std::get<QuadCommand>(cmd);
-        auto* tex = const_cast<Texture2D*>(q.texture);
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(tex->pixels(), tex->getPixelsWide(), tex->getPixelsHigh(), 32,
-                                                            tex->strideBytes(), SDL_PIXELFORMAT_ARGB8888);
-        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
-        SDL_FreeSurface(s);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        if (q.color.r != 255 || q.color.g != 255 || q.color.b != 255)
-            SDL_SetTextureColorMod(t, q.color.r, q.color.g, q.color.b);
-        textures.push_back(t);
-    }
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        size_t i = 0;
-        for (const auto& cmd : sc.list.commands()) {
-            const auto& q = std::get<QuadCommand>(cmd);
-            float sx = std::sqrt(q.toCanvas.a * q.toCanvas.a + q.toCanvas.b * q.toCanvas.b);
-            float sy = std::sqrt(q.toCanvas.c * q.toCanvas.c + q.toCanvas.d * q.toCanvas.d);
-            float angle = -radiansToDegrees(std::atan2(q.toCanvas.b, q.toCanvas.a));
-            Vec2 centre = q.toCanvas.apply(Vec2(q.size.width / 2, q.size.height / 2));
-            SDL_FRect dst{centre.x - q.size.width * sx / 2, kH - centre.y - q.size.height * sy / 2, q.size.width * sx,
-                          q.size.height * sy};
-            SDL_RenderCopyExF(renderer, textures[i++], nullptr, &dst, angle, nullptr,
-                              q.flipY ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-        }
-        SDL_RenderPresent(renderer);
-        benchmark::ClobberMemory();
-    }
-    for (auto* t : textures) SDL_DestroyTexture(t);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-}
-
-/// The photo finale: a scene of nodes like the list's drawn into a 1024 x 768 render texture,
-/// read back upright and saved as a PNG with alpha.
+/// The photo finale on the title: the running scene drawn into a 1024 x 768 render texture, read
+/// back upright and saved as a PNG with alpha, as the game's finale does it (variant 0, with
+/// each step's time as a counter), through RenderTexture::saveToFile (1), and the older
+/// synthetic scene of sprites (2).
 void BM_PhotoCapture(benchmark::State& state) {
-    BenchScene& sc = scene();
-    Node* root = Node::create();
-    root->retain();
-    Sprite* bg = Sprite::createWithTexture(sc.background);
-    bg->setPosition(Vec2(kW / 2.f, kH / 2.f));
-    bg->setScaleX(1.3f);
-    root->addChild(bg);
-    std::mt19937 rng(3);
-    for (int i = 0; i < 150; ++i) {
-        Sprite* s = Sprite::createWithTexture(sc.textures[i % sc.textures.size()]);
-        s->setPosition(Vec2(float(rng() % kW), float(rng() % kH)));
-        if (i < 20) {
-            s->setRotation(float(rng() % 360));
-            s->setScale(1.2f);
+    int variant = int(state.range(0));
+    Node* root = nullptr;
+    if (variant < 2) {
+        if (!benchtitle::titleFrame().ok) {
+            state.SkipWithError("no title frame");
+            return;
         }
-        root->addChild(s);
+        root = benchtitle::titleFrame().scene;
+        root->retain();
+    } else {
+        BenchScene& sc = scene();
+        root = Node::create();
+        root->retain();
+        Sprite* bg = Sprite::createWithTexture(sc.background);
+        bg->setPosition(Vec2(kW / 2.f, kH / 2.f));
+        bg->setScaleX(1.3f);
+        root->addChild(bg);
+        std::mt19937 rng(3);
+        for (int i = 0; i < 150; ++i) {
+            Sprite* s = Sprite::createWithTexture(sc.textures[i % sc.textures.size()]);
+            s->setPosition(Vec2(float(rng() % kW), float(rng() % kH)));
+            if (i < 20) {
+                s->setRotation(float(rng() % 360));
+                s->setScale(1.2f);
+            }
+            root->addChild(s);
+        }
     }
     RenderTexture* rt = RenderTexture::create(kW, kH);
     rt->retain();
     std::string path = (std::filesystem::temp_directory_path() / "seamlark-bench-Image_Save.png").string();
+    using Clock = std::chrono::steady_clock;
+    double steps[4] = {0, 0, 0, 0};
+    auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
     for (auto _ : state) {
+        auto t0 = Clock::now();
         rt->beginWithClear(0, 0, 0, 0);
         root->visit();
         rt->end();
-        if (!rt->saveToFile(path)) state.SkipWithError("save failed");
+        if (variant == 0) {
+            auto t1 = Clock::now();
+            Image* picture = rt->newImage();
+            auto t2 = Clock::now();
+            std::vector<uint8_t> png = picture->encodePng();
+            auto t3 = Clock::now();
+            if (png.empty() || !writeFileAtomically(path, png.data(), png.size())) state.SkipWithError("save failed");
+            auto t4 = Clock::now();
+            picture->release();
+            steps[0] += ms(t0, t1);
+            steps[1] += ms(t1, t2);
+            steps[2] += ms(t2, t3);
+            steps[3] += ms(t3, t4);
+        } else if (!rt->saveToFile(path)) {
+            state.SkipWithError("save failed");
+        }
     }
+    if (variant == 0) {
+        const char* names[] = {"draw", "readback", "encode", "write"};
+        for (int i = 0; i < 4; ++i) state.counters[names[i]] = steps[i] / double(state.iterations());
+    }
+    const char* labels[] = {"title, as the finale does it (new image, save)", "title, RenderTexture::saveToFile",
+                            "synthetic sprites, RenderTexture::saveToFile"};
+    state.SetLabel(labels[variant]);
     std::filesystem::remove(path);
     rt->release();
     root->release();
@@ -345,14 +530,157 @@ void BM_PngEncode(benchmark::State& state) {
     state.SetLabel(names[variant]);
 }
 
+/// The start's picture loading: every PNG the start to the title asks for, read, decoded,
+/// premultiplied and made a texture as the texture cache does it, one by one (0), and through the
+/// cache's preload in parallel on the pool (1).
+void BM_TitlePictures(benchmark::State& state) {
+    const auto& title = benchtitle::titleFrame();
+    if (!title.ok || title.pictures.empty()) {
+        state.SkipWithError("no title frame");
+        return;
+    }
+    std::vector<std::string> names = title.pictures;
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    int variant = int(state.range(0));
+    for (auto _ : state) {
+        if (variant == 1) {
+            // The cache's preload; the title's sprites keep their own textures meanwhile.
+            TextureCache::getInstance()->removeAllTextures();
+            TextureCache::getInstance()->preloadImages(names);
+            if (TextureCache::getInstance()->size() != names.size()) state.SkipWithError("a picture did not load");
+        } else {
+            for (const std::string& name : names) {
+                auto bytes = FileUtils::instance().readFile(FileUtils::instance().fullPathForFilename(name));
+                Image image;
+                if (bytes && image.initWithPngData(bytes->data(), bytes->size())) {
+                    Texture2D* t = Texture2D::createWithImage(image);
+                    benchmark::DoNotOptimize(t);
+                }
+            }
+        }
+        AutoreleasePool::instance().drain();
+    }
+    state.counters["pictures"] = double(names.size());
+    state.SetLabel(variant == 0 ? "one by one" : "TextureCache::preloadImages, in parallel");
+}
+
+// --- the side-by-side table
+
+class TableReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+                times_[name].push_back(run.GetAdjustedRealTime());
+                cpuTimes_[name].push_back(run.GetAdjustedCPUTime());
+            }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printTable() {
+        std::printf("\nFrames, ms of real time over %s repetitions: min / median (ratio of ours to the baseline)\n",
+                    repetitionsText().c_str());
+        std::printf("%-15s %5s  %-17s %-17s %-17s %-14s %-14s\n", "list", "bands", "ours", "pixman", "sdl2",
+                    "ours/pixman", "ours/sdl2");
+        for (int id = 0; id < kListCount; ++id)
+            for (int bands : {1, 2, 4, 8, 16, 32}) {
+                auto ours = stats(frameName(id, "ours", bands));
+                if (!ours.ok) continue;
+                auto pixman = stats(frameName(id, "pixman", bands));
+                auto sdl = stats(frameName(id, "sdl2", 1));
+                std::printf("%-15s %5d  %-17s %-17s %-17s %-14s %-14s\n", kListNames[id], bands, ours.text().c_str(),
+                            pixman.text().c_str(), bands == 1 ? sdl.text().c_str() : "", ratio(ours, pixman).c_str(),
+                            bands == 1 ? ratio(ours, sdl).c_str() : "");
+            }
+    }
+
+    /// The same at one band in CPU time, which the machine's other work disturbs less.
+    void printCpuTable() {
+        std::printf("\nFrames at 1 band, ms of CPU time: min / median (ratio of ours to the baseline)\n");
+        std::printf("%-15s %-17s %-17s %-17s %-14s %-14s\n", "list", "ours", "pixman", "sdl2", "ours/pixman",
+                    "ours/sdl2");
+        for (int id = 0; id < kListCount; ++id) {
+            auto ours = stats(frameName(id, "ours", 1), cpuTimes_);
+            if (!ours.ok) continue;
+            auto pixman = stats(frameName(id, "pixman", 1), cpuTimes_);
+            auto sdl = stats(frameName(id, "sdl2", 1), cpuTimes_);
+            std::printf("%-15s %-17s %-17s %-17s %-14s %-14s\n", kListNames[id], ours.text().c_str(),
+                        pixman.text().c_str(), sdl.text().c_str(), ratio(ours, pixman).c_str(), ratio(ours, sdl).c_str());
+        }
+    }
+
+    static std::string frameName(int id, const char* side, int bands) {
+        return std::string("frame/") + kListNames[id] + "/" + side + "/bands:" + std::to_string(bands);
+    }
+
+private:
+    struct Stats {
+        bool ok = false;
+        double min = 0, median = 0;
+        std::string text() const {
+            if (!ok) return "-";
+            char b[48];
+            std::snprintf(b, sizeof b, "%.3f / %.3f", min, median);
+            return b;
+        }
+    };
+    using Times = std::map<std::string, std::vector<double>>;
+    Stats stats(const std::string& name) const { return stats(name, times_); }
+    static Stats stats(const std::string& name, const Times& times) {
+        Stats s;
+        auto it = times.find(name);
+        if (it == times.end() || it->second.empty()) return s;
+        std::vector<double> v = it->second;
+        std::sort(v.begin(), v.end());
+        s.ok = true;
+        s.min = v.front();
+        s.median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+        return s;
+    }
+    static std::string ratio(const Stats& a, const Stats& b) {
+        if (!a.ok || !b.ok) return "";
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "%.2f / %.2f", a.min / b.min, a.median / b.median);
+        return buf;
+    }
+    std::string repetitionsText() const {
+        size_t most = 0;
+        for (const auto& [name, v] : times_) most = std::max(most, v.size());
+        return std::to_string(most);
+    }
+    Times times_, cpuTimes_;
+};
+
 }  // namespace
 
-// Arguments: the list (0 representative, 1 upright sprites only), then the bands.
-BENCHMARK(BM_Ours)->ArgsProduct({{0, 1}, {1, 2, 4, 8}})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OursPart)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PixmanDirect)->ArgsProduct({{0, 1}, {1, 2, 4, 8}})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SDLSoftware)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PhotoCapture)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PngEncode)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    for (int id = 0; id < kListCount; ++id) {
+        for (int bands : {1, 2, 4, 8, 16, 32})
+            benchmark::RegisterBenchmark(TableReporter::frameName(id, "ours", bands).c_str(), BM_Frame, id, 0, bands)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        for (int bands : {1, 8})
+            if (id != kTitle)
+            benchmark::RegisterBenchmark(TableReporter::frameName(id, "pixman", bands).c_str(), BM_Frame, id, 1, bands)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        if (id != kWorkshop)
+            benchmark::RegisterBenchmark(TableReporter::frameName(id, "sdl2", 1).c_str(), BM_Frame, id, 2, 1)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+    }
+    benchmark::RegisterBenchmark("part", BM_OursPart)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("capture", BM_PhotoCapture)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("png_encode", BM_PngEncode)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("title_pictures", BM_TitlePictures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printTable();
+    reporter.printCpuTable();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/FrameBench.h"
 #include "engine/director/Director.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Rasterizer.h"
@@ -71,12 +72,7 @@ struct Cutting {
         game->host().move(p.x, p.y);
     }
     bool nearEnd() const { return next + 30 >= path.size() || scene->segment_no != 1; }
-    DrawList frame() const {
-        DrawList list;
-        RenderContext ctx{&list, AffineTransform::identity()};
-        Director::getInstance()->getRunningScene()->visit(ctx, AffineTransform::identity());
-        return list;
-    }
+    DrawList frame() const { return framebench::runningSceneList(); }
     std::unique_ptr<gametest::GameHarness> game;
     phase_1_paint_making* scene = nullptr;
     const CutPathKit::PathTable* table = nullptr;
@@ -107,18 +103,7 @@ void BM_MakingFrame(benchmark::State& state) {
     // flying), 1 two seconds later (the covers, the markers and the hint only)
     c.open();
     c.game->frames(state.range(1) ? 120 : 3);
-    Rasterizer rasterizer(int(state.range(0)));
-    std::vector<uint32_t> px(size_t(kW) * kH);
-    PixelTarget target = PixelTarget::topDown(px.data(), kW, kH, Size(kW, kH));
-    size_t commands = 0;
-    for (auto _ : state) {
-        DrawList list = c.frame();
-        commands = list.size();
-        fillPixels(px.data(), kW, kH, kW * 4, 0xff000000u);
-        rasterizer.execute(list, target);
-        benchmark::ClobberMemory();
-    }
-    state.counters["draws"] = double(commands);
+    framebench::timeFrames(state, int(state.range(0)), [&] { return c.frame(); });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/base/Create.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -14,10 +15,7 @@ constexpr double kBoundarySlack = 1e-4;
 }  // namespace
 
 Animate* Animate::create(Animation* animation) {
-    auto* action = new Animate();
-    action->initWithAnimation(animation);
-    action->autorelease();
-    return action;
+    return createWith<Animate>([&](Animate& action) { return action.initWithAnimation(animation); });
 }
 
 bool Animate::initWithAnimation(Animation* animation) {

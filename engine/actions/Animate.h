@@ -27,6 +27,7 @@ public:
 
 private:
     Animate() = default;
+    friend struct Construct;
     Sprite* sprite() const;
 
     RefPtr<Animation> animation_;

@@ -1,11 +1,11 @@
 #include "engine/actions/Animation.h"
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 Animation* Animation::create() {
-    auto* animation = new Animation();
-    animation->autorelease();
-    return animation;
+    return createWith<Animation>([](Animation&) { return true; });
 }
 
 Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit,

@@ -35,6 +35,7 @@ public:
 
 private:
     Animation() = default;
+    friend struct Construct;
     std::vector<RefPtr<SpriteFrame>> frames_;
     float delayPerUnit_ = 0.f;
     unsigned int loops_ = 1;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/actions/ActionSupport.h"
+#include "engine/base/Create.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
 
@@ -28,8 +28,8 @@ std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>
 template <class Pair>
 Pair* chainOfPairs(const std::vector<FiniteTimeAction*>& list, const char* name) {
     if (list.empty()) {
-        log("%s::create with no actions; it does nothing", name);
-        return Pair::createWithTwoActions(DelayTime::create(0), DelayTime::create(0));
+        return failWith(Pair::createWithTwoActions(DelayTime::create(0), DelayTime::create(0)),
+                        "%s::create with no actions; it does nothing", name);
     }
     FiniteTimeAction* chain = list[0];
     if (list.size() == 1) return Pair::createWithTwoActions(chain, DelayTime::create(0));
@@ -40,8 +40,7 @@ Pair* chainOfPairs(const std::vector<FiniteTimeAction*>& list, const char* name)
 /// A stand-in for a null part, so a composite made from a failed create still runs.
 FiniteTimeAction* orNothing(FiniteTimeAction* action, const char* name) {
     if (action) return action;
-    log("%s given a null action; using an empty delay", name);
-    return DelayTime::create(0);
+    return failWith<FiniteTimeAction*>(DelayTime::create(0), "%s given a null action; using an empty delay", name);
 }
 
 }  // namespace
@@ -49,9 +48,7 @@ FiniteTimeAction* orNothing(FiniteTimeAction* action, const char* name) {
 // --- Sequence
 
 Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
-    auto* a = new Sequence();
-    return detail::autoreleased(a, a->initWithTwoActions(orNothing(first, "Sequence"),
-                                                         orNothing(second, "Sequence")));
+    return createWith<Sequence>([&](Sequence& a) { return a.initWithTwoActions(orNothing(first, "Sequence"), orNothing(second, "Sequence")); });
 }
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
@@ -140,9 +137,7 @@ Sequence* Sequence::reverse() const {
 // --- Spawn
 
 Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
-    auto* a = new Spawn();
-    return detail::autoreleased(
-        a, a->initWithTwoActions(orNothing(first, "Spawn"), orNothing(second, "Spawn")));
+    return createWith<Spawn>([&](Spawn& a) { return a.initWithTwoActions(orNothing(first, "Spawn"), orNothing(second, "Spawn")); });
 }
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
@@ -244,8 +239,7 @@ void RepeatBase::stop() {
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
     action = orNothing(action, "Repeat");
-    auto* a = new Repeat();
-    return detail::autoreleased(a, a->initWithRounds(action, times, lengthOf(action) * times));
+    return createWith<Repeat>([&](Repeat& a) { return a.initWithRounds(action, times, lengthOf(action) * times); });
 }
 
 void Repeat::updatePrecise(double t) {
@@ -271,10 +265,10 @@ Repeat* Repeat::reverse() const { return create(inner_->reverse(), getTimes()); 
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
     FiniteTimeAction* inner = orNothing(action, "RepeatForever");
-    auto* a = new RepeatForever();
     // 2^62 rounds: beyond any run, and still exact as a double.
     constexpr uint64_t kForeverRounds = uint64_t{1} << 62;
-    return detail::autoreleased(a, a->initWithRounds(inner, kForeverRounds, kForeverSeconds));
+    return createWith<RepeatForever>(
+        [&](RepeatForever& a) { return a.initWithRounds(inner, kForeverRounds, kForeverSeconds); });
 }
 
 void RepeatForever::step(float dt) {

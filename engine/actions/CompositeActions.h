@@ -16,7 +16,7 @@ namespace engine {
 
 namespace detail {
 
-/// The actions of a cocos-style argument list `(a, b, c, nullptr)`: the list ends at the first
+/// The actions of a null-terminated argument list `(a, b, c, nullptr)`: the list ends at the first
 /// null (NULL, nullptr, or an action pointer that is null).
 template <class... More>
 std::vector<FiniteTimeAction*> actionsUntilNull(FiniteTimeAction* first, More... more) {

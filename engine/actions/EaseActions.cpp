@@ -1,6 +1,6 @@
 #include "engine/actions/EaseActions.h"
 
-#include "engine/actions/ActionSupport.h"
+#include "engine/base/Create.h"
 #include "engine/actions/EaseCurves.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
@@ -41,8 +41,7 @@ bool EaseRateAction::initWithAction(ActionInterval* inner, float rate) {
 }
 
 EaseRateAction* EaseRateAction::create(ActionInterval* action, float rate) {
-    auto* a = new EaseRateAction();
-    return detail::autoreleased(a, a->initWithAction(action, rate));
+    return createWith<EaseRateAction>([&](EaseRateAction& a) { return a.initWithAction(action, rate); });
 }
 ActionEase* EaseRateAction::clone() const { return create(inner_->clone(), rate_); }
 ActionEase* EaseRateAction::reverse() const {
@@ -50,24 +49,21 @@ ActionEase* EaseRateAction::reverse() const {
 }
 
 EaseIn* EaseIn::create(ActionInterval* action, float rate) {
-    auto* a = new EaseIn();
-    return detail::autoreleased(a, a->initWithAction(action, rate));
+    return createWith<EaseIn>([&](EaseIn& a) { return a.initWithAction(action, rate); });
 }
 double EaseIn::ease(double t) const { return engine::ease::in(t, rate_); }
 ActionEase* EaseIn::clone() const { return create(inner_->clone(), rate_); }
 ActionEase* EaseIn::reverse() const { return EaseOut::create(inner_->reverse(), rate_); }
 
 EaseOut* EaseOut::create(ActionInterval* action, float rate) {
-    auto* a = new EaseOut();
-    return detail::autoreleased(a, a->initWithAction(action, rate));
+    return createWith<EaseOut>([&](EaseOut& a) { return a.initWithAction(action, rate); });
 }
 double EaseOut::ease(double t) const { return engine::ease::out(t, rate_); }
 ActionEase* EaseOut::clone() const { return create(inner_->clone(), rate_); }
 ActionEase* EaseOut::reverse() const { return EaseIn::create(inner_->reverse(), rate_); }
 
 EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
-    auto* a = new EaseInOut();
-    return detail::autoreleased(a, a->initWithAction(action, rate));
+    return createWith<EaseInOut>([&](EaseInOut& a) { return a.initWithAction(action, rate); });
 }
 double EaseInOut::ease(double t) const { return engine::ease::inOut(t, rate_); }
 ActionEase* EaseInOut::clone() const { return create(inner_->clone(), rate_); }
@@ -81,8 +77,7 @@ bool EaseElastic::initWithAction(ActionInterval* inner, float period) {
 }
 
 EaseElasticIn* EaseElasticIn::create(ActionInterval* action, float period) {
-    auto* a = new EaseElasticIn();
-    return detail::autoreleased(a, a->initWithAction(action, period));
+    return createWith<EaseElasticIn>([&](EaseElasticIn& a) { return a.initWithAction(action, period); });
 }
 double EaseElasticIn::ease(double t) const { return engine::ease::elasticIn(t, period_); }
 ActionEase* EaseElasticIn::clone() const { return create(inner_->clone(), period_); }
@@ -91,8 +86,7 @@ ActionEase* EaseElasticIn::reverse() const {
 }
 
 EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
-    auto* a = new EaseElasticOut();
-    return detail::autoreleased(a, a->initWithAction(action, period));
+    return createWith<EaseElasticOut>([&](EaseElasticOut& a) { return a.initWithAction(action, period); });
 }
 double EaseElasticOut::ease(double t) const { return engine::ease::elasticOut(t, period_); }
 ActionEase* EaseElasticOut::clone() const { return create(inner_->clone(), period_); }
@@ -101,8 +95,7 @@ ActionEase* EaseElasticOut::reverse() const {
 }
 
 EaseElasticInOut* EaseElasticInOut::create(ActionInterval* action, float period) {
-    auto* a = new EaseElasticInOut();
-    return detail::autoreleased(a, a->initWithAction(action, period));
+    return createWith<EaseElasticInOut>([&](EaseElasticInOut& a) { return a.initWithAction(action, period); });
 }
 double EaseElasticInOut::ease(double t) const { return engine::ease::elasticInOut(t, period_); }
 ActionEase* EaseElasticInOut::clone() const { return create(inner_->clone(), period_); }

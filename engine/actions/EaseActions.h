@@ -1,6 +1,7 @@
 // Eases: wrappers that run an interval action along a curve of its progress. The wrapper lasts as
 // long as its inner action, starts and stops it with itself, and lands it exactly on its end.
 #pragma once
+#include "engine/base/Create.h"
 #include "engine/actions/Action.h"
 
 namespace engine {
@@ -213,13 +214,7 @@ protected:
 
 template <class Self>
 Self* CurveEase<Self>::create(ActionInterval* action) {
-    auto* a = new Self();
-    if (!a->initWithAction(action)) {
-        a->release();
-        return nullptr;
-    }
-    a->autorelease();
-    return a;
+    return createWith<Self>([&](Self& a) { return a.initWithAction(action); });
 }
 
 }  // namespace engine

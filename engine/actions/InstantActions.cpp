@@ -1,6 +1,6 @@
 #include "engine/actions/InstantActions.h"
 
-#include "engine/actions/ActionSupport.h"
+#include "engine/base/Create.h"
 
 namespace engine {
 
@@ -8,8 +8,7 @@ namespace {
 
 template <class T>
 T* makeInstant() {
-    auto* a = new T();
-    return detail::autoreleased(a, true);
+    return createWith<T>([](T&) { return true; });
 }
 
 }  // namespace

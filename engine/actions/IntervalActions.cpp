@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/actions/ActionSupport.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
@@ -27,8 +27,7 @@ uint8_t channelAt(int from, int to, float t) {
 
 template <class T>
 T* copyInsteadOfReverse(const char* name, T* copy) {
-    log("%s has no reverse; running a copy instead", name);
-    return copy;
+    return failWith(copy, "%s has no reverse; running a copy instead", name);
 }
 
 }  // namespace
@@ -36,13 +35,11 @@ T* copyInsteadOfReverse(const char* name, T* copy) {
 // --- DelayTime
 
 DelayTime* DelayTime::create(float duration) {
-    auto* a = new DelayTime();
-    return detail::autoreleased(a, a->initWithDuration(duration));
+    return createWith<DelayTime>([&](DelayTime& a) { return a.initWithDuration(duration); });
 }
 
 DelayTime* DelayTime::createPrecise(double duration) {
-    auto* a = new DelayTime();
-    return detail::autoreleased(a, a->initWithPreciseDuration(duration));
+    return createWith<DelayTime>([&](DelayTime& a) { return a.initWithPreciseDuration(duration); });
 }
 
 void DelayTime::update(float) {}
@@ -53,8 +50,7 @@ DelayTime* DelayTime::reverse() const { return createPrecise(duration_); }
 // --- MoveBy
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
-    auto* a = new MoveBy();
-    return detail::autoreleased(a, a->initWithDuration(duration, delta));
+    return createWith<MoveBy>([&](MoveBy& a) { return a.initWithDuration(duration, delta); });
 }
 
 bool MoveBy::initWithDuration(float duration, const Vec2& delta) {
@@ -81,8 +77,7 @@ MoveBy* MoveBy::reverse() const { return create(getDuration(), -delta_); }
 // --- MoveTo
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
-    auto* a = new MoveTo();
-    return detail::autoreleased(a, a->initWithDuration(duration, position));
+    return createWith<MoveTo>([&](MoveTo& a) { return a.initWithDuration(duration, position); });
 }
 
 bool MoveTo::initWithDuration(float duration, const Vec2& position) {
@@ -105,8 +100,7 @@ MoveTo* MoveTo::reverse() const { return copyInsteadOfReverse("MoveTo", clone())
 ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    auto* a = new ScaleTo();
-    return detail::autoreleased(a, a->initWithDuration(duration, scaleX, scaleY));
+    return createWith<ScaleTo>([&](ScaleTo& a) { return a.initWithDuration(duration, scaleX, scaleY); });
 }
 
 bool ScaleTo::initWithDuration(float duration, float scaleX, float scaleY) {
@@ -129,10 +123,11 @@ ScaleTo* ScaleTo::reverse() const { return copyInsteadOfReverse("ScaleTo", clone
 ScaleBy* ScaleBy::create(float duration, float factor) { return create(duration, factor, factor); }
 
 ScaleBy* ScaleBy::create(float duration, float factorX, float factorY) {
-    auto* a = new ScaleBy();
-    a->factorX_ = factorX;
-    a->factorY_ = factorY;
-    return detail::autoreleased(a, a->initWithDuration(duration, factorX, factorY));
+    return createWith<ScaleBy>([&](ScaleBy& a) {
+        a.factorX_ = factorX;
+        a.factorY_ = factorY;
+        return a.initWithDuration(duration, factorX, factorY);
+    });
 }
 
 void ScaleBy::startWithTarget(Node* target) {
@@ -152,8 +147,7 @@ ScaleBy* ScaleBy::reverse() const {
 // --- RotateTo, RotateBy
 
 RotateTo* RotateTo::create(float duration, float degrees) {
-    auto* a = new RotateTo();
-    return detail::autoreleased(a, a->initWithDuration(duration, degrees));
+    return createWith<RotateTo>([&](RotateTo& a) { return a.initWithDuration(duration, degrees); });
 }
 
 bool RotateTo::initWithDuration(float duration, float degrees) {
@@ -182,8 +176,7 @@ RotateTo* RotateTo::clone() const { return create(getDuration(), end_); }
 RotateTo* RotateTo::reverse() const { return copyInsteadOfReverse("RotateTo", clone()); }
 
 RotateBy* RotateBy::create(float duration, float degrees) {
-    auto* a = new RotateBy();
-    return detail::autoreleased(a, a->initWithDuration(duration, degrees));
+    return createWith<RotateBy>([&](RotateBy& a) { return a.initWithDuration(duration, degrees); });
 }
 
 bool RotateBy::initWithDuration(float duration, float degrees) {
@@ -204,8 +197,7 @@ RotateBy* RotateBy::reverse() const { return create(getDuration(), -turn_); }
 // --- FadeTo, FadeIn, FadeOut
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
-    auto* a = new FadeTo();
-    return detail::autoreleased(a, a->initWithDuration(duration, opacity));
+    return createWith<FadeTo>([&](FadeTo& a) { return a.initWithDuration(duration, opacity); });
 }
 
 bool FadeTo::initWithDuration(float duration, uint8_t opacity) {
@@ -224,16 +216,24 @@ FadeTo* FadeTo::clone() const { return create(getDuration(), end_); }
 FadeTo* FadeTo::reverse() const { return copyInsteadOfReverse("FadeTo", clone()); }
 
 FadeIn* FadeIn::create(float duration) {
-    auto* a = new FadeIn();
-    return detail::autoreleased(a, a->initWithDuration(duration, 255));
+    return createWith<FadeIn>([&](FadeIn& a) { return a.initWithDuration(duration, 255); });
+}
+
+void FadeIn::startWithTarget(Node* target) {
+    FadeTo::startWithTarget(target);
+    start_ = 0;
 }
 
 FadeIn* FadeIn::clone() const { return create(getDuration()); }
 FadeTo* FadeIn::reverse() const { return FadeOut::create(getDuration()); }
 
 FadeOut* FadeOut::create(float duration) {
-    auto* a = new FadeOut();
-    return detail::autoreleased(a, a->initWithDuration(duration, 0));
+    return createWith<FadeOut>([&](FadeOut& a) { return a.initWithDuration(duration, 0); });
+}
+
+void FadeOut::startWithTarget(Node* target) {
+    FadeTo::startWithTarget(target);
+    start_ = 255;
 }
 
 FadeOut* FadeOut::clone() const { return create(getDuration()); }
@@ -246,8 +246,7 @@ TintTo* TintTo::create(float duration, uint8_t red, uint8_t green, uint8_t blue)
 }
 
 TintTo* TintTo::create(float duration, const Color3B& color) {
-    auto* a = new TintTo();
-    return detail::autoreleased(a, a->initWithDuration(duration, color));
+    return createWith<TintTo>([&](TintTo& a) { return a.initWithDuration(duration, color); });
 }
 
 bool TintTo::initWithDuration(float duration, const Color3B& color) {
@@ -269,8 +268,7 @@ TintTo* TintTo::clone() const { return create(getDuration(), end_); }
 TintTo* TintTo::reverse() const { return copyInsteadOfReverse("TintTo", clone()); }
 
 TintBy* TintBy::create(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue) {
-    auto* a = new TintBy();
-    return detail::autoreleased(a, a->initWithDuration(duration, deltaRed, deltaGreen, deltaBlue));
+    return createWith<TintBy>([&](TintBy& a) { return a.initWithDuration(duration, deltaRed, deltaGreen, deltaBlue); });
 }
 
 bool TintBy::initWithDuration(float duration, int16_t deltaRed, int16_t deltaGreen,
@@ -302,8 +300,7 @@ TintBy* TintBy::reverse() const {
 // --- JumpBy, JumpTo
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps) {
-    auto* a = new JumpBy();
-    return detail::autoreleased(a, a->initWithDuration(duration, delta, height, jumps));
+    return createWith<JumpBy>([&](JumpBy& a) { return a.initWithDuration(duration, delta, height, jumps); });
 }
 
 bool JumpBy::initWithDuration(float duration, const Vec2& delta, float height, int jumps) {
@@ -336,9 +333,10 @@ JumpBy* JumpBy::clone() const { return create(getDuration(), delta_, height_, ju
 JumpBy* JumpBy::reverse() const { return create(getDuration(), -delta_, height_, jumps_); }
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps) {
-    auto* a = new JumpTo();
-    a->end_ = position;
-    return detail::autoreleased(a, a->initWithDuration(duration, Vec2(), height, jumps));
+    return createWith<JumpTo>([&](JumpTo& a) {
+        a.end_ = position;
+        return a.initWithDuration(duration, Vec2(), height, jumps);
+    });
 }
 
 void JumpTo::startWithTarget(Node* target) {
@@ -356,8 +354,7 @@ JumpTo* JumpTo::reverse() const { return copyInsteadOfReverse("JumpTo", clone())
 // --- SkewTo, SkewBy
 
 SkewTo* SkewTo::create(float duration, float skewX, float skewY) {
-    auto* a = new SkewTo();
-    return detail::autoreleased(a, a->initWithDuration(duration, skewX, skewY));
+    return createWith<SkewTo>([&](SkewTo& a) { return a.initWithDuration(duration, skewX, skewY); });
 }
 
 bool SkewTo::initWithDuration(float duration, float skewX, float skewY) {
@@ -381,10 +378,11 @@ SkewTo* SkewTo::clone() const { return create(getDuration(), endX_, endY_); }
 SkewTo* SkewTo::reverse() const { return copyInsteadOfReverse("SkewTo", clone()); }
 
 SkewBy* SkewBy::create(float duration, float deltaX, float deltaY) {
-    auto* a = new SkewBy();
-    a->deltaX_ = deltaX;
-    a->deltaY_ = deltaY;
-    return detail::autoreleased(a, a->initWithDuration(duration, deltaX, deltaY));
+    return createWith<SkewBy>([&](SkewBy& a) {
+        a.deltaX_ = deltaX;
+        a.deltaY_ = deltaY;
+        return a.initWithDuration(duration, deltaX, deltaY);
+    });
 }
 
 void SkewBy::startWithTarget(Node* target) {

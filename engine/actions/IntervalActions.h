@@ -135,18 +135,20 @@ protected:
     uint8_t start_ = 255;
 };
 
-/// A fade to full opacity from the current one.
+/// A fade from transparent (0) to full opacity (255), whatever the opacity when it starts.
 class FadeIn : public FadeTo {
 public:
     static FadeIn* create(float duration);
+    void startWithTarget(Node* target) override;
     FadeIn* clone() const override;
     FadeTo* reverse() const override;
 };
 
-/// A fade to transparent from the current opacity.
+/// A fade from full opacity (255) to transparent (0), whatever the opacity when it starts.
 class FadeOut : public FadeTo {
 public:
     static FadeOut* create(float duration);
+    void startWithTarget(Node* target) override;
     FadeOut* clone() const override;
     FadeTo* reverse() const override;
 };

@@ -2,23 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 
 namespace engine {
 
 PointArray* PointArray::create(ptrdiff_t capacity) {
-    auto* a = new PointArray();
-    a->points_.reserve(static_cast<size_t>(std::clamp<ptrdiff_t>(capacity, 0, 1 << 20)));
-    a->autorelease();
-    return a;
+    return createWith<PointArray>([&](PointArray& a) {
+        a.points_.reserve(static_cast<size_t>(std::clamp<ptrdiff_t>(capacity, 0, 1 << 20)));
+        return true;
+    });
 }
 
 void PointArray::addControlPoint(const Vec2& point) { points_.push_back(point); }
 
 bool PointArray::inRange(ptrdiff_t index, const char* operation) const {
     if (index >= 0 && index < count()) return true;
-    log("PointArray::%s: index %td outside 0..%td; ignored", operation, index, count() - 1);
-    return false;
+    return failWith(false, "PointArray::%s: index %td outside 0..%td; ignored", operation, index, count() - 1);
 }
 
 void PointArray::insertControlPoint(const Vec2& point, ptrdiff_t index) {

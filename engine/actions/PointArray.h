@@ -33,6 +33,7 @@ public:
 
 private:
     PointArray() = default;
+    friend struct Construct;
     bool inRange(ptrdiff_t index, const char* operation) const;
 
     std::vector<Vec2> points_;

@@ -1,15 +1,15 @@
 #include "engine/actions/ProgressTo.h"
 
+#include "engine/base/Create.h"
 #include "engine/scene/ProgressTimer.h"
 
 namespace engine {
 
 ProgressTo* ProgressTo::create(float duration, float percent) {
-    auto* action = new ProgressTo();
-    action->initWithDuration(duration);
-    action->to_ = percent;
-    action->autorelease();
-    return action;
+    return createWith<ProgressTo>([&](ProgressTo& action) {
+        action.to_ = percent;
+        return action.initWithDuration(duration);
+    });
 }
 
 ProgressTimer* ProgressTo::timer() const { return dynamic_cast<ProgressTimer*>(target_); }
@@ -29,12 +29,11 @@ ProgressTo* ProgressTo::clone() const { return create(duration_, to_); }
 ProgressTo* ProgressTo::reverse() const { return create(duration_, from_); }
 
 ProgressFromTo* ProgressFromTo::create(float duration, float fromPercent, float toPercent) {
-    auto* action = new ProgressFromTo();
-    action->initWithDuration(duration);
-    action->start_ = fromPercent;
-    action->to_ = toPercent;
-    action->autorelease();
-    return action;
+    return createWith<ProgressFromTo>([&](ProgressFromTo& action) {
+        action.start_ = fromPercent;
+        action.to_ = toPercent;
+        return action.initWithDuration(duration);
+    });
 }
 
 void ProgressFromTo::startWithTarget(Node* target) {

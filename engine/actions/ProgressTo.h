@@ -17,6 +17,7 @@ public:
 
 protected:
     ProgressTo() = default;
+    friend struct Construct;
     ProgressTimer* timer() const;
     float from_ = 0.f, to_ = 0.f;
 };
@@ -31,6 +32,7 @@ public:
 
 private:
     ProgressFromTo() = default;
+    friend struct Construct;
     float start_ = 0.f;
 };
 

@@ -4,9 +4,13 @@
 
 #include <mutex>
 
+#include "engine/base/FileUtils.h"
+
 namespace engine {
 
 std::optional<double> mp3Duration(const std::string& path) {
+    // mpg123 opens the file itself: a folder, a pipe or a device there would never end a scan.
+    if (!FileUtils::instance().isReadableFile(path)) return std::nullopt;
     static std::once_flag once;
     std::call_once(once, [] { mpg123_init(); });  // required by older libmpg123, harmless later
 

@@ -44,7 +44,7 @@ double RecordingAudioBackend::clipLength(const std::string& path) {
     auto it = lengths_.find(path);
     if (it != lengths_.end()) return it->second;
     std::optional<double> seconds = mp3Duration(path);
-    if (!seconds) logOnce("audio: cannot play " + path + " (missing or not MP3)");
+    if (!seconds) logErrorOnce("audio: cannot play " + path + " (missing or not MP3)");
     return lengths_[path] = seconds.value_or(0.0);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -45,9 +46,14 @@ void SdlMixerAudioBackend::playMusic(const std::string& path, bool loop) {
     if (!open_) return;
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
-    music_ = Mix_LoadMUS(path.c_str());
+    std::string why;
+    music_ = FileUtils::instance().isReadableFile(path, &why) ? Mix_LoadMUS(path.c_str()) : nullptr;
+    if (!music_ && !why.empty()) {
+        logErrorOnce("audio: cannot play " + path + ": " + why);
+        return;
+    }
     if (!music_) {
-        logOnce("audio: cannot play " + path + ": " + Mix_GetError());
+        logErrorOnce("audio: cannot play " + path + ": " + Mix_GetError());
         return;
     }
     Mix_PlayMusic(music_, loop ? -1 : 1);
@@ -74,8 +80,10 @@ void SdlMixerAudioBackend::setMusicVolume(float volume) {
 Mix_Chunk* SdlMixerAudioBackend::clip(const std::string& path) {
     auto it = clips_.find(path);
     if (it != clips_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) logOnce("audio: cannot play " + path + ": " + Mix_GetError());
+    // SDL opens the file itself: a folder, a pipe or a device is refused here first.
+    std::string why;
+    Mix_Chunk* chunk = FileUtils::instance().isReadableFile(path, &why) ? Mix_LoadWAV(path.c_str()) : nullptr;
+    if (!chunk) logErrorOnce("audio: cannot play " + path + ": " + (why.empty() ? std::string(Mix_GetError()) : why));
     return clips_[path] = chunk;  // a failure is cached too, so it is tried and logged once
 }
 

@@ -1,12 +1,12 @@
 #include "engine/base/FileUtils.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,10 +36,11 @@ void FileUtils::setAssetRoot(const std::string& dir) {
 }
 
 void FileUtils::setWritablePath(const std::string& dir) {
-    writablePath_ = withSlash(dir);
     std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(dir.empty() ? "." : dir, ec);
+    writablePath_ = withSlash(ec ? dir : absolute.lexically_normal().string());
     std::filesystem::create_directories(writablePath_, ec);
-    if (ec) log("FileUtils: cannot create writable folder %s: %s", writablePath_.c_str(), ec.message().c_str());
+    if (ec) logError("FileUtils: cannot create writable folder %s: %s", writablePath_.c_str(), ec.message().c_str());
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
@@ -52,18 +53,99 @@ bool FileUtils::isFileExist(const std::string& path) const {
     return ::stat(fullPathForFilename(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::optional<std::vector<uint8_t>> FileUtils::readFile(const std::string& path) const {
-    std::ifstream in(fullPathForFilename(path), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+std::optional<std::vector<uint8_t>> FileUtils::readFile(const std::string& path, std::string* why) const {
+    auto fail = [why](std::string reason) -> std::optional<std::vector<uint8_t>> {
+        if (why) *why = std::move(reason);
+        return std::nullopt;
+    };
+    // O_NONBLOCK: opening a pipe named where a file should be must not wait for a writer.
+    const int fd = ::open(fullPathForFilename(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return fail(std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail("not a regular file");
+    }
+    if (static_cast<uint64_t>(st.st_size) > kMaxFileBytes) {
+        ::close(fd);
+        return fail("larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    // Reads what is there, up to the cap: a file that grows while it is read is cut at the cap.
+    while (true) {
+        if (done == bytes.size()) {
+            if (bytes.size() >= kMaxFileBytes) break;
+            bytes.resize(std::min(kMaxFileBytes, bytes.size() + 4096));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            return fail(std::strerror(err));
+        }
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(done);
     return bytes;
 }
 
-std::optional<std::string> FileUtils::readText(const std::string& path) const {
-    auto bytes = readFile(path);
+std::optional<std::string> FileUtils::readText(const std::string& path, std::string* why) const {
+    auto bytes = readFile(path, why);
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
+}
+
+bool FileUtils::isReadableFile(const std::string& path, std::string* why) const {
+    struct stat st {};
+    const char* reason = nullptr;
+    if (::stat(fullPathForFilename(path).c_str(), &st) != 0)
+        reason = "no such file";
+    else if (!S_ISREG(st.st_mode))
+        reason = "not a regular file";
+    else if (static_cast<uint64_t>(st.st_size) > kMaxFileBytes)
+        reason = "too large";
+    if (reason && why) *why = reason;
+    return reason == nullptr;
+}
+
+std::optional<std::string> FileUtils::resolveNameInDataFile(const std::string& name, const std::string& folder,
+                                                            bool alsoAssetRoot, std::string* why) const {
+    auto fail = [why](const char* reason) -> std::optional<std::string> {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    if (name.empty()) return fail("empty name");
+    if (name.front() == '/') return fail("an absolute path");
+    if (name.find('\0') != std::string::npos) return fail("a NUL byte in the name");
+    for (const auto& part : std::filesystem::path(name))
+        if (part == "." || part == "..") return fail("a '.' or '..' part in the name");
+    std::vector<std::string> folders;
+    if (!folder.empty()) folders.push_back(withSlash(folder));
+    if (alsoAssetRoot) folders.push_back(assetRoot_);
+    const char* reason = "no such file";
+    for (const std::string& base : folders) {
+        const std::string path = base + name;
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) continue;
+        // A link inside the folder may still point elsewhere: the file itself must be inside.
+        std::error_code ec;
+        const std::string real = std::filesystem::canonical(path, ec).string();
+        const std::string realBase = withSlash(std::filesystem::canonical(base, ec).string());
+        if (ec || !real.starts_with(realBase)) {
+            reason = "a link reaching outside its folder";
+        } else if (!S_ISREG(st.st_mode)) {
+            reason = "not a regular file";
+        } else if (static_cast<uint64_t>(st.st_size) > kMaxFileBytes) {
+            reason = "too large";
+        } else {
+            return path;
+        }
+    }
+    return fail(reason);
 }
 
 void FileUtils::setAssetRequestObserver(AssetRequestObserver observer) {
@@ -82,31 +164,60 @@ void FileUtils::noteAssetRequest(const std::string& fileOrPath) const {
     assetRequestObserver_(name, isFileExist(name));
 }
 
-bool writeFileAtomically(const std::string& path, const void* data, size_t size) {
-    std::string tmp = path + ".tmp." + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        log("write failed: %s: %s", path.c_str(), std::strerror(errno));
+namespace {
+constexpr const char* kTemporaryMark = ".tmp.";
+std::atomic<uint64_t> g_temporaryCounter{0};
+}  // namespace
+
+bool isAtomicWriteTemporary(const std::string& name, const std::string& fileName) {
+    return name.size() > fileName.size() + std::strlen(kTemporaryMark) && name.starts_with(fileName + kTemporaryMark);
+}
+
+bool writeFileAtomically(const std::string& path, const void* data, size_t size, std::string* why) {
+    // "<file>.tmp.<pid>.<n>": unique per process and write, so two writers (two instances on
+    // one folder, or two threads) never truncate or rename each other's temporary.
+    const std::string tmp = path + kTemporaryMark + std::to_string(::getpid()) + "." +
+                            std::to_string(g_temporaryCounter.fetch_add(1, std::memory_order_relaxed));
+    auto fail = [&](int err) {
+        std::string reason = std::strerror(err);
+        if (why)
+            *why = reason;
+        else
+            logError("write failed: %s: %s", path.c_str(), reason.c_str());
         return false;
-    }
+    };
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(errno);
     const auto* p = static_cast<const uint8_t*>(data);
     size_t left = size;
     bool ok = true;
+    int err = 0;
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) { ok = false; break; }
+        if (n <= 0) {
+            ok = false;
+            err = n < 0 ? errno : ENOSPC;
+            break;
+        }
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    int err = errno;
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) { ok = false; err = errno; }
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
     if (!ok) {
         ::unlink(tmp.c_str());
-        log("write failed: %s: %s", path.c_str(), std::strerror(err));
-        return false;
+        return fail(err);
     }
     return true;
 }

@@ -15,6 +15,8 @@ struct LogState {
     int nextHandle = 1;
     bool toStderr = true;
     std::set<std::string> seenOnce;
+    uint64_t errors = 0;
+    std::string lastError;
 };
 
 LogState& state() {
@@ -36,9 +38,7 @@ void emit(const std::string& line) {
     for (auto& sink : sinks) sink(line);
 }
 
-}  // namespace
-
-void logv(const char* format, va_list args) {
+std::string formatLine(const char* format, va_list args) {
     char buffer[1024];
     va_list copy;
     va_copy(copy, args);
@@ -55,8 +55,19 @@ void logv(const char* format, va_list args) {
         line.resize(static_cast<size_t>(n));
     }
     while (!line.empty() && line.back() == '\n') line.pop_back();
-    emit(line);
+    return line;
 }
+
+void countError(const std::string& line) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    ++s.errors;
+    s.lastError = line;
+}
+
+}  // namespace
+
+void logv(const char* format, va_list args) { emit(formatLine(format, args)); }
 
 void log(const char* format, ...) {
     va_list args;
@@ -92,6 +103,48 @@ void logOnce(const std::string& line) {
         if (!s.seenOnce.insert(line).second) return;
     }
     emit(line);
+}
+
+void logErrorv(const char* format, va_list args) {
+    const std::string line = formatLine(format, args);
+    countError(line);
+    emit(line);
+}
+
+void logError(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    logErrorv(format, args);
+    va_end(args);
+}
+
+void fail(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    logErrorv(format, args);
+    va_end(args);
+}
+
+void logErrorOnce(const std::string& line) {
+    {
+        auto& s = state();
+        std::lock_guard lock(s.mutex);
+        if (!s.seenOnce.insert(line).second) return;
+    }
+    countError(line);
+    emit(line);
+}
+
+uint64_t errorCount() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.errors;
+}
+
+std::string lastError() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.lastError;
 }
 
 void resetLogOnce() {

@@ -51,9 +51,11 @@ struct Rect {
     constexpr float getMinY() const { return origin.y; }
     constexpr float getMaxY() const { return origin.y + size.height; }
     constexpr float getMidY() const { return origin.y + size.height * 0.5f; }
-    /// Edges count as inside, so an empty box still contains its own origin.
+    /// No width or no height (the box of a node at scale 0, say).
+    constexpr bool isEmpty() const { return size.width <= 0.f || size.height <= 0.f; }
+    /// Edges count as inside; an empty box contains no point, not even its own origin.
     constexpr bool containsPoint(Vec2 p) const {
-        return p.x >= getMinX() && p.x <= getMaxX() && p.y >= getMinY() && p.y <= getMaxY();
+        return !isEmpty() && p.x >= getMinX() && p.x <= getMaxX() && p.y >= getMinY() && p.y <= getMaxY();
     }
     /// Touching edges count as intersecting.
     constexpr bool intersectsRect(const Rect& r) const {
@@ -73,6 +75,10 @@ struct AffineTransform {
                 a * first.c + c * first.d, b * first.c + d * first.d,
                 a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
     }
+    /// Whether the transform keeps area (a node at scale 0 collapses everything to a point).
+    constexpr bool isInvertible() const { return a * d - b * c != 0.f; }
+    /// The inverse; a transform that is not invertible answers the identity, so whoever maps a
+    /// point through it must ask isInvertible() first.
     AffineTransform inverse() const {
         float det = a * d - b * c;
         if (det == 0.f) return {};

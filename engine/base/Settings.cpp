@@ -2,9 +2,12 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <mutex>
+#include <sstream>
+#include <sys/stat.h>
 
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtils.h"
 
@@ -36,20 +39,26 @@ MessageBoxHook g_boxHook;
 Settings& Settings::instance() {
     static Settings settings = [] {
         Settings s;
-        std::ifstream probe(kDefaultFile);
-        if (probe) s.load(kDefaultFile);
+        struct stat st {};
+        if (::stat(kDefaultFile, &st) == 0) s.load(kDefaultFile);
         return s;
     }();
     return settings;
 }
 
 bool Settings::load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        log("settings: cannot read %s; using defaults", path.c_str());
+    // Through the file reader: a folder or a device in the file's place is refused, not read.
+    // (A relative path is the working folder's, not the asset folder's.)
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(path, ec);
+    std::string why;
+    auto text = FileUtils::instance().readText(ec ? path : full.string(), &why);
+    if (!text) {
+        log("settings: cannot read %s (%s); using defaults", path.c_str(), why.c_str());
         return false;
     }
     values_.clear();
+    std::istringstream in(*text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         std::string text = trim(line);

@@ -1,7 +1,8 @@
-// The game's settings: a small `key = value` text file (seamlark.conf in the working folder,
+// The settings of a run: a small `key = value` text file (seamlark.conf in the working folder,
 // or a path given), each key overridable from the environment as SEAMLARK_<KEY> (upper-cased,
-// e.g. SEAMLARK_ANALYTICS_ENDPOINT). Every key has a default that works on a fresh machine, so
-// a missing file is normal and not logged.
+// e.g. SEAMLARK_WRITABLE_FOLDER). The engine reads its own keys here; the game reads its keys
+// through the same file and rule (get). Every key has a default that works on a fresh machine,
+// so a missing file is normal and not logged.
 //
 // File syntax: one `key = value` a line, blank lines and lines starting with '#' ignored, the
 // value trimmed of surrounding spaces (it may itself contain spaces and '='). Keys are
@@ -35,30 +36,8 @@ public:
     /// The environment's SEAMLARK_<KEY>, else the file's value, else `fallback`.
     std::string get(const std::string& key, const std::string& fallback = {}) const;
 
-    // The game's settings, with their defaults.
-    /// The analytics collector's scheme and host, e.g. "https://www.example.com"; empty (the
-    /// default) means hits are built and logged but not sent.
-    std::string analyticsEndpoint() const { return get("analytics_endpoint"); }
-    std::string analyticsPropertyId() const { return get("analytics_property_id", "UA-00000000-1"); }
-    std::string appName() const { return get("app_name", "Seamlark"); }
-    std::string appId() const { return get("app_id", "com.seamlark.game"); }
-    std::string appVersion() const { return get("app_version", "1.0"); }
-    /// The host's Java classes, as JNI names.
-    std::string hostActivityClass() const { return get("host_activity_class", "com/seamlark/game/AppActivity"); }
-    std::string hostBridgeClass() const { return get("host_bridge_class", "com/seamlark/game/AndroidJNI"); }
-    /// The engine's package in the host, its activity class (the full-screen advert) and its
-    /// view class (multi-touch switch).
-    std::string hostEnginePackage() const { return get("host_engine_package", "com/seamlark/engine"); }
-    std::string hostEngineActivityClass() const {
-        return get("host_engine_activity_class", hostEnginePackage() + "/EngineActivity");
-    }
-    std::string hostEngineViewClass() const {
-        return get("host_engine_view_class", hostEnginePackage() + "/EngineGLSurfaceView");
-    }
-    /// The host's renderer class, which declares the frame, touch, key and life-cycle natives.
-    std::string hostRendererClass() const {
-        return get("host_renderer_class", hostEnginePackage() + "/EngineRenderer");
-    }
+    // The engine's settings, with their defaults. (The game's own settings, such as the
+    // analytics property and the host's class names, are the game's: shell/GameSettings.)
     /// Where the store and saved pictures go: $XDG_DATA_HOME/seamlark/, else
     /// ~/.local/share/seamlark/, else /tmp/seamlark/.
     std::string writableFolder() const;

@@ -6,7 +6,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -24,6 +27,10 @@ const PlistValue::Data kNoData;
 // Deeper trees are cut off: no game file nests more than a few levels, and the limit keeps a
 // hostile file from exhausting the stack.
 constexpr int kMaxDepth = 64;
+// Documents nested deeper than this are refused before libplist sees them: its parsers and its
+// free recurse once per level, so 200,000 nested arrays overflow the stack. (The conversion's
+// kMaxDepth above only guards our own recursion.) The XML count includes the <plist> element.
+constexpr int kMaxDocumentDepth = kMaxDepth + 2;
 
 template <typename T>
 bool parseWhole(std::string_view text, T& out) {
@@ -74,6 +81,148 @@ bool binaryStringsHoldNul(const uint8_t* data, size_t size) {
         }
     }
     return false;
+}
+
+// --- nesting depth, found without recursion
+
+// The element depth of XML text: start tags that are not self-closing open a level, end tags
+// close one; comments, CDATA, declarations and processing instructions are skipped. Answers
+// false as soon as the depth passes `limit`.
+bool xmlDepthWithin(const char* text, size_t size, int limit) {
+    std::string_view xml(text, size);
+    int depth = 0;
+    for (size_t at = xml.find('<'); at != std::string_view::npos; at = xml.find('<', at)) {
+        std::string_view rest = xml.substr(at);
+        auto skipPast = [&](std::string_view close) {
+            size_t end = xml.find(close, at);
+            at = end == std::string_view::npos ? xml.size() : end + close.size();
+        };
+        if (rest.starts_with("<!--")) {
+            skipPast("-->");
+        } else if (rest.starts_with("<![CDATA[")) {
+            skipPast("]]>");
+        } else if (rest.starts_with("<?")) {
+            skipPast("?>");
+        } else if (rest.starts_with("<!")) {
+            skipPast(">");
+        } else if (rest.starts_with("</")) {
+            --depth;
+            skipPast(">");
+        } else {
+            // A start tag; quoted attribute values may hold '>'.
+            size_t i = at + 1;
+            char quote = 0;
+            for (; i < xml.size(); ++i) {
+                const char c = xml[i];
+                if (quote) {
+                    if (c == quote) quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '>') {
+                    break;
+                }
+            }
+            const bool selfClosing = i < xml.size() && xml[i - 1] == '/';
+            if (!selfClosing && ++depth > limit) return false;
+            at = i;
+        }
+    }
+    return true;
+}
+
+// A binary plist may share one object among many containers; libplist copies it at every
+// reference, so 40 levels of arrays each naming the next twice would become 2^40 values. Files
+// whose tree, written out, holds more values than this are refused.
+constexpr uint64_t kMaxExpandedValues = uint64_t{1} << 20;
+
+// The nesting depth of a binary plist: the object graph from the top object, each array, set
+// or dictionary one level above its deepest member, found with an explicit stack and each
+// object measured once. A reference cycle counts as too deep, and so does a tree that written
+// out holds more than kMaxExpandedValues values. Answers true for anything it cannot follow
+// (libplist then refuses the file itself).
+bool binaryDepthWithin(const uint8_t* data, size_t size, int limit) {
+    if (size < 8 + 32 || std::memcmp(data, "bplist", 6) != 0) return true;
+    const uint8_t* trailer = data + size - 32;
+    const size_t offsetSize = trailer[6];
+    const size_t refSize = trailer[7];
+    const uint64_t objects = readBigEndian(trailer + 8, 8);
+    const uint64_t top = readBigEndian(trailer + 16, 8);
+    const uint64_t tableAt = readBigEndian(trailer + 24, 8);
+    if (offsetSize == 0 || offsetSize > 8 || refSize == 0 || refSize > 8 || tableAt >= size ||
+        objects > (size - tableAt) / offsetSize || top >= objects)
+        return true;
+    // The member references of a container object, or an empty range.
+    auto members = [&](uint64_t object, uint64_t& first, uint64_t& count) {
+        count = 0;
+        const uint64_t at = readBigEndian(data + tableAt + object * offsetSize, offsetSize);
+        if (at >= size) return;
+        const int kind = data[at] >> 4;
+        if (kind != 0xA && kind != 0xC && kind != 0xD) return;  // array, set, dictionary
+        uint64_t length = data[at] & 0x0f;
+        uint64_t start = at + 1;
+        if (length == 0x0f) {
+            if (start >= size || (data[start] >> 4) != 0x1) return;
+            const size_t n = size_t{1} << (data[start] & 0x0f);
+            if (n > 8 || start + 1 + n > size) return;
+            length = readBigEndian(data + start + 1, n);
+            start += 1 + n;
+        }
+        if (kind == 0xD) {  // keys, then values: only the values nest
+            if (length > (size - start) / (2 * refSize)) return;
+            start += length * refSize;
+        } else if (length > (size - start) / refSize) {
+            return;
+        }
+        first = start;
+        count = length;
+    };
+    enum : uint8_t { kUnseen, kOpen, kDone };
+    std::vector<uint8_t> state(objects, kUnseen);
+    std::vector<int> height(objects, 0);
+    std::vector<uint64_t> weight(objects, 0);  // values in the written-out tree, saturating
+    auto addWeight = [](uint64_t& to, uint64_t w) { to = std::min(kMaxExpandedValues + 1, to + w); };
+    struct Frame {
+        uint64_t object, first, count, next;
+    };
+    std::vector<Frame> stack;
+    auto push = [&](uint64_t object) {
+        Frame f{object, 0, 0, 0};
+        members(object, f.first, f.count);
+        state[object] = kOpen;
+        stack.push_back(f);
+        return int(stack.size()) <= limit;
+    };
+    if (!push(top)) return false;
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        if (f.next == f.count) {
+            // While open, height holds the tallest member's; done, the object's own levels.
+            state[f.object] = kDone;
+            const int h = ++height[f.object];
+            addWeight(weight[f.object], 1);
+            const uint64_t w = weight[f.object];
+            if (w > kMaxExpandedValues) return false;
+            stack.pop_back();
+            if (!stack.empty()) {
+                height[stack.back().object] = std::max(height[stack.back().object], h);
+                addWeight(weight[stack.back().object], w);
+            }
+            continue;
+        }
+        const uint64_t member = readBigEndian(data + f.first + f.next * refSize, refSize);
+        ++f.next;
+        if (member >= objects) continue;
+        if (state[member] == kOpen) return false;  // a cycle
+        if (state[member] == kDone) {
+            if (int(stack.size()) + height[member] > limit) return false;
+            height[f.object] = std::max(height[f.object], height[member]);
+            addWeight(weight[f.object], weight[member]);
+            if (weight[f.object] > kMaxExpandedValues) return false;
+            continue;
+        }
+        if (!push(member)) return false;
+    }
+    return true;
 }
 
 PlistValue convert(plist_t node, int depth);
@@ -246,11 +395,15 @@ PlistValue parsePropertyList(const void* data, size_t size, const std::string& w
         if (error)
             *error = why;
         else
-            log("plist: %s: %s", what.c_str(), why);
+            logError("plist: %s: %s", what.c_str(), why);
         return PlistValue();
     };
     if (!data || size == 0 || size > std::numeric_limits<uint32_t>::max()) return fail("empty or too large");
     if (binaryStringsHoldNul(static_cast<const uint8_t*>(data), size)) return fail("holds text with NUL bytes");
+    const bool binary = size >= 6 && std::memcmp(data, "bplist", 6) == 0;
+    if (binary ? !binaryDepthWithin(static_cast<const uint8_t*>(data), size, kMaxDocumentDepth)
+               : !xmlDepthWithin(static_cast<const char*>(data), size, kMaxDocumentDepth))
+        return fail("nested deeper than the limit");
     plist_t root = nullptr;
     plist_from_memory(static_cast<const char*>(data), static_cast<uint32_t>(size), &root);
     if (!root) return fail("not a property list");
@@ -263,7 +416,7 @@ PlistValue loadPropertyList(const std::string& file) {
     FileUtils::instance().noteAssetRequest(file);
     auto bytes = FileUtils::instance().readFile(file);
     if (!bytes) {
-        log("plist: cannot read %s", file.c_str());
+        logError("plist: cannot read %s", file.c_str());
         return {};
     }
     return parsePropertyList(bytes->data(), bytes->size(), file);

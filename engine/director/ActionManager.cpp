@@ -43,8 +43,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     for (const Slot& s : entry->slots) {
         if (s.action == action) {
-            log("runAction: the action is already running on this %s; ignored", target->describe().c_str());
-            return;
+            return fail("runAction: the action is already running on this %s; ignored", target->describe().c_str());
         }
     }
     action->retain();

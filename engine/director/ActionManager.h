@@ -11,12 +11,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/NodeRuntime.h"
+
 namespace engine {
 
-class Action;
-class Node;
-
-class ActionManager {
+class ActionManager final : public NodeActions {
 public:
     ActionManager();
     ~ActionManager();
@@ -25,17 +24,17 @@ public:
 
     /// Starts the action on the target at once (startWithTarget); both are retained until the
     /// action is dropped. A target seen for the first time starts paused as `paused` says.
-    void addAction(Action* action, Node* target, bool paused);
-    void removeAction(Action* action);
-    void removeActionByTag(int tag, Node* target);
-    void removeAllActionsFromTarget(Node* target);
+    void addAction(Action* action, Node* target, bool paused) override;
+    void removeAction(Action* action) override;
+    void removeActionByTag(int tag, Node* target) override;
+    void removeAllActionsFromTarget(Node* target) override;
     void removeAllActions();
 
-    Action* getActionByTag(int tag, const Node* target) const;
-    size_t numberOfRunningActionsInTarget(const Node* target) const;
+    Action* getActionByTag(int tag, const Node* target) const override;
+    size_t numberOfRunningActionsInTarget(const Node* target) const override;
 
-    void pauseTarget(Node* target);
-    void resumeTarget(Node* target);
+    void pauseTarget(Node* target) override;
+    void resumeTarget(Node* target) override;
     bool isTargetPaused(const Node* target) const;
 
     /// Steps every action of every target that is not paused.

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
-#include "engine/director/FrameSink.h"
-#include "engine/director/Touch.h"
+#include "engine/render/FrameSink.h"
+#include "engine/input/Touch.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -20,7 +21,15 @@ bool isInside(const Node* node, const Node* root) {
     return false;
 }
 
+NodeRuntime* directorRuntime() { return Director::getInstance(); }
+// The nodes find the director through NodeRuntime once this file is part of the program.
+[[maybe_unused]] const bool g_runtimeNamed = (NodeRuntime::setProvider(&directorRuntime), true);
+
 }  // namespace
+
+// engine_director's link options name this, so every program that links the director gets this
+// file (and the provider above) even when it never calls the director itself.
+extern "C" void seamlark_director_anchor() {}
 
 Director* Director::getInstance() {
     // Never destroyed: nodes released during static destruction may still ask for it.
@@ -135,8 +144,41 @@ void Director::applySceneRequests() {
     Scene* before = running_;
     std::vector<SceneRequest> requests;
     requests.swap(requests_);
-    for (const SceneRequest& r : requests) apply(r);
+    if (stack_.empty()) {
+        // The first scene: nothing to settle against, so the requests apply in the order asked.
+        for (const SceneRequest& r : requests) apply(r);
+    } else {
+        // The frame's requests were all asked against the scene on top; they settle in one
+        // order (FrameRule.md): the pop (once), then the first replace unless its scene was
+        // popped, then the pushes.
+        const auto isPop = [](const SceneRequest& r) { return r.kind == Request::Pop; };
+        const bool popped = std::any_of(requests.begin(), requests.end(), isPop);
+        if (popped) apply({Request::Pop, nullptr});
+        bool replaced = false;
+        for (const SceneRequest& r : requests) {
+            if (r.kind != Request::Replace) continue;
+            if (popped)
+                drop(r, "a pop asked in the same frame wins");
+            else if (replaced)
+                drop(r, "the frame's first replace wins");
+            else
+                apply(r);
+            replaced = true;
+        }
+        for (const SceneRequest& r : requests)
+            if (r.kind == Request::Push) apply(r);
+    }
     if (running_ != before && sceneListener_) sceneListener_(running_);
+}
+
+void Director::drop(const SceneRequest& r, const char* why) {
+    log("Director: %s of %s dropped: %s", r.kind == Request::Push ? "push" : "replace",
+        r.scene->describe().c_str(), why);
+    // A scene that already runs (the incoming scene of a finished transition) leaves; one that
+    // never entered drops the timers and actions it armed. A transition takes its incoming
+    // scene with it.
+    if (std::find(stack_.begin(), stack_.end(), r.scene) == stack_.end()) exitScene(r.scene, true);
+    r.scene->release();
 }
 
 void Director::apply(const SceneRequest& r) {

@@ -2,7 +2,8 @@
 // On which frame timers, actions and scene changes happen is written down in FrameRule.md.
 //
 // One frame (mainLoop):
-//   1. scene hand-over: a run/push/replace/pop asked for since the last frame takes effect
+//   1. scene hand-over: the run/push/replace/pop requests asked for since the last frame are
+//      settled in one order (the pop, then the first replace unless it was popped, then pushes)
 //   2. actions step (ActionManager)                 } skipped while the director is paused:
 //   3. per-node update(dt), then due timers          } the clock stands still
 //   4. end-of-frame hooks (HTTP completions and the like)
@@ -15,7 +16,8 @@
 // cleanup, so its timers never fire again. A transition scene enters at the start of the frame it
 // is installed in, and so does the incoming scene it holds: the incoming scene's timers start
 // counting then, not when the transition finishes. While a transition runs, touches and the back
-// key reach nobody.
+// key reach nobody. A transition that leaves before it finished (popped, or replaced) takes its
+// incoming scene down with the outgoing one.
 #pragma once
 #include <functional>
 #include <map>
@@ -25,8 +27,9 @@
 #include "engine/base/Math.h"
 #include "engine/director/ActionManager.h"
 #include "engine/director/Scheduler.h"
-#include "engine/director/TouchDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/NodeRuntime.h"
 
 namespace engine {
 
@@ -35,7 +38,7 @@ class Layer;
 class Scene;
 class Touch;
 
-class Director {
+class Director final : public NodeRuntime {
 public:
     static Director* getInstance();
     /// Tears everything down for a fresh start (tests, the harness): the scene stack (with
@@ -88,13 +91,17 @@ public:
     Scheduler* getScheduler() { return &scheduler_; }
     ActionManager* getActionManager() { return &actionManager_; }
     TouchDispatcher* getTouchDispatcher() { return &touchDispatcher_; }
+    // The nodes' view of the same (NodeRuntime).
+    NodeTimers& nodeTimers() override { return scheduler_; }
+    NodeActions& nodeActions() override { return actionManager_; }
+    TouchDispatcher& touchDispatcher() override { return touchDispatcher_; }
 
     // --- the window: a design canvas of 1024 x 768 stretched (exact fit) over the frame
     void setFrameSize(float widthPixels, float heightPixels);
     Size getFrameSize() const { return frameSize_; }
     void setDesignResolutionSize(float width, float height);
     /// The design size.
-    Size getWinSize() const { return designSize_; }
+    Size getWinSize() const override { return designSize_; }
     Size getVisibleSize() const { return designSize_; }
     Vec2 getVisibleOrigin() const { return {}; }
     float getScaleX() const { return frameSize_.width / designSize_.width; }
@@ -117,8 +124,8 @@ public:
     void keyBack();
 
     // --- back-key registry (layers register on enter while their back key is on)
-    void addKeypadDelegate(Layer* layer);
-    void removeKeypadDelegate(Layer* layer);
+    void addKeypadDelegate(Layer* layer) override;
+    void removeKeypadDelegate(Layer* layer) override;
 
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;
@@ -135,6 +142,8 @@ private:
     void teardown();
     void applySceneRequests();
     void apply(const SceneRequest& request);
+    /// Lets go of a request that the frame's settlement drops (one log line).
+    void drop(const SceneRequest& request, const char* why);
     void enterScene(Scene* scene);
     void exitScene(Scene* scene, bool cleanup);
     void drawFrame();
@@ -147,7 +156,7 @@ private:
 
     std::vector<Scene*> stack_;  // retained
     Scene* running_ = nullptr;
-    std::vector<SceneRequest> requests_;  // applied in order at the start of the next frame
+    std::vector<SceneRequest> requests_;  // settled at the start of the next frame
     std::function<void(Scene*)> replaceHook_;
     std::function<void(Scene*)> sceneListener_;
 

@@ -15,7 +15,7 @@
 
 namespace engine {
 
-class Scheduler {
+class Scheduler final : public NodeTimers {
 public:
     /// Tolerance for comparing accumulated frame times with intervals (seconds).
     static constexpr double kTimeEpsilon = 1e-4;
@@ -31,16 +31,16 @@ public:
     /// interval; its pending time, delay and repeat count stay. A target seen for the first time
     /// starts paused or not as `paused` says; a known target keeps its state.
     void schedule(Ref* target, SelSchedule selector, float interval, unsigned int repeat, float delay,
-                  bool paused);
-    void unschedule(Ref* target, SelSchedule selector);
+                  bool paused) override;
+    void unschedule(Ref* target, SelSchedule selector) override;
     /// Drops every timer of the target, not its update.
-    void unscheduleAllSelectorsForTarget(Ref* target);
-    bool isScheduled(const Ref* target, SelSchedule selector) const;
+    void unscheduleAllSelectorsForTarget(Ref* target) override;
+    bool isScheduled(const Ref* target, SelSchedule selector) const override;
 
     /// Calls target->update(dt) every frame; lower priorities run first, equal ones in the order
     /// they were scheduled. Scheduling it again changes nothing.
-    void scheduleUpdate(Node* target, int priority, bool paused);
-    void unscheduleUpdate(Node* target);
+    void scheduleUpdate(Node* target, int priority, bool paused) override;
+    void unscheduleUpdate(Node* target) override;
     bool isUpdateScheduled(const Node* target) const;
 
     /// Drops timers and update of the target.
@@ -48,8 +48,8 @@ public:
     /// Drops everything (the director's reset).
     void unscheduleAll();
 
-    void pauseTarget(Ref* target);
-    void resumeTarget(Ref* target);
+    void pauseTarget(Ref* target) override;
+    void resumeTarget(Ref* target) override;
     bool isTargetPaused(const Ref* target) const;
 
     /// Opens a frame: anything armed from now on belongs to it and first advances in the next one.

@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/director/Director.h"
 
 namespace engine {
+namespace {
+bool isOnStack(const Scene* scene) {
+    const auto& stack = Director::getInstance()->getSceneStack();
+    return std::find(stack.begin(), stack.end(), scene) != stack.end();
+}
+}  // namespace
 
 TransitionScene* TransitionScene::create(float duration, Scene* incoming) {
-    auto* t = new TransitionScene();
-    if (!t->initWithDuration(duration, incoming)) {
-        delete t;
-        return nullptr;
-    }
-    t->autorelease();
-    return t;
+    return createWith<TransitionScene>([&](TransitionScene& t) { return t.initWithDuration(duration, incoming); });
 }
 
 bool TransitionScene::initWithDuration(float duration, Scene* incoming) {
@@ -69,14 +70,21 @@ void TransitionScene::onExit() {
     Scene::onExit();
     Director::getInstance()->getTouchDispatcher()->resume();
     if (outScene_->isRunning()) outScene_->onExit();
-    inScene_->onEnterTransitionDidFinish();
+    if (finished_) {
+        inScene_->onEnterTransitionDidFinish();
+    } else if (inScene_->isRunning() && !isOnStack(inScene_)) {
+        // Abandoned: the incoming scene leaves with the outgoing one.
+        inScene_->onExitTransitionDidStart();
+        inScene_->onExit();
+    }
 }
 
 void TransitionScene::cleanup() {
     Scene::cleanup();
     // A replaced outgoing scene goes with the transition; a pushed-over one stays on the stack.
-    const auto& stack = Director::getInstance()->getSceneStack();
-    if (std::find(stack.begin(), stack.end(), outScene_) == stack.end()) outScene_->cleanup();
+    if (!isOnStack(outScene_)) outScene_->cleanup();
+    // So does the incoming scene of a transition that never finished.
+    if (!finished_ && !isOnStack(inScene_)) inScene_->cleanup();
 }
 
 }  // namespace engine

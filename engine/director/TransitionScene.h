@@ -6,7 +6,8 @@
 // scene, then the incoming one. Touches and the back key are suspended from its onEnter to its
 // onExit. A subclass animates in onEnter and ends with finish(): both scenes get their position,
 // scale and rotation back and, on the next frame, the incoming scene is installed through the
-// director's replace hook.
+// director's replace hook. A transition that leaves before it finished (a pop, or a replace of
+// it, came first) is abandoned: its incoming scene leaves and is cleaned up as the outgoing one.
 #pragma once
 #include "engine/scene/Scene.h"
 
@@ -35,6 +36,7 @@ public:
 
 protected:
     TransitionScene() = default;
+    friend struct Construct;
     /// Draws the incoming scene above the outgoing one (the default); false draws it below.
     virtual bool incomingOnTop() const { return true; }
 

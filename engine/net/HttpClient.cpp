@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -16,9 +17,23 @@ void initCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-size_t appendBody(char* data, size_t size, size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
+struct BodySink {
+    std::string* body;
+    bool cut = false;
+};
+
+// Keeps at most kMaxBodyBytes; past that the short answer makes libcurl end the transfer.
+size_t appendBody(char* data, size_t size, size_t count, void* sinkPtr) {
+    auto* sink = static_cast<BodySink*>(sinkPtr);
+    const size_t n = size * count;
+    const size_t room = HttpClient::kMaxBodyBytes - std::min(HttpClient::kMaxBodyBytes, sink->body->size());
+    if (n > room) {
+        sink->body->append(data, room);
+        sink->cut = true;
+        return 0;
+    }
+    sink->body->append(data, n);
+    return n;
 }
 
 }  // namespace
@@ -43,11 +58,20 @@ void HttpClient::send(HttpRequest request) { send(std::make_shared<const HttpReq
 void HttpClient::send(std::shared_ptr<const HttpRequest> request) {
     if (!request) return;
     trace("http", "GET " + request->url);
-    std::lock_guard lock(mutex_);
-    if (stopping_) return;
-    queue_.push_back(std::move(request));
-    if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
-    wake_.notify_one();
+    std::shared_ptr<const HttpRequest> dropped;  // released outside the lock: its captures may call in
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_) return;
+        if (queue_.size() >= kMaxQueued) {
+            dropped = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        queue_.push_back(std::move(request));
+        if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
+        wake_.notify_one();
+    }
+    if (dropped)
+        log("http: %zu requests are waiting already; dropped the oldest, GET %s", kMaxQueued, dropped->url.c_str());
 }
 
 void HttpClient::workerLoop() {
@@ -92,7 +116,8 @@ HttpResponse HttpClient::perform(const std::shared_ptr<const HttpRequest>& reque
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    BodySink sink{&response.body};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
@@ -101,6 +126,8 @@ HttpResponse HttpClient::perform(const std::shared_ptr<const HttpRequest>& reque
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.code);
     curl_easy_cleanup(curl);
 
+    response.bodyCut = sink.cut;
+    if (result == CURLE_WRITE_ERROR && sink.cut) result = CURLE_OK;  // cut by us at the cap
     if (result != CURLE_OK) {
         response.error = errorText[0] ? errorText : curl_easy_strerror(result);
         response.body.clear();
@@ -123,6 +150,9 @@ int HttpClient::dispatchCompleted() {
         trace("http", "done " + std::to_string(response.code) + " " + request.tag);
         if (!response.succeeded)
             log("http: GET %s failed: %s", request.url.c_str(), response.error.c_str());
+        if (response.bodyCut)
+            log("http: the reply to GET %s (HTTP %ld) was longer than %zu bytes and was cut there", request.url.c_str(),
+                response.code, kMaxBodyBytes);
         if (request.callback) request.callback(response);
     }
     return static_cast<int>(ready.size());

@@ -7,6 +7,10 @@
 // succeeded == false and the error text; the client logs it and nothing else happens.
 // shutdown() drops what is queued, aborts the request in flight, forgets undelivered
 // completions (their callbacks never run) and joins the worker; a later send starts it again.
+//
+// Limits: a reply body is read up to kMaxBodyBytes, then the transfer is cut (the response
+// says so, with its status); at most kMaxQueued requests wait, and a further one drops the
+// oldest waiting request (its callback never runs) with a log line.
 #pragma once
 #include <condition_variable>
 #include <deque>
@@ -36,11 +40,18 @@ struct HttpResponse {
     long code = 0;            ///< the HTTP status, 0 when no reply came
     bool succeeded = false;   ///< a reply with a 2xx status
     std::string error;        ///< libcurl's text, or "HTTP <code>", empty on success
-    std::string body;
+    std::string body;         ///< at most HttpClient::kMaxBodyBytes
+    bool bodyCut = false;     ///< the reply was longer than kMaxBodyBytes and was cut there
 };
 
 class HttpClient {
 public:
+    /// The longest reply body read (1 MiB: the analytics collector answers a few bytes).
+    static constexpr size_t kMaxBodyBytes = size_t{1} << 20;
+    /// The most requests waiting for the worker (a collector that never answers holds each for
+    /// the total timeout, so hits would otherwise pile up without end).
+    static constexpr size_t kMaxQueued = 32;
+
     static HttpClient* getInstance();
 
     HttpClient();
@@ -51,7 +62,8 @@ public:
     /// Timeouts in seconds for requests started from now on (defaults 5 s connect, 10 s total).
     void setTimeouts(double connectSeconds, double totalSeconds);
 
-    /// Queues a request; traces "http GET <url>".
+    /// Queues a request; traces "http GET <url>". With kMaxQueued already waiting, the oldest
+    /// waiting request is dropped first (logged).
     void send(HttpRequest request);
     void send(std::shared_ptr<const HttpRequest> request);
 

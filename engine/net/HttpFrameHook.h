@@ -1,6 +1,5 @@
 // Hands the HTTP client's completions to the game once per frame, on the engine thread, after
-// the timers. Header-only so engine_net itself does not depend on the director; whoever calls
-// this (the host's start-up) links engine_core anyway.
+// the timers. Header-only; it is why engine_net names engine_director among its dependencies.
 #pragma once
 #include "engine/director/Director.h"
 #include "engine/net/HttpClient.h"

@@ -49,8 +49,7 @@ BlendFactor blendFactor(float glEnum, BlendFactor fallback) {
         case 0x0306: return BlendFactor::DstColor;
         case 0x0307: return BlendFactor::OneMinusDstColor;
         default:
-            log("particles: blend factor %g is not supported, using the default", double(glEnum));
-            return fallback;
+            return failWith(fallback, "particles: blend factor %g is not supported, using the default", double(glEnum));
     }
 }
 

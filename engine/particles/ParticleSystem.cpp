@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Create.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -42,11 +43,11 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     auto bytes = files.readFile(path);
     std::optional<ParticleConfig> config;
     if (!bytes) {
-        log("particles: cannot read '%s'; the system stays empty", plistFile.c_str());
+        logError("particles: cannot read '%s'; the system stays empty", plistFile.c_str());
     } else {
         std::string error;
         config = ParticleConfig::parse(bytes->data(), bytes->size(), &error);
-        if (!config) log("particles: '%s' is not a particle file (%s); the system stays empty", plistFile.c_str(), error.c_str());
+        if (!config) logError("particles: '%s' is not a particle file (%s); the system stays empty", plistFile.c_str(), error.c_str());
     }
     ParticleSystem* system = createWithConfig(config.value_or(ParticleConfig{}),
                                               config ? loadTexture(*config, path) : nullptr);
@@ -58,13 +59,7 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, Texture2D* texture) {
-    auto* system = new ParticleSystem();
-    if (!system->initWithConfig(config, texture)) {
-        delete system;
-        return nullptr;
-    }
-    system->autorelease();
-    return system;
+    return createWith<ParticleSystem>([&](ParticleSystem& system) { return system.initWithConfig(config, texture); });
 }
 
 ParticleSystem::~ParticleSystem() = default;
@@ -84,15 +79,22 @@ bool ParticleSystem::initWithConfig(const ParticleConfig& config, Texture2D* tex
 }
 
 // The named picture when it exists (beside the plist or in the asset folder), else the picture
-// embedded in the file, else the name through the cache (the placeholder, with its log line).
+// embedded in the file, else the placeholder. The name comes from the file, so it may only name
+// a regular file inside those two folders (no absolute path, no ".."); any other is refused with
+// one log line.
 Texture2D* ParticleSystem::loadTexture(const ParticleConfig& config, const std::string& plistPath) {
     auto& files = FileUtils::instance();
     auto* cache = TextureCache::getInstance();
     const std::string& name = config.textureFileName;
+    bool refused = false;
     if (!name.empty()) {
-        std::string beside = folderOf(plistPath) + name;
-        if (files.isFileExist(beside)) return cache->addImage(beside);
-        if (files.isFileExist(files.fullPathForFilename(name))) return cache->addImage(name);
+        std::string why;
+        const std::string beside = folderOf(plistPath) + name;
+        if (auto path = files.resolveNameInDataFile(name, folderOf(plistPath), true, &why))
+            return cache->addImage(*path == beside ? beside : name);  // the asset folder's by name
+        refused = why != "no such file";
+        if (refused)
+            logOnce("particles: the picture \"" + name + "\" named in '" + plistPath + "' is refused (" + why + ")");
     }
     if (!config.textureImageData.empty()) {
         std::string key = name.empty() ? plistPath + "#texture" : name;
@@ -102,11 +104,12 @@ Texture2D* ParticleSystem::loadTexture(const ParticleConfig& config, const std::
         RefPtr<Image> image(new Image());
         image->release();  // the RefPtr holds the only reference
         if (!png.empty() && image->initWithPngData(png.data(), png.size(), &error)) return cache->addImage(*image, key);
-        log("particles: the picture embedded in '%s' cannot be read: %s", plistPath.c_str(), error.c_str());
-        return TextureCache::placeholder();
+        return failWith(TextureCache::placeholder(), "particles: the picture embedded in '%s' cannot be read: %s",
+                        plistPath.c_str(), error.c_str());
     }
     if (name.empty()) return nullptr;
-    return cache->addImage(name);
+    if (refused) return TextureCache::placeholder();
+    return cache->addImage(name);  // the missing picture's placeholder and log line
 }
 
 void ParticleSystem::stopSystem() {

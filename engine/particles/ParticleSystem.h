@@ -73,6 +73,7 @@ public:
 
 protected:
     ParticleSystem() = default;
+    friend struct Construct;
     bool initWithConfig(const ParticleConfig& config, Texture2D* texture);
 
 private:

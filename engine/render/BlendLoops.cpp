@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -45,6 +48,10 @@ inline uint32_t blendOne(uint32_t s, uint32_t d) {
     return out;
 }
 
+#if defined(__SSE2__)
+void blendSrcAlphaRun(const uint32_t* src, uint32_t* dst, int n);
+#endif
+
 template <BlendFactor S, BlendFactor D>
 void blendRun(const uint32_t* src, uint32_t* dst, const uint8_t* covered, int n) {
     if (covered) {
@@ -52,6 +59,12 @@ void blendRun(const uint32_t* src, uint32_t* dst, const uint8_t* covered, int n)
             if (covered[i]) dst[i] = blendOne<S, D>(src[i], dst[i]);
         return;
     }
+#if defined(__SSE2__)
+    if constexpr (S == BlendFactor::SrcAlpha && D == BlendFactor::OneMinusSrcAlpha) {
+        blendSrcAlphaRun(src, dst, n);
+        return;
+    }
+#endif
     // Byte-wise over whole pixels (alpha is byte 3 of a little-endian 0xAARRGGBB), which GCC
     // vectorises at -O3.
     const auto* s8 = reinterpret_cast<const uint8_t*>(src);
@@ -66,6 +79,30 @@ void blendRun(const uint32_t* src, uint32_t* dst, const uint8_t* covered, int n)
         for (int j = 0; j < 4; ++j) d8[4 * i + j] = out[j];
     }
 }
+
+#if defined(__SSE2__)
+/// (SRC_ALPHA, ONE_MINUS_SRC_ALPHA) over whole runs with SSE2, two pixels at a time in 16-bit
+/// lanes: s * a + d * (255 - a) is at most 255 * 255, so the sum, its rounding and the shift
+/// form of the division by 255 all fit 16 bits and give blendOne's bytes.
+void blendSrcAlphaRun(const uint32_t* src, uint32_t* dst, int n) {
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        auto two = [&](__m128i s16, __m128i d16) {
+            // Each pixel's alpha (lane 3 of its four) in all four of its lanes.
+            __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xff), 0xff);
+            __m128i t = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, _mm_sub_epi16(full, a))), half);
+            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        };
+        __m128i lo = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        __m128i hi = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+    for (; i < n; ++i) dst[i] = blendOne<BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha>(src[i], dst[i]);
+}
+#endif
 
 constexpr BlendFactor kFactors[] = {
     BlendFactor::Zero,      BlendFactor::One,      BlendFactor::SrcColor,         BlendFactor::OneMinusSrcColor,

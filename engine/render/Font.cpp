@@ -120,7 +120,7 @@ Font* Font::openShared(const std::string& path, std::string* why) {
 Font* Font::createWithFile(const std::string& path) {
     std::string why;
     Font* font = openShared(path, &why);
-    if (!font) log("font: %s", why.c_str());
+    if (!font) logError("font: %s", why.c_str());
     return font;
 }
 
@@ -148,7 +148,7 @@ Font* Font::create(const std::string& name) {
             return font;
         }
     }
-    logOnce("font '" + name + "' " + problem + " and no fallback font could be read");
+    logErrorOnce("font '" + name + "' " + problem + " and no fallback font could be read");
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <cstring>
 
+#include "engine/base/Create.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/render/ThreadPool.h"
@@ -49,26 +50,15 @@ void unpremultiplyRow(const uint32_t* src, int width, uint8_t* out) {
 void unpremultiplyARGB(uint32_t argb, uint8_t out[4]) { unpremultiplyRow(&argb, 1, out); }
 
 Image* Image::create() {
-    auto* image = new Image();
-    image->autorelease();
-    return image;
+    return createWith<Image>([](Image&) { return true; });
 }
 
 Image* Image::create(int width, int height) {
-    auto* image = new Image();
-    image->initWithSize(width, height);
-    image->autorelease();
-    return image;
+    return createWith<Image>([&](Image& image) { return image.initWithSize(width, height); });
 }
 
 Image* Image::createWithFile(const std::string& fileOrPath) {
-    auto* image = new Image();
-    if (!image->initWithImageFile(fileOrPath)) {
-        delete image;
-        return nullptr;
-    }
-    image->autorelease();
-    return image;
+    return createWith<Image>([&](Image& image) { return image.initWithImageFile(fileOrPath); });
 }
 
 bool Image::initWithSize(int width, int height) {
@@ -83,15 +73,24 @@ bool Image::initWithImageFile(const std::string& fileOrPath) {
     std::string path = FileUtils::instance().fullPathForFilename(fileOrPath);
     auto bytes = FileUtils::instance().readFile(path);
     if (!bytes) {
-        log("Image: cannot read %s", path.c_str());
+        logError("Image: cannot read %s", path.c_str());
         return false;
     }
     std::string error;
     if (!initWithPngData(bytes->data(), bytes->size(), &error)) {
-        log("Image: %s is not a readable PNG (%s)", path.c_str(), error.c_str());
+        logError("Image: %s is not a readable PNG (%s)", path.c_str(), error.c_str());
         return false;
     }
     return true;
+}
+
+bool Image::acceptablePictureSize(uint32_t width, uint32_t height, std::string* error) {
+    if (width <= kMaxPictureSide && height <= kMaxPictureSide && uint64_t{width} * height <= kMaxPicturePixels)
+        return true;
+    if (error)
+        *error = "picture of " + std::to_string(width) + " x " + std::to_string(height) + " is larger than " +
+                 std::to_string(kMaxPictureSide) + " x " + std::to_string(kMaxPictureSide);
+    return false;
 }
 
 bool Image::initWithPngData(const uint8_t* data, size_t size, std::string* error) {
@@ -102,6 +101,11 @@ bool Image::initWithPngData(const uint8_t* data, size_t size, std::string* error
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, data, size)) {
         if (error) *error = png.message;
+        png_image_free(&png);
+        return false;
+    }
+    // The header alone gives the size: refuse before the pixel buffer is allocated.
+    if (!acceptablePictureSize(png.width, png.height, error)) {
         png_image_free(&png);
         return false;
     }
@@ -121,8 +125,19 @@ bool Image::initWithRGBA(const uint8_t* rgba, int width, int height, int strideB
     for (int y = 0; y < height_; ++y) {
         const uint8_t* row = rgba + size_t(y) * strideBytes;
         uint32_t* out = &pixels_[size_t(y) * width_];
-        for (int x = 0; x < width_; ++x, row += 4)
-            out[x] = premultiplyRGBA(row[0], row[1], row[2], row[3]);
+        // premultiplyRGBA's rounding, (c * a + 127) / 255, in the shift form on whole words (red
+        // and blue side by side in one), which vectorises: c * a / 255 is never a half, so
+        // rounding to nearest gives the same value.
+        for (int x = 0; x < width_; ++x) {
+            uint32_t p;
+            std::memcpy(&p, row + 4 * size_t(x), 4);  // a b g r from the top byte down
+            uint32_t a = p >> 24;
+            uint32_t rb = (p & 0x00ff00ffu) * a + 0x00800080u;
+            rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+            uint32_t g = ((p >> 8) & 0xffu) * a + 128u;
+            g = (g + (g >> 8)) >> 8;
+            out[x] = (p & 0xff000000u) | ((rb & 0xffu) << 16) | (g << 8) | (rb >> 16);
+        }
     }
     return true;
 }
@@ -132,7 +147,7 @@ bool Image::initWithPremultipliedARGB(const uint32_t* argb, int width, int heigh
     if (strideBytes == 0) strideBytes = width * 4;
     const auto* bytes = reinterpret_cast<const uint8_t*>(argb);
     for (int y = 0; y < height_; ++y)
-        std::memcpy(&pixels_[size_t(y) * width_], bytes + size_t(y) * strideBytes, size_t(width_) * 4);
+        std::memcpy(&pixels_[size_t(y) * width_], bytes + ptrdiff_t(y) * strideBytes, size_t(width_) * 4);
     return true;
 }
 
@@ -149,6 +164,9 @@ void Image::flipVertically() {
 }
 
 namespace {
+
+using PixelRows = Image::PixelRows;
+
 
 struct PngWriteState {
     std::vector<uint8_t>* out;
@@ -172,20 +190,18 @@ void pngError(png_structp png, png_const_charp message) {
 void pngWarning(png_structp, png_const_charp) {}
 
 /// Everything that owns memory lives outside the setjmp frame, so a longjmp leaks nothing.
-bool encodeRows(png_structp png, png_infop info, const Image& image, const Image::PngSettings& settings,
+bool encodeRows(png_structp png, png_infop info, const PixelRows& rows, const Image::PngSettings& settings,
                 std::vector<uint8_t>& row, PngWriteState& state) {
     if (setjmp(state.jump)) return false;
     png_set_write_fn(png, &state, pngWrite, pngFlush);
-    png_set_IHDR(png, info, png_uint_32(image.getWidth()), png_uint_32(image.getHeight()), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, png_uint_32(rows.width), png_uint_32(rows.height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, settings.zlibLevel);
     png_set_compression_strategy(png, settings.zlibStrategy);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, settings.filters);
     png_write_info(png, info);
-    const uint32_t* pixels = image.data();
-    for (int y = 0; y < image.getHeight(); ++y) {
-        unpremultiplyRow(pixels + size_t(y) * image.getWidth(), image.getWidth(), row.data());
+    for (int y = 0; y < rows.height; ++y) {
+        unpremultiplyRow(rows.row(y), rows.width, row.data());
         png_write_row(png, row.data());
     }
     png_write_end(png, info);
@@ -215,22 +231,18 @@ struct Segment {
     bool ok = true;
 };
 
-void deflateRows(const Image& image, int y0, int y1, bool last, const Image::PngSettings& settings, Segment& seg) {
-    const int w = image.getWidth();
+void deflateRows(const PixelRows& rows, int y0, int y1, bool last, const Image::PngSettings& settings, Segment& seg) {
+    const int w = rows.width;
     const size_t rowBytes = size_t(w) * 4 + 1;
     std::vector<uint8_t> raw(rowBytes * size_t(y1 - y0));
-    std::vector<uint8_t> straight(size_t(w) * 4);
     const bool sub = settings.filters != PNG_FILTER_NONE;
     for (int y = y0; y < y1; ++y) {
         uint8_t* out = &raw[size_t(y - y0) * rowBytes];
-        unpremultiplyRow(image.data() + size_t(y) * w, w, straight.data());
         out[0] = sub ? 1 : 0;  // the filter type of the row
-        if (!sub) {
-            std::memcpy(out + 1, straight.data(), straight.size());
-            continue;
-        }
-        for (size_t i = 0; i < 4 && i < straight.size(); ++i) out[1 + i] = straight[i];
-        for (size_t i = 4; i < straight.size(); ++i) out[1 + i] = uint8_t(straight[i] - straight[i - 4]);
+        unpremultiplyRow(rows.row(y), w, out + 1);
+        if (!sub) continue;
+        // SUB in place, from the right so that each byte still sees its unfiltered left neighbour.
+        for (size_t i = size_t(w) * 4; i > 4; --i) out[i] = uint8_t(out[i] - out[i - 4]);
     }
     seg.rawSize = raw.size();
     seg.adler = adler32(1, raw.data(), uInt(raw.size()));
@@ -250,12 +262,14 @@ void deflateRows(const Image& image, int y0, int y1, bool last, const Image::Png
     deflateEnd(&z);
 }
 
-std::vector<uint8_t> encodeParallel(const Image& image, const Image::PngSettings& settings) {
-    const int h = image.getHeight();
-    const int bands = std::clamp(h / 32, 1, ThreadPool::shared().workerCount() + 1);
+std::vector<uint8_t> encodeParallel(const PixelRows& rows, const Image::PngSettings& settings) {
+    const int h = rows.height;
+    // A few bands per thread, so that a thread held up by the machine's other work does not hold
+    // up the picture.
+    const int bands = std::clamp(h / 32, 1, 3 * (ThreadPool::shared().workerCount() + 1));
     std::vector<Segment> segments(static_cast<size_t>(bands));
     ThreadPool::shared().run(bands, [&](int i) {
-        deflateRows(image, h * i / bands, h * (i + 1) / bands, i == bands - 1, settings, segments[size_t(i)]);
+        deflateRows(rows, h * i / bands, h * (i + 1) / bands, i == bands - 1, settings, segments[size_t(i)]);
     });
     std::vector<uint8_t> idat = {0x78, 0x01};  // zlib header: deflate, 32 KiB window, fastest
     uLong adler = 1;
@@ -268,7 +282,7 @@ std::vector<uint8_t> encodeParallel(const Image& image, const Image::PngSettings
 
     std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     std::vector<uint8_t> header;
-    putBig32(header, uint32_t(image.getWidth()));
+    putBig32(header, uint32_t(rows.width));
     putBig32(header, uint32_t(h));
     header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, adaptive filters, no interlace
     png.reserve(idat.size() + 64);
@@ -281,39 +295,49 @@ std::vector<uint8_t> encodeParallel(const Image& image, const Image::PngSettings
 }  // namespace
 
 std::vector<uint8_t> Image::encodePng(const PngSettings& settings) const {
-    if (settings.parallel && !empty() && (settings.filters == PNG_FILTER_SUB || settings.filters == PNG_FILTER_NONE)) {
-        std::vector<uint8_t> png = encodeParallel(*this, settings);
-        if (png.empty()) log("Image: PNG encoding failed (zlib)");
-        return png;
-    }
-    return encodeWithLibpng(settings);
+    return encodePng(PixelRows{pixels_.data(), width_, width_, height_}, settings);
 }
 
-std::vector<uint8_t> Image::encodeWithLibpng(const PngSettings& settings) const {
+std::vector<uint8_t> Image::encodePng(const PixelRows& rows) { return encodePng(rows, PngSettings{}); }
+
+std::vector<uint8_t> Image::encodePng(const PixelRows& rows, const PngSettings& settings) {
+    if (rows.width <= 0 || rows.height <= 0 || !rows.first) return {};
+    if (settings.parallel && (settings.filters == PNG_FILTER_SUB || settings.filters == PNG_FILTER_NONE)) {
+        std::vector<uint8_t> png = encodeParallel(rows, settings);
+        if (png.empty()) logError("Image: PNG encoding failed (zlib)");
+        return png;
+    }
+    return encodeWithLibpng(rows, settings);
+}
+
+std::vector<uint8_t> Image::encodeWithLibpng(const PixelRows& rows, const PngSettings& settings) {
     std::vector<uint8_t> out;
-    if (empty()) return out;
-    out.reserve(pixels_.size() * 2);
+    out.reserve(size_t(rows.width) * rows.height * 2);
     PngWriteState state{&out, {}, {}};
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, pngError, pngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    std::vector<uint8_t> row(size_t(width_) * 4);
-    bool ok = png && info && encodeRows(png, info, *this, settings, row, state);
+    std::vector<uint8_t> row(size_t(rows.width) * 4);
+    bool ok = png && info && encodeRows(png, info, rows, settings, row, state);
     png_destroy_write_struct(&png, &info);
     if (!ok) {
-        log("Image: PNG encoding failed (%s)", state.error.c_str());
+        logError("Image: PNG encoding failed (%s)", state.error.c_str());
         out.clear();
     }
     return out;
 }
 
 bool Image::saveToFile(const std::string& pathOrName) const {
+    return savePixelsToFile(PixelRows{pixels_.data(), width_, width_, height_}, pathOrName);
+}
+
+bool Image::savePixelsToFile(const PixelRows& rows, const std::string& pathOrName) {
     std::string path = pathOrName;
     if (path.empty() || path.front() != '/') path = FileUtils::instance().getWritablePath() + path;
-    if (empty()) {
-        log("Image: nothing to save to %s (empty image)", path.c_str());
+    if (rows.width <= 0 || rows.height <= 0 || !rows.first) {
+        logError("Image: nothing to save to %s (empty image)", path.c_str());
         return false;
     }
-    std::vector<uint8_t> png = encodePng();
+    std::vector<uint8_t> png = encodePng(rows);
     if (png.empty()) return false;
     return writeFileAtomically(path, png.data(), png.size());
 }

@@ -2,6 +2,7 @@
 // PIXMAN_a8r8g8b8 and cairo's ARGB32 hold them), rows top-down, no padding between rows.
 // PNG files come in through libpng (any colour type) and go out with their alpha channel.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,15 +22,26 @@ public:
     /// when the file is missing, truncated or not a PNG.
     static Image* createWithFile(const std::string& fileOrPath);
     Image() = default;
+    friend struct Construct;
 
     bool initWithSize(int width, int height);
     /// Decodes a PNG file; false (and one log line) when it cannot.
     bool initWithImageFile(const std::string& fileOrPath);
-    /// Decodes PNG bytes; false and a reason in `error` when they are not a readable PNG.
+    /// Decodes PNG bytes; false and a reason in `error` when they are not a readable PNG or the
+    /// picture is larger than the limits below (checked from the header, before any pixel
+    /// memory is taken).
     bool initWithPngData(const uint8_t* data, size_t size, std::string* error = nullptr);
+
+    /// The largest picture decoded: 4096 on a side and 4096 x 4096 pixels (64 MiB of pixels),
+    /// four times the sides of the largest picture the game ships (1024 x 768).
+    static constexpr uint32_t kMaxPictureSide = 4096;
+    static constexpr uint64_t kMaxPicturePixels = uint64_t{4096} * 4096;
+    /// Whether a picture of that size may be decoded; false and a reason in `error` if not.
+    static bool acceptablePictureSize(uint32_t width, uint32_t height, std::string* error = nullptr);
     /// Copies straight (not premultiplied) RGBA8 bytes, rows top-down, `strideBytes` 0 = width * 4.
     bool initWithRGBA(const uint8_t* rgba, int width, int height, int strideBytes = 0);
-    /// Copies premultiplied ARGB32 pixels, rows top-down, `strideBytes` 0 = width * 4.
+    /// Copies premultiplied ARGB32 pixels, rows top-down, `strideBytes` 0 = width * 4 (negative:
+    /// `argb` is the top row of a buffer held bottom row first).
     bool initWithPremultipliedARGB(const uint32_t* argb, int width, int height, int strideBytes = 0);
 
     int getWidth() const { return width_; }
@@ -60,8 +72,22 @@ public:
     /// False (and one log line) on failure, leaving any old file as it was.
     bool saveToFile(const std::string& pathOrName) const;
 
+    /// Premultiplied ARGB rows held elsewhere, in the order the picture's rows go top-down:
+    /// row y starts at first + y * stridePixels (a negative stride walks a buffer held bottom
+    /// row first, as a render texture holds its picture, so it needs no flipped copy).
+    struct PixelRows {
+        const uint32_t* first = nullptr;
+        ptrdiff_t stridePixels = 0;
+        int width = 0, height = 0;
+        const uint32_t* row(int y) const { return first + y * stridePixels; }
+    };
+    static std::vector<uint8_t> encodePng(const PixelRows& rows, const PngSettings& settings);
+    static std::vector<uint8_t> encodePng(const PixelRows& rows);
+    /// saveToFile for such rows.
+    static bool savePixelsToFile(const PixelRows& rows, const std::string& pathOrName);
+
 private:
-    std::vector<uint8_t> encodeWithLibpng(const PngSettings& settings) const;
+    static std::vector<uint8_t> encodeWithLibpng(const PixelRows& rows, const PngSettings& settings);
 
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> pixels_;

@@ -41,8 +41,18 @@ public:
     /// until the list's first ColorMaskCommand.
     void execute(const DrawList& list, const PixelTarget& target,
                  const ColorMask& initialMask = ColorMask{}) const;
+    /// A frame: each band clears its own rows to `clearArgb` and draws the list; the clear is
+    /// skipped when the list's first command covers the whole target with an opaque picture.
+    void drawFrame(const DrawList& list, const PixelTarget& target, uint32_t clearArgb) const;
+
+    /// The band count for a frame on `pool`: a few bands per thread, so that rows that cost more
+    /// (the pictures rarely spread evenly down the screen) are shared out as the threads free up.
+    static int defaultBands(const ThreadPool& pool);
 
 private:
+    void run(const DrawList& list, const PixelTarget& target, const ColorMask& initialMask,
+             const uint32_t* clearArgb) const;
+
     int bands_;
     ThreadPool* pool_;
 };

@@ -20,12 +20,11 @@ void SoftwareRenderer::resize(int pixelWidth, int pixelHeight) {
 }
 
 void SoftwareRenderer::setBands(int bands) {
-    rasterizer_.setBands(bands > 0 ? bands : ThreadPool::shared().workerCount() + 1);
+    rasterizer_.setBands(bands > 0 ? bands : Rasterizer::defaultBands(ThreadPool::shared()));
 }
 
 void SoftwareRenderer::drawFrame(const DrawList& list, Size designSize) {
-    std::fill(pixels_.begin(), pixels_.end(), 0xff000000u);
-    rasterizer_.execute(list, PixelTarget::topDown(pixels_.data(), width_, height_, designSize));
+    rasterizer_.drawFrame(list, PixelTarget::topDown(pixels_.data(), width_, height_, designSize), 0xff000000u);
     ++frames_;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/director/FrameSink.h"
+#include "engine/render/FrameSink.h"
 #include "engine/render/Rasterizer.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ public:
     /// A canvas of the given pixel size (the window's, or 1024 x 768).
     explicit SoftwareRenderer(int pixelWidth = 1024, int pixelHeight = 768, int bands = 0);
     void resize(int pixelWidth, int pixelHeight);
-    /// 0 = one band per core of the shared pool.
+    /// 0 = a few bands per thread of the shared pool (Rasterizer::defaultBands).
     void setBands(int bands);
     int getBands() const { return rasterizer_.getBands(); }
 

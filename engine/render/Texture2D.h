@@ -30,6 +30,7 @@ public:
     static Texture2D* createSolid(int width, int height, Color4B color);
 
     Texture2D() = default;
+    friend struct Construct;
     ~Texture2D() override;
     bool initWithImage(const Image& image);
     bool initWithARGB(const uint32_t* argb, int width, int height, int strideBytes = 0);
@@ -48,8 +49,15 @@ public:
     void setFilter(TextureFilter f) { filter_ = f; }
     TextureFilter getFilter() const { return filter_; }
 
-    uint32_t* pixels() { return pixels_.data(); }
+    /// Writable pixels: the texture no longer counts as opaque (it may be drawn into).
+    uint32_t* pixels() {
+        opaque_ = false;
+        return pixels_.data();
+    }
     const uint32_t* pixels() const { return pixels_.data(); }
+    /// Whether every texel is opaque (alpha 255), known from the pixels it was made with; then
+    /// drawing it needs no blending with what lies below.
+    bool isOpaque() const { return opaque_; }
     int strideBytes() const { return width_ * 4; }
     uint32_t pixelAt(int x, int y) const { return pixels_[size_t(y) * width_ + x]; }
 
@@ -70,6 +78,7 @@ private:
     std::vector<uint32_t> pixels_;
     TextureFilter filter_ = TextureFilter::Linear;
     bool placeholder_ = false;
+    bool opaque_ = false;
     pixman_image* pixman_ = nullptr;
 };
 

@@ -1,12 +1,11 @@
 #include "engine/scene/DrawNode.h"
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 DrawNode* DrawNode::create() {
-    auto* node = new DrawNode();
-    node->init();
-    node->autorelease();
-    return node;
+    return engine::create<DrawNode>();
 }
 
 void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color) {

@@ -27,6 +27,7 @@ public:
 
 protected:
     DrawNode() = default;
+    friend struct Construct;
 
 private:
     std::vector<ShapePrimitive> shapes_;

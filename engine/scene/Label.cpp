@@ -2,13 +2,12 @@
 
 #include <vector>
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 Label* Label::create(const std::string& text, const std::string& fontName, float fontSize) {
-    auto* label = new Label();
-    label->initWithString(text, fontName, fontSize);
-    label->autorelease();
-    return label;
+    return createWith<Label>([&](Label& label) { return label.initWithString(text, fontName, fontSize); });
 }
 
 bool Label::initWithString(const std::string& text, const std::string& fontName, float fontSize) {

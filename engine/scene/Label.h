@@ -28,6 +28,7 @@ public:
 
 protected:
     Label() = default;
+    friend struct Construct;
 
 private:
     void renderText();

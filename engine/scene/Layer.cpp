@@ -1,27 +1,25 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/director/Director.h"
+#include "engine/base/Create.h"
+#include "engine/scene/NodeRuntime.h"
 
 namespace engine {
 namespace {
-TouchDispatcher& dispatcher() { return *Director::getInstance()->getTouchDispatcher(); }
+TouchDispatcher& dispatcher() { return NodeRuntime::get().touchDispatcher(); }
 }  // namespace
 
 Layer* Layer::create() {
-    auto* l = new Layer();
-    l->init();
-    l->autorelease();
-    return l;
+    return engine::create<Layer>();
 }
 
 bool Layer::init() {
     ignoreAnchorPointForPosition(true);
     setAnchorPoint({0.5f, 0.5f});
-    setContentSize(Director::getInstance()->getWinSize());
+    setContentSize(NodeRuntime::get().getWinSize());
     return Node::init();
 }
 
-Layer::~Layer() { Director::getInstance()->removeKeypadDelegate(this); }
+Layer::~Layer() { NodeRuntime::get().removeKeypadDelegate(this); }
 
 void Layer::setTouchEnabled(bool enabled) {
     if (touchEnabled_ == enabled) return;
@@ -47,9 +45,9 @@ void Layer::setKeypadEnabled(bool enabled) {
     keypadEnabled_ = enabled;
     if (!running_) return;
     if (enabled)
-        Director::getInstance()->addKeypadDelegate(this);
+        NodeRuntime::get().addKeypadDelegate(this);
     else
-        Director::getInstance()->removeKeypadDelegate(this);
+        NodeRuntime::get().removeKeypadDelegate(this);
 }
 
 void Layer::registerWithTouchDispatcher() { dispatcher().addAllTouchesDelegate(this, touchPriority_); }
@@ -59,13 +57,13 @@ void Layer::unregisterFromTouchDispatcher() { dispatcher().removeDelegate(static
 void Layer::onEnter() {
     // Register before the children do, so a parent layer is asked before the layers inside it.
     if (touchEnabled_) registerWithTouchDispatcher();
-    if (keypadEnabled_) Director::getInstance()->addKeypadDelegate(this);
+    if (keypadEnabled_) NodeRuntime::get().addKeypadDelegate(this);
     Node::onEnter();
 }
 
 void Layer::onExit() {
     if (touchEnabled_) unregisterFromTouchDispatcher();
-    if (keypadEnabled_) Director::getInstance()->removeKeypadDelegate(this);
+    if (keypadEnabled_) NodeRuntime::get().removeKeypadDelegate(this);
     Node::onExit();
 }
 

@@ -6,7 +6,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/director/TouchDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -38,6 +38,7 @@ public:
 
 protected:
     Layer() = default;
+    friend struct Construct;
     /// How the layer joins touch dispatch; override to register as a targeted delegate instead.
     virtual void registerWithTouchDispatcher();
     virtual void unregisterFromTouchDispatcher();

@@ -2,28 +2,22 @@
 
 #include <cstdio>
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 namespace {
 constexpr Size kCanvas{1024.f, 768.f};
 }  // namespace
 
-LayerColor* LayerColor::make(const Color4B& color, float w, float h) {
-    auto* layer = new LayerColor();
-    if (!layer->initWithColor(color, w, h)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+LayerColor* LayerColor::create() { return engine::create<LayerColor>(); }
+
+LayerColor* LayerColor::create(const Color4B& color) {
+    return createWith<LayerColor>([&](LayerColor& layer) { return layer.initWithColor(color); });
 }
 
-LayerColor* LayerColor::create() { return make(Color4B(0, 0, 0, 0), kCanvas.width, kCanvas.height); }
-
-LayerColor* LayerColor::create(const Color4B& color) { return make(color, kCanvas.width, kCanvas.height); }
-
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    return make(color, width, height);
+    return createWith<LayerColor>([&](LayerColor& layer) { return layer.initWithColor(color, width, height); });
 }
 
 bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0), kCanvas.width, kCanvas.height); }

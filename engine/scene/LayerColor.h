@@ -31,7 +31,7 @@ public:
 
 protected:
     LayerColor() = default;
-    static LayerColor* make(const Color4B& color, float width, float height);
+    friend struct Construct;
     BlendFunc blend_ = BlendFunc::premultiplied();
 };
 

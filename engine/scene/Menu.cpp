@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdarg>
 
-#include "engine/director/Director.h"
-#include "engine/director/Touch.h"
+#include "engine/base/Create.h"
+#include "engine/scene/NodeRuntime.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
 
@@ -20,17 +21,14 @@ Menu* Menu::create(MenuItem* item, ...) {
 }
 
 Menu* Menu::create(const std::vector<MenuItem*>& items) {
-    auto* menu = new Menu();
-    menu->initWithItems(items);
-    menu->autorelease();
-    return menu;
+    return createWith<Menu>([&](Menu& menu) { return menu.initWithItems(items); });
 }
 
 bool Menu::init() { return initWithItems({}); }
 
 bool Menu::initWithItems(const std::vector<MenuItem*>& items) {
     Node::init();
-    Size win = Director::getInstance()->getWinSize();
+    Size win = NodeRuntime::get().getWinSize();
     ignoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2(0.5f, 0.5f));
     setContentSize(win);
@@ -52,18 +50,18 @@ void Menu::setTouchEnabled(bool enabled) {
 
 void Menu::setHandlerPriority(int priority) {
     priority_ = priority;
-    if (Director::getInstance()->getTouchDispatcher()->isRegistered(this)) {
+    if (NodeRuntime::get().touchDispatcher().isRegistered(this)) {
         unregisterFromTouchDispatcher();
         registerWithTouchDispatcher();
     }
 }
 
 void Menu::registerWithTouchDispatcher() {
-    Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, priority_, swallows_);
+    NodeRuntime::get().touchDispatcher().addTargetedDelegate(this, priority_, swallows_);
 }
 
 // Also right for subclasses that registered themselves in their own way.
-void Menu::unregisterFromTouchDispatcher() { Director::getInstance()->getTouchDispatcher()->removeDelegate(this); }
+void Menu::unregisterFromTouchDispatcher() { NodeRuntime::get().touchDispatcher().removeDelegate(this); }
 
 void Menu::onEnter() {
     if (touchEnabled_) registerWithTouchDispatcher();

@@ -9,7 +9,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/director/TouchDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Node.h"
 
@@ -61,6 +61,7 @@ public:
 
 protected:
     Menu() = default;
+    friend struct Construct;
     /// How the menu joins touch dispatch (on enter, while its touch is on); subclasses pick another
     /// priority or not swallowing through priority_ and swallows_, or register in their own way.
     /// The menu leaves dispatch on exit and when destroyed.

@@ -1,5 +1,6 @@
 #include "engine/scene/MenuItem.h"
 
+#include "engine/base/Create.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -9,11 +10,11 @@ namespace engine {
 MenuItem* MenuItem::create() { return create(nullptr, nullptr); }
 
 MenuItem* MenuItem::create(Ref* target, SelMenuHandler selector) {
-    auto* item = new MenuItem();
-    item->init();
-    item->setTarget(target, selector);
-    item->autorelease();
-    return item;
+    return createWith<MenuItem>([&](MenuItem& item) {
+        if (!item.init()) return false;
+        item.setTarget(target, selector);
+        return true;
+    });
 }
 
 MenuItem* MenuItem::create(Callback callback) {
@@ -49,17 +50,18 @@ Rect MenuItem::rect() const {
 }
 
 bool MenuItem::containsWorldPoint(const Vec2& worldPoint) const {
-    Vec2 local = convertToNodeSpace(worldPoint);
+    // An item at scale 0 (or inside a parent at scale 0) covers no area, so it takes no touch.
+    const AffineTransform toWorld = nodeToWorldTransform();
+    if (!toWorld.isInvertible()) return false;
+    Vec2 local = toWorld.inverse().apply(worldPoint);
     return Rect(0.f, 0.f, contentSize_.width, contentSize_.height).containsPoint(local);
 }
 
 // --- MenuItemSprite
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled) {
-    auto* item = new MenuItemSprite();
-    item->init();
-    item->initWithImages(normal, selected, disabled);
-    item->autorelease();
+    MenuItemSprite* item = createWith<MenuItemSprite>(
+        [&](MenuItemSprite& made) { return made.init() && made.initWithImages(normal, selected, disabled); });
     return item;
 }
 
@@ -155,10 +157,8 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
                                      const std::string& disabled) {
-    auto* item = new MenuItemImage();
-    item->init();
-    item->initWithFiles(normal, selected, disabled);
-    item->autorelease();
+    MenuItemImage* item = createWith<MenuItemImage>(
+        [&](MenuItemImage& made) { return made.init() && made.initWithFiles(normal, selected, disabled); });
     return item;
 }
 

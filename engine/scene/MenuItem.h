@@ -31,12 +31,14 @@ public:
 
     /// The item's area in its parent's space (the content rectangle about the anchor).
     Rect rect() const;
-    /// Whether a world point falls on the item, edges included.
+    /// Whether a world point falls on the item, edges included; an item at scale 0 (or under a
+    /// parent at scale 0) covers no point.
     bool containsWorldPoint(const Vec2& worldPoint) const;
 
 
 protected:
     MenuItem() = default;
+    friend struct Construct;
 
 private:
     Ref* target_ = nullptr;  // not retained: the target owns the menu that owns the item
@@ -74,6 +76,7 @@ public:
 
 protected:
     MenuItemSprite() = default;
+    friend struct Construct;
 
 private:
     void replaceImage(Node*& slot, Node* image);
@@ -102,6 +105,7 @@ public:
 
 protected:
     MenuItemImage() = default;
+    friend struct Construct;
     bool initWithFiles(const std::string& normal, const std::string& selected, const std::string& disabled);
 };
 

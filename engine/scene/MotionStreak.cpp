@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Create.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -14,10 +15,8 @@ MotionStreak* MotionStreak::create(float fade, float minSeg, float stroke, const
 
 MotionStreak* MotionStreak::create(float fade, float minSeg, float stroke, const Color3B& color,
                                    Texture2D* texture) {
-    auto* streak = new MotionStreak();
-    streak->initWithFade(fade, minSeg, stroke, color, texture);
-    streak->autorelease();
-    return streak;
+    return createWith<MotionStreak>(
+        [&](MotionStreak& streak) { return streak.initWithFade(fade, minSeg, stroke, color, texture); });
 }
 
 bool MotionStreak::initWithFade(float fade, float minSeg, float stroke, const Color3B& color,

@@ -44,6 +44,7 @@ public:
 
 protected:
     MotionStreak() = default;
+    friend struct Construct;
 
 private:
     /// Ages the points, drops the expired ones and keeps the current position if far enough.

@@ -7,12 +7,10 @@
 #include <cstdlib>
 #include <typeinfo>
 
-#include "engine/actions/Action.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
-#include "engine/director/ActionManager.h"
-#include "engine/director/Director.h"
-#include "engine/director/Scheduler.h"
-#include "engine/director/Touch.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/RenderTexture.h"
 
 namespace engine {
 namespace {
@@ -25,8 +23,8 @@ bool drawsBefore(const Node* a, const Node* b, uint64_t arrivalA, uint64_t arriv
     return arrivalA < arrivalB;
 }
 
-Scheduler& scheduler() { return *Director::getInstance()->getScheduler(); }
-ActionManager& actions() { return *Director::getInstance()->getActionManager(); }
+NodeTimers& scheduler() { return NodeRuntime::get().nodeTimers(); }
+NodeActions& actions() { return NodeRuntime::get().nodeActions(); }
 
 // Calls `visit` on a copy of the children, each held for its call: a child's life-cycle call may
 // add, remove or release children of the parent.
@@ -45,10 +43,7 @@ void forEachChildHeld(const std::vector<Node*>& children, Visit&& visit) {
 Node::Node() = default;
 
 Node* Node::create() {
-    auto* n = new Node();
-    n->init();
-    n->autorelease();
-    return n;
+    return engine::create<Node>();
 }
 
 bool Node::init() { return true; }
@@ -70,9 +65,8 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     if (!child || child == this) return;
     if (child->parent_) {
         // A node has one parent; moving it needs an explicit removal first.
-        log("addChild: %s already has a parent (%s); not added", child->describe().c_str(),
-            child->parent_->describe().c_str());
-        return;
+        return fail("addChild: %s already has a parent (%s); not added", child->describe().c_str(),
+                    child->parent_->describe().c_str());
     }
     child->retain();
     child->parent_ = this;
@@ -328,6 +322,11 @@ void Node::visit(RenderContext& ctx, const AffineTransform& parentToCanvas) {
     for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(ctx, toCanvas);
     draw(ctx, toCanvas);
     for (; i < children_.size(); ++i) children_[i]->visit(ctx, toCanvas);
+}
+
+// Into the innermost begun render texture.
+void Node::visit() {
+    if (RenderTexture* target = RenderTexture::current()) target->visitNode(this);
 }
 
 void Node::draw(RenderContext&, const AffineTransform&) {}

@@ -12,6 +12,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/NodeRuntime.h"
 
 namespace engine {
 
@@ -19,9 +20,7 @@ class Action;
 class Node;
 class Touch;
 
-/// Timer callbacks are member functions taking the elapsed time; the pair (target, callback)
-/// names a timer, so scheduling the same pair again finds the same timer.
-using SelSchedule = void (Ref::*)(float);
+// (SelSchedule, the timer callback, comes with NodeRuntime.h.)
 using SelCallFunc = void (Ref::*)();
 using SelCallFuncN = void (Ref::*)(Node*);
 using SelMenuHandler = void (Ref::*)(Ref*);
@@ -172,7 +171,7 @@ public:
     virtual void visit(RenderContext& ctx, const AffineTransform& parentToCanvas);
     /// Draws this node into the innermost begun render texture, with its own transform relative
     /// to its parent (its ancestors are not applied); nothing when no render texture is begun.
-    /// (Defined with RenderTexture; subclasses overriding the visit above add `using Node::visit;`.)
+    /// (Subclasses overriding the visit above add `using Node::visit;`.)
     void visit();
     /// Draws the node's own content; `toCanvas` maps its own space to the canvas.
     virtual void draw(RenderContext& ctx, const AffineTransform& toCanvas);
@@ -184,6 +183,7 @@ public:
 
 protected:
     Node();
+    friend struct Construct;
     void sortChildrenIfNeeded();
 
     std::vector<Node*> children_;

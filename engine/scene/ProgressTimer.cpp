@@ -4,13 +4,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
-    auto* timer = new ProgressTimer();
-    timer->initWithSprite(sprite);
-    timer->autorelease();
-    return timer;
+    return createWith<ProgressTimer>([&](ProgressTimer& timer) { return timer.initWithSprite(sprite); });
 }
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {

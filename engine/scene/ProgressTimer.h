@@ -45,6 +45,7 @@ public:
 
 protected:
     ProgressTimer() = default;
+    friend struct Construct;
 
 private:
     std::vector<Vec2> barTriangles() const;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/render/Image.h"
@@ -20,17 +21,12 @@ namespace {
 thread_local std::vector<RenderTexture*> tlTargets;
 
 const Rasterizer& offscreenRasterizer() {
-    static const Rasterizer rasterizer(ThreadPool::shared().workerCount() + 1);
+    static const Rasterizer rasterizer(Rasterizer::defaultBands(ThreadPool::shared()));
     return rasterizer;
 }
 
 uint8_t unitToByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 }  // namespace
-
-// The no-argument visit of every node: into the innermost begun render texture.
-void Node::visit() {
-    if (RenderTexture* target = RenderTexture::current()) target->visitNode(this);
-}
 
 void setColorMask(bool red, bool green, bool blue, bool alpha) {
     if (RenderTexture* target = RenderTexture::current()) target->setColorMask(ColorMask{red, green, blue, alpha});
@@ -39,19 +35,13 @@ void setColorMask(bool red, bool green, bool blue, bool alpha) {
 RenderTexture* RenderTexture::current() { return tlTargets.empty() ? nullptr : tlTargets.back(); }
 
 RenderTexture* RenderTexture::create(int width, int height) {
-    auto* rt = new RenderTexture();
-    if (!rt->initWithWidthAndHeight(width, height)) {
-        delete rt;
-        return nullptr;
-    }
-    rt->autorelease();
-    return rt;
+    return createWith<RenderTexture>([&](RenderTexture& rt) { return rt.initWithWidthAndHeight(width, height); });
 }
 
 bool RenderTexture::initWithWidthAndHeight(int width, int height) {
     if (!Node::init()) return false;
     if (width < 1 || height < 1) {
-        log("RenderTexture: size %dx%d is empty; using 1x1", width, height);
+        logError("RenderTexture: size %dx%d is empty; using 1x1", width, height);
         width = std::max(width, 1);
         height = std::max(height, 1);
     }
@@ -91,8 +81,7 @@ void RenderTexture::end() {
     flush();
     auto it = std::find(tlTargets.rbegin(), tlTargets.rend(), this);
     if (it == tlTargets.rend()) {
-        log("RenderTexture: end() without begin()");
-        return;
+        return fail("RenderTexture: end() without begin()");
     }
     tlTargets.erase(std::next(it).base());
     --begun_;
@@ -169,8 +158,10 @@ std::vector<uint8_t> RenderTexture::readPixels(int x, int y, int width, int heig
 Image* RenderTexture::newImage() {
     flush();
     auto* image = new Image();
-    image->initWithPremultipliedARGB(texture_->pixels(), getPixelsWide(), getPixelsHigh());
-    image->flipVertically();
+    // The rows bottom first as stored, read top row first: upright in one copy.
+    const int w = getPixelsWide(), h = getPixelsHigh();
+    const Texture2D& texture = *texture_;
+    image->initWithPremultipliedARGB(texture.pixels() + size_t(h - 1) * w, w, h, -w * 4);
     return image;
 }
 
@@ -181,9 +172,12 @@ Image* RenderTexture::getImage() {
 }
 
 bool RenderTexture::saveToFile(const std::string& pathOrName) {
-    Image* image = newImage();
-    bool ok = image->saveToFile(pathOrName);
-    image->release();
+    flush();
+    // Encoded straight from the stored rows, bottom row last: no upright copy first.
+    const int w = getPixelsWide(), h = getPixelsHigh();
+    const Texture2D& texture = *texture_;
+    bool ok = Image::savePixelsToFile(Image::PixelRows{texture.pixels() + size_t(h - 1) * w, -ptrdiff_t(w), w, h},
+                                      pathOrName);
     if (ok) trace("file", "saved " + pathOrName);
     return ok;
 }

@@ -74,6 +74,7 @@ public:
 
 private:
     RenderTexture() = default;
+    friend struct Construct;
     void queue(Node* node);
 
     Texture2D* texture_ = nullptr;   // retained

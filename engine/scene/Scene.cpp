@@ -1,20 +1,18 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/director/Director.h"
+#include "engine/base/Create.h"
+#include "engine/scene/NodeRuntime.h"
 
 namespace engine {
 
 Scene* Scene::create() {
-    auto* s = new Scene();
-    s->init();
-    s->autorelease();
-    return s;
+    return engine::create<Scene>();
 }
 
 bool Scene::init() {
     ignoreAnchorPointForPosition(true);
     setAnchorPoint({0.5f, 0.5f});
-    setContentSize(Director::getInstance()->getWinSize());
+    setContentSize(NodeRuntime::get().getWinSize());
     return Node::init();
 }
 

@@ -12,6 +12,7 @@ public:
 
 protected:
     Scene() = default;
+    friend struct Construct;
 };
 
 }  // namespace engine

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/director/Director.h"
-#include "engine/director/Touch.h"
+#include "engine/base/Create.h"
+#include "engine/scene/NodeRuntime.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
 
@@ -15,10 +16,7 @@ constexpr float kBounceSeconds = 0.15f;
 }  // namespace
 
 ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
-    auto* view = new ScrollView();
-    view->initWithViewSize(viewSize, container);
-    view->autorelease();
-    return view;
+    return createWith<ScrollView>([&](ScrollView& view) { return view.initWithViewSize(viewSize, container); });
 }
 
 ScrollView* ScrollView::create() { return create(Size(200.f, 200.f)); }
@@ -168,9 +166,9 @@ void ScrollView::setTouchEnabled(bool enabled) {
     else unregisterTouch();
 }
 
-void ScrollView::registerTouch() { Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, false); }
+void ScrollView::registerTouch() { NodeRuntime::get().touchDispatcher().addTargetedDelegate(this, 0, false); }
 
-void ScrollView::unregisterTouch() { Director::getInstance()->getTouchDispatcher()->removeDelegate(this); }
+void ScrollView::unregisterTouch() { NodeRuntime::get().touchDispatcher().removeDelegate(this); }
 
 void ScrollView::onEnter() {
     // Registered before the children enter, so the view sees a touch before menus inside it.
@@ -194,7 +192,10 @@ bool ScrollView::isVisibleUpTheTree() const {
 
 bool ScrollView::onTouchBegan(Touch* touch) {
     if (!touchEnabled_ || touchId_ != -1 || !running_ || !isVisibleUpTheTree()) return false;
-    Vec2 local = convertToNodeSpace(touch->getLocation());
+    // At scale 0 (its own or a parent's) the view covers no point.
+    const AffineTransform toWorld = nodeToWorldTransform();
+    if (!toWorld.isInvertible()) return false;
+    Vec2 local = toWorld.inverse().apply(touch->getLocation());
     if (!Rect(0.f, 0.f, viewSize_.width, viewSize_.height).containsPoint(local)) return false;
     touchId_ = touch->getID();
     dragging_ = true;

@@ -7,7 +7,7 @@
 // and slows down. The view takes single touches as a targeted delegate (priority 0, not
 // swallowing) that begin inside it; its children draw clipped to the view unless clipping is off.
 #pragma once
-#include "engine/director/TouchDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -83,6 +83,7 @@ public:
 
 protected:
     ScrollView() = default;
+    friend struct Construct;
 
 private:
     void placeContainer(Vec2 offset);

@@ -2,21 +2,11 @@
 
 #include <cstdio>
 
+#include "engine/base/Create.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrame.h"
 
 namespace engine {
-
-template <class Init>
-Sprite* Sprite::make(Init&& init) {
-    auto* sprite = new Sprite();
-    if (!init(*sprite)) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
 
 namespace {
 Rect wholeTexture(const Texture2D* texture) {
@@ -24,26 +14,26 @@ Rect wholeTexture(const Texture2D* texture) {
 }
 }  // namespace
 
-Sprite* Sprite::create() { return make([](Sprite& s) { return s.init(); }); }
+Sprite* Sprite::create() { return createWith<Sprite>([](Sprite& s) { return s.init(); }); }
 
 Sprite* Sprite::create(const std::string& fileOrPath) {
-    return make([&](Sprite& s) { return s.initWithFile(fileOrPath); });
+    return createWith<Sprite>([&](Sprite& s) { return s.initWithFile(fileOrPath); });
 }
 
 Sprite* Sprite::create(const std::string& fileOrPath, const Rect& rect) {
-    return make([&](Sprite& s) { return s.initWithFile(fileOrPath, rect); });
+    return createWith<Sprite>([&](Sprite& s) { return s.initWithFile(fileOrPath, rect); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-    return make([&](Sprite& s) { return s.initWithTexture(texture); });
+    return createWith<Sprite>([&](Sprite& s) { return s.initWithTexture(texture); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
-    return make([&](Sprite& s) { return s.initWithTexture(texture, rect); });
+    return createWith<Sprite>([&](Sprite& s) { return s.initWithTexture(texture, rect); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    return make([&](Sprite& s) { return s.initWithSpriteFrame(frame); });
+    return createWith<Sprite>([&](Sprite& s) { return s.initWithSpriteFrame(frame); });
 }
 
 bool Sprite::init() { return initWithTexture(nullptr, Rect()); }

@@ -59,8 +59,7 @@ public:
 
 protected:
     Sprite() = default;
-    template <class Init>
-    static Sprite* make(Init&& init);
+    friend struct Construct;
 
     RefPtr<Texture2D> texture_;
     Rect textureRect_;

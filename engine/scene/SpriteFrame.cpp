@@ -1,13 +1,12 @@
 #include "engine/scene/SpriteFrame.h"
 
+#include "engine/base/Create.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect) {
-    auto* frame = new SpriteFrame(texture, rect);
-    frame->autorelease();
-    return frame;
+    return createWith<SpriteFrame>([&](SpriteFrame& frame) { return frame.initWithTexture(texture, rect); });
 }
 
 SpriteFrame* SpriteFrame::create(const std::string& fileOrPath) {

@@ -22,7 +22,13 @@ public:
     const Rect& getRect() const { return rect_; }
 
 private:
-    SpriteFrame(Texture2D* texture, const Rect& rect) : texture_(texture), rect_(rect) {}
+    SpriteFrame() = default;
+    friend struct Construct;
+    bool initWithTexture(Texture2D* texture, const Rect& rect) {
+        texture_ = texture;
+        rect_ = rect;
+        return true;
+    }
     RefPtr<Texture2D> texture_;
     Rect rect_;
 };

@@ -48,10 +48,10 @@ bool Atlas::parse(const std::string& text, std::string* error) {
         PendingRegion& p = *pending;
         if (!p.hasOriginal) p.region.original = p.region.rect.size;
         if (p.rotated) {
-            log("atlas: region '%s' is rotated; rotated regions are not supported, skipped", p.region.name.c_str());
+            logError("atlas: region '%s' is rotated; rotated regions are not supported, skipped", p.region.name.c_str());
         } else if (!p.valid || p.region.rect.size.width < 0 || p.region.rect.size.height < 0 ||
                    p.region.rect.origin.x < 0 || p.region.rect.origin.y < 0) {
-            log("atlas: region '%s' has unusable geometry, skipped", p.region.name.c_str());
+            logError("atlas: region '%s' has unusable geometry, skipped", p.region.name.c_str());
         } else if (!byName_.count(p.region.name)) {
             byName_[p.region.name] = regions_.size();
             regions_.push_back(p.region);
@@ -124,12 +124,12 @@ bool Atlas::loadFile(const std::string& fileOrPath) {
     std::string path = files.fullPathForFilename(fileOrPath);
     auto text = files.readText(path);
     if (!text) {
-        log("atlas: cannot read '%s'", fileOrPath.c_str());
+        logError("atlas: cannot read '%s'", fileOrPath.c_str());
         return false;
     }
     std::string error;
     if (!parse(*text, &error)) {
-        log("atlas: '%s' is not a usable atlas: %s", fileOrPath.c_str(), error.c_str());
+        logError("atlas: '%s' is not a usable atlas: %s", fileOrPath.c_str(), error.c_str());
         return false;
     }
     size_t slash = path.rfind('/');
@@ -137,8 +137,17 @@ bool Atlas::loadFile(const std::string& fileOrPath) {
     return true;
 }
 
+// A page names its picture inside the atlas's own folder: a name that reaches elsewhere (an
+// absolute path, "..", a folder, a device) is refused with one log line and the placeholder.
 void Atlas::loadTextures(const std::string& folder) {
     for (AtlasPage& page : pages_) {
+        std::string why;
+        if (!FileUtils::instance().resolveNameInDataFile(page.file, folder, false, &why) && why != "no such file") {
+            logOnce("atlas: the page picture \"" + page.file + "\" in " + folder + " is refused (" + why +
+                    "); showing a magenta placeholder");
+            page.texture = TextureCache::placeholder();
+            continue;
+        }
         Texture2D* texture = TextureCache::getInstance()->addImage(folder + page.file);
         if (texture && page.nearest) texture->setAliasTexParameters();
         page.texture = texture;

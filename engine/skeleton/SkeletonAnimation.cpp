@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -23,13 +24,8 @@ SkeletonAnimation* SkeletonAnimation::createWithFile(const std::string& skeleton
 
 SkeletonAnimation* SkeletonAnimation::createWithData(std::shared_ptr<const SkeletonData> data,
                                                      std::shared_ptr<const Atlas> atlas) {
-    auto* node = new SkeletonAnimation();
-    if (!node->initWithData(std::move(data), std::move(atlas))) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return createWith<SkeletonAnimation>(
+        [&](SkeletonAnimation& node) { return node.initWithData(std::move(data), std::move(atlas)); });
 }
 
 SkeletonAnimation::~SkeletonAnimation() = default;
@@ -51,7 +47,7 @@ void SkeletonAnimation::bindRegions() {
         for (const auto& [name, attachment] : attachments) {
             const AtlasRegion* region = atlas_->findRegion(attachment.path);
             if (!region) {
-                log("skeleton: attachment '%s' has no atlas region '%s'", name.c_str(), attachment.path.c_str());
+                logError("skeleton: attachment '%s' has no atlas region '%s'", name.c_str(), attachment.path.c_str());
                 continue;
             }
             Texture2D* texture = atlas_->textureOf(*region);
@@ -70,7 +66,7 @@ void SkeletonAnimation::bindRegions() {
 TrackEntry* SkeletonAnimation::setAnimation(int track, const std::string& name, bool loop) {
     const SkeletonClip* animation = findAnimation(name);
     if (!animation) {
-        log("skeleton %s: no animation '%s'; track %d left as it is", name_.c_str(), name.c_str(), track);
+        logError("skeleton %s: no animation '%s'; track %d left as it is", name_.c_str(), name.c_str(), track);
         return nullptr;
     }
     return state_.setAnimation(track, *animation, loop);
@@ -79,7 +75,7 @@ TrackEntry* SkeletonAnimation::setAnimation(int track, const std::string& name, 
 TrackEntry* SkeletonAnimation::addAnimation(int track, const std::string& name, bool loop, float delay) {
     const SkeletonClip* animation = findAnimation(name);
     if (!animation) {
-        log("skeleton %s: no animation '%s'; track %d left as it is", name_.c_str(), name.c_str(), track);
+        logError("skeleton %s: no animation '%s'; track %d left as it is", name_.c_str(), name.c_str(), track);
         return nullptr;
     }
     return state_.addAnimation(track, *animation, loop, delay);

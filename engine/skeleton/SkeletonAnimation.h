@@ -75,6 +75,7 @@ public:
 
 protected:
     SkeletonAnimation() = default;
+    friend struct Construct;
     bool initWithData(std::shared_ptr<const SkeletonData> data, std::shared_ptr<const Atlas> atlas);
 
 private:

@@ -171,6 +171,7 @@ private:
             bone.rotation = number(b, "rotation", 0.f);
             bone.scaleX = number(b, "scaleX", 1.f);
             bone.scaleY = number(b, "scaleY", 1.f);
+            data_.boneIndex_.emplace(bone.name, int(data_.bones_.size()));
             data_.bones_.push_back(std::move(bone));
         }
         return true;
@@ -188,6 +189,7 @@ private:
                 return fail(error, "slot '" + slot.name + "' has no name or an unknown bone");
             slot.attachment = text(s, "attachment");
             slot.color = parseColor(text(s, "color", "ffffffff"));
+            data_.slotIndex_.emplace(slot.name, int(data_.slots_.size()));
             data_.slots_.push_back(std::move(slot));
         }
         data_.skin_.resize(data_.slots_.size());
@@ -376,25 +378,23 @@ std::shared_ptr<SkeletonData> SkeletonData::loadFile(const std::string& fileOrPa
     files.noteAssetRequest(fileOrPath);
     auto bytes = files.readText(files.fullPathForFilename(fileOrPath));
     if (!bytes) {
-        log("skeleton: cannot read '%s'", fileOrPath.c_str());
+        logError("skeleton: cannot read '%s'", fileOrPath.c_str());
         return nullptr;
     }
     std::string error;
     auto data = parse(*bytes, scale, &error);
-    if (!data) log("skeleton: '%s' is not a usable skeleton: %s", fileOrPath.c_str(), error.c_str());
+    if (!data) logError("skeleton: '%s' is not a usable skeleton: %s", fileOrPath.c_str(), error.c_str());
     return data;
 }
 
 int SkeletonData::findBone(const std::string& name) const {
-    for (size_t i = 0; i < bones_.size(); ++i)
-        if (bones_[i].name == name) return int(i);
-    return -1;
+    auto it = boneIndex_.find(name);
+    return it == boneIndex_.end() ? -1 : it->second;
 }
 
 int SkeletonData::findSlot(const std::string& name) const {
-    for (size_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i].name == name) return int(i);
-    return -1;
+    auto it = slotIndex_.find(name);
+    return it == slotIndex_.end() ? -1 : it->second;
 }
 
 const SkeletonClip* SkeletonData::findAnimation(const std::string& name) const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -112,6 +113,10 @@ private:
     friend class SkeletonJsonReader;
     std::vector<BoneData> bones_;
     std::vector<SlotData> slots_;
+    // Name -> index, the first of a name winning: lookups stay constant-time however many bones
+    // a file has (a linear search made loading quadratic in the bone count).
+    std::unordered_map<std::string, int> boneIndex_;
+    std::unordered_map<std::string, int> slotIndex_;
     std::vector<std::map<std::string, RegionAttachment>> skin_;
     std::vector<SkeletonClip> animations_;
 };

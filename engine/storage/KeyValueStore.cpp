@@ -1,9 +1,14 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <fcntl.h>
 #include <filesystem>
-#include <sstream>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/base/FileUtils.h"
@@ -112,25 +117,54 @@ std::optional<double> asNumber(const KeyValueStore::Value& v) {
     }
 }
 
-/// "<path>.corrupt-<n>" with the first n not yet taken.
-std::string asideName(const std::string& path) {
-    for (int n = 1;; ++n) {
-        std::string name = path + ".corrupt-" + std::to_string(n);
-        std::error_code ec;
-        if (!std::filesystem::exists(name, ec)) return name;
-    }
+namespace fs = std::filesystem;
+
+fs::path folderOf(const std::string& path) {
+    const fs::path file(path);
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
-/// Removes "<path>.tmp.*" files: temporaries of a flush that was killed before its rename.
-/// Only this process writes the store, so no live flush owns one when the store is loaded.
-void removeStaleTemporaries(const std::string& path) {
-    namespace fs = std::filesystem;
-    const fs::path file(path);
-    const std::string prefix = file.filename().string() + ".tmp.";
+/// The numbers n of the "<path>.corrupt-<n>" files that exist.
+std::vector<long> asideNumbers(const std::string& path) {
+    const std::string prefix = fs::path(path).filename().string() + ".corrupt-";
+    std::vector<long> numbers;
     std::error_code ec;
-    fs::directory_iterator it(file.has_parent_path() ? file.parent_path() : fs::path("."), ec);
+    fs::directory_iterator it(folderOf(path), ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        if (it->path().filename().string().rfind(prefix, 0) == 0) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        if (auto n = parseNumber<long>(std::string_view(name).substr(prefix.size())); n && *n > 0) numbers.push_back(*n);
+    }
+    return numbers;
+}
+
+/// Renames the damaged file to "<path>.corrupt-<n>", n one above the highest there, and removes
+/// all but the newest kKeptDamagedFiles of them. Answers the new name, or the reason it failed.
+std::string setAside(const std::string& path, bool& ok) {
+    std::vector<long> numbers = asideNumbers(path);
+    long next = 1;
+    for (long n : numbers) next = std::max(next, n + 1);
+    const std::string aside = path + ".corrupt-" + std::to_string(next);
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    ok = !ec;
+    if (!ok) return ec.message();
+    for (long n : numbers) {
+        if (n > next - KeyValueStore::kKeptDamagedFiles) continue;
+        std::error_code ignored;
+        fs::remove(path + ".corrupt-" + std::to_string(n), ignored);
+    }
+    return aside;
+}
+
+/// Removes "<path>.tmp.*" files: temporaries of a flush that was killed before its rename. Only
+/// called with the folder's lock held, so no live flush of another instance owns one.
+void removeStaleTemporaries(const std::string& path) {
+    const std::string fileName = fs::path(path).filename().string();
+    std::error_code ec;
+    fs::directory_iterator it(folderOf(path), ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        if (isAtomicWriteTemporary(it->path().filename().string(), fileName)) {
             std::error_code ignored;
             fs::remove(it->path(), ignored);
         }
@@ -146,16 +180,51 @@ KeyValueStore* KeyValueStore::getInstance() {
 
 KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {}
 
+KeyValueStore::~KeyValueStore() { unlockFolder(); }
+
 void KeyValueStore::setPath(const std::string& path) {
     std::lock_guard lock(mutex_);
     path_ = path;
     values_.clear();
     loaded_ = false;
+    readOnly_ = false;
+    unlockFolder();
+}
+
+std::string KeyValueStore::resolvedPath() const {
+    return path_.empty() ? FileUtils::instance().getWritablePath() + kFileName : path_;
 }
 
 std::string KeyValueStore::getPath() const {
     std::lock_guard lock(mutex_);
-    return path_.empty() ? FileUtils::instance().getWritablePath() + kFileName : path_;
+    return resolvedPath();
+}
+
+void KeyValueStore::lockFolder(const std::string& path) const {
+    const std::string folder = folderOf(path).string();
+    if (lock_ != FolderLock::None && lockedFolder_ == folder) return;
+    unlockFolder();
+    // The lock sits on the folder itself: it needs no file of its own and goes with the process.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;  // no folder yet: nobody else uses it; flush creates it and tries again
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool inUse = errno == EWOULDBLOCK;
+        ::close(fd);
+        if (!inUse) return;  // a file system without locks: go on as before
+        lock_ = FolderLock::InUse;
+        lockedFolder_ = folder;
+        return;
+    }
+    lockFd_ = fd;
+    lock_ = FolderLock::Held;
+    lockedFolder_ = folder;
+}
+
+void KeyValueStore::unlockFolder() const {
+    if (lockFd_ >= 0) ::close(lockFd_);  // closing releases the lock
+    lockFd_ = -1;
+    lock_ = FolderLock::None;
+    lockedFolder_.clear();
 }
 
 std::string KeyValueStore::serialize(const std::map<std::string, Value>& values) {
@@ -165,48 +234,97 @@ std::string KeyValueStore::serialize(const std::map<std::string, Value>& values)
     return out;
 }
 
-std::optional<std::map<std::string, KeyValueStore::Value>> KeyValueStore::parse(const std::string& text) {
-    std::map<std::string, Value> values;
-    std::istringstream in(text);
-    std::string line;
-    if (!std::getline(in, line) || line != kHeader) return std::nullopt;
-    while (std::getline(in, line)) {
+KeyValueStore::Parsed KeyValueStore::parseEntries(const std::string& text) {
+    Parsed parsed;
+    std::string_view rest(text);
+    bool headerSeen = false, endSeen = false;
+    size_t endCount = 0;
+    auto problem = [&](std::string why) {
+        if (parsed.problem.empty()) parsed.problem = std::move(why);
+    };
+    for (int number = 1; !rest.empty(); ++number) {
+        const size_t eol = rest.find('\n');
+        std::string_view line = rest.substr(0, eol);
+        rest = eol == std::string_view::npos ? std::string_view() : rest.substr(eol + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // CR LF line ends
+        if (number == 1) {
+            headerSeen = line == kHeader;
+            if (headerSeen) continue;
+            problem("no header line");
+        }
+        if (endSeen) problem("lines after the end line");
         if (line.starts_with("end ")) {
-            auto count = parseNumber<size_t>(std::string_view(line).substr(4));
-            std::string rest;
-            bool onlyTrailing = !std::getline(in, rest);
-            if (!count || *count != values.size() || !onlyTrailing) return std::nullopt;
-            return values;
+            auto count = parseNumber<size_t>(line.substr(4));
+            if (endSeen || !count) problem("a bad end line (line " + std::to_string(number) + ")");
+            if (count && !endSeen) endCount = *count;
+            endSeen = true;
+            continue;
         }
         // "<type> <key> <value>": the escaped key and value hold no spaces.
-        size_t keyEnd = line.find(' ', 2);
-        if (line.size() < 3 || line[1] != ' ' || keyEnd == std::string::npos) return std::nullopt;
-        auto key = unescape(std::string_view(line).substr(2, keyEnd - 2));
-        auto value = parseValue(line[0], std::string_view(line).substr(keyEnd + 1));
-        if (!key || !value || values.count(*key)) return std::nullopt;
-        values.emplace(std::move(*key), std::move(*value));
+        const size_t keyEnd = line.size() >= 3 && line[1] == ' ' ? line.find(' ', 2) : std::string_view::npos;
+        std::optional<std::string> key;
+        std::optional<Value> value;
+        if (keyEnd != std::string_view::npos) {
+            key = unescape(line.substr(2, keyEnd - 2));
+            value = parseValue(line[0], line.substr(keyEnd + 1));
+        }
+        if (!key || !value) {
+            problem("line " + std::to_string(number) + " does not parse");
+            continue;
+        }
+        if (!parsed.values.emplace(std::move(*key), std::move(*value)).second)
+            problem("a key repeated on line " + std::to_string(number));
     }
-    return std::nullopt;  // no end line: a cut-off file
+    if (text.empty()) problem("an empty file");
+    if (!endSeen) problem("no end line (cut off)");
+    else if (endCount != parsed.values.size() && parsed.problem.empty()) problem("a wrong entry count");
+    parsed.whole = headerSeen && endSeen && parsed.problem.empty();
+    return parsed;
+}
+
+std::optional<std::map<std::string, KeyValueStore::Value>> KeyValueStore::parse(const std::string& text) {
+    Parsed parsed = parseEntries(text);
+    if (!parsed.whole) return std::nullopt;
+    return std::move(parsed.values);
 }
 
 void KeyValueStore::loadIfNeeded() const {
     if (loaded_) return;
     loaded_ = true;
+    readOnly_ = false;
     values_.clear();
-    const std::string path = path_.empty() ? FileUtils::instance().getWritablePath() + kFileName : path_;
-    removeStaleTemporaries(path);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;  // a fresh installation
-    auto text = FileUtils::instance().readText(path);
-    auto parsed = text ? parse(*text) : std::nullopt;
-    if (parsed) {
-        values_ = std::move(*parsed);
+    const std::string path = resolvedPath();
+    lockFolder(path);
+    if (lock_ == FolderLock::InUse) {
+        readOnly_ = true;
+        log("store: the folder of %s is in use by another instance of the game; this one reads the store "
+            "but saves nothing", path.c_str());
+    } else {
+        removeStaleTemporaries(path);
+    }
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) return;  // a fresh installation
+    std::string why;
+    auto text = FileUtils::instance().readText(path, &why);
+    if (!text) {
+        // Not corruption: the file may be fine and only out of reach now. Left as it is.
+        readOnly_ = true;
+        log("store: cannot read %s (%s); running on defaults and leaving the file untouched", path.c_str(),
+            why.c_str());
         return;
     }
-    std::string aside = asideName(path);
-    std::filesystem::rename(path, aside, ec);
-    log("store: %s is corrupt; kept as %s%s, starting empty", path.c_str(), aside.c_str(),
-        ec ? (" (rename failed: " + ec.message() + ")").c_str() : "");
+    Parsed parsed = parseEntries(*text);
+    values_ = std::move(parsed.values);
+    if (parsed.whole) return;
+    if (readOnly_) {
+        log("store: %s is damaged (%s); kept %zu good entries, the file is left to the other instance",
+            path.c_str(), parsed.problem.c_str(), values_.size());
+        return;
+    }
+    bool moved = false;
+    const std::string aside = setAside(path, moved);
+    log("store: %s is corrupt (%s); kept %zu good entries, %s", path.c_str(), parsed.problem.c_str(), values_.size(),
+        (moved ? "the file is set aside as " + aside : "setting the file aside failed: " + aside).c_str());
 }
 
 std::optional<KeyValueStore::Value> KeyValueStore::find(const std::string& key) const {
@@ -229,6 +347,26 @@ void KeyValueStore::deleteValueForKey(const std::string& key) {
     std::lock_guard lock(mutex_);
     loadIfNeeded();
     values_.erase(key);
+}
+
+std::vector<std::string> KeyValueStore::keys() const {
+    std::lock_guard lock(mutex_);
+    loadIfNeeded();
+    std::vector<std::string> out;
+    out.reserve(values_.size());
+    for (const auto& entry : values_) out.push_back(entry.first);
+    return out;
+}
+
+bool KeyValueStore::writesFile() const {
+    std::lock_guard lock(mutex_);
+    loadIfNeeded();
+    return !readOnly_;
+}
+
+void KeyValueStore::setFileWriter(FileWriter writer) {
+    std::lock_guard flushLock(flushMutex_);
+    writer_ = std::move(writer);
 }
 
 bool KeyValueStore::getBoolForKey(const std::string& key, bool fallback) const {
@@ -278,16 +416,32 @@ bool KeyValueStore::flush() {
     std::lock_guard flushLock(flushMutex_);
     std::string text, path;
     size_t count = 0;
+    bool readOnly = false;
     {
         std::lock_guard lock(mutex_);
         loadIfNeeded();
         text = serialize(values_);
         count = values_.size();
-        path = path_.empty() ? FileUtils::instance().getWritablePath() + kFileName : path_;
+        path = resolvedPath();
+        readOnly = readOnly_;
+        if (!readOnly && lock_ == FolderLock::None) {
+            // The folder did not exist when the store was read: make it, then take its lock.
+            std::error_code ec;
+            std::filesystem::create_directories(folderOf(path), ec);
+            lockFolder(path);
+            if (lock_ == FolderLock::InUse) readOnly = readOnly_ = true;
+        }
     }
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    bool ok = writeFileAtomically(path, text.data(), text.size());
+    if (readOnly) {
+        trace("store", "flush " + std::to_string(count) + " entries not written (read only)");
+        return false;
+    }
+    std::string why;
+    const bool ok = writer_ ? writer_(path, text, &why) : writeFileAtomically(path, text.data(), text.size(), &why);
+    if (!ok && why != lastFlushError_)
+        log("store: cannot save %s (%s); the settings stay in memory and the old file as it was", path.c_str(),
+            why.c_str());
+    lastFlushError_ = ok ? std::string() : why;
     trace("store", "flush " + std::to_string(count) + (ok ? " entries" : " entries FAILED"));
     return ok;
 }

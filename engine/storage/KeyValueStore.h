@@ -4,19 +4,34 @@
 // File format (text, UTF-8): a first line "seamlark-store 1", then one line per entry
 // "<type> <key> <value>" with type b (bool), i (int), f (float), d (double) or s (string), and a
 // last line "end <entry count>". Keys and string values escape backslash, space, tab, CR and LF
-// as \\ \s \t \r \n, so any text round-trips. A file without its end line, with a wrong count or
-// with a line that does not parse is corrupt: it is renamed to "<file>.corrupt-<n>", logged, and
-// the store starts empty.
+// as \\ \s \t \r \n, so any text round-trips. Lines may end in CR LF as well as LF.
 //
-// flush() writes the whole store atomically (a temporary file, fsync, rename), so the file on
-// disk is always a whole store, old or new, even when the process is killed mid-write.
+// What the store does with the file it finds:
+// - none: a fresh installation, the store starts empty;
+// - whole and well-formed: its entries;
+// - damaged (no header, no end line or a wrong count, a line that does not parse, a duplicate
+//   key): every well-formed entry is kept, the file is renamed to "<file>.corrupt-<n>" (the
+//   last kKeptDamagedFiles such files are kept, older ones removed) and one line is logged;
+//   the next flush writes the kept entries back;
+// - unreadable (no permission, not a regular file, too large): left exactly as it is; the
+//   store runs on defaults and does not write (one log line), so nothing is overwritten.
+// The store holds a lock on its folder (an advisory lock on the folder itself) while it is in
+// use; a second instance on a folder in use says so, reads what the file holds and never
+// writes, removes or sets aside anything there.
+//
+// flush() writes the whole store atomically (a temporary file of its own, fsync, rename), so the
+// file on disk is always a whole store, old or new, even when the process is killed mid-write.
+// A failed flush (full disk, read-only folder) keeps the settings in memory and the old file on
+// disk; it is logged once until a flush succeeds again.
 // Every operation takes the store's lock: the host's thread may write while the engine reads.
 #pragma once
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -24,12 +39,17 @@ class KeyValueStore {
 public:
     using Value = std::variant<bool, int, float, double, std::string>;
     static constexpr const char* kFileName = "UserDefault.store";
+    /// How many set-aside damaged files ("<file>.corrupt-<n>") are kept; older ones are removed.
+    static constexpr int kKeptDamagedFiles = 3;
 
     /// The game's store, in FileUtils' writable folder unless setPath was called.
     static KeyValueStore* getInstance();
 
     /// A store on `path`; the file is read on first use.
     explicit KeyValueStore(std::string path = {});
+    ~KeyValueStore();  ///< releases the folder's lock
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     /// Points the store at another file, dropping what it holds; the file is read on next use.
     void setPath(const std::string& path);
@@ -51,12 +71,30 @@ public:
 
     bool hasKey(const std::string& key) const;
     void deleteValueForKey(const std::string& key);
+    /// Every key the store holds, in order.
+    std::vector<std::string> keys() const;
 
-    /// Writes the whole store to its file; answers false (and logs) when that failed.
+    /// Writes the whole store to its file; answers false when that failed (logged) or when this
+    /// store does not write (an unreadable file or a folder in use, logged when found).
     bool flush();
+    /// Whether flush writes the file (false after an unreadable file or a folder in use).
+    bool writesFile() const;
+
+    /// How flush puts the text on disk; the default is writeFileAtomically. Tests put a failing
+    /// writer here to play a full disk. Null restores the default.
+    using FileWriter = std::function<bool(const std::string& path, const std::string& text, std::string* why)>;
+    void setFileWriter(FileWriter writer);
 
     /// The store's file text for `values` (exposed for tests and tools).
     static std::string serialize(const std::map<std::string, Value>& values);
+    /// What a file's text holds: every well-formed entry, and whether the text is a whole,
+    /// well-formed store (`problem` says what is wrong when it is not).
+    struct Parsed {
+        std::map<std::string, Value> values;
+        bool whole = false;
+        std::string problem;
+    };
+    static Parsed parseEntries(const std::string& text);
     /// Parses file text; nothing when it is not a whole, well-formed store.
     static std::optional<std::map<std::string, Value>> parse(const std::string& text);
 
@@ -65,12 +103,24 @@ private:
     std::optional<Value> find(const std::string& key) const;
     /// Reads the file once per path; requires mutex_ held.
     void loadIfNeeded() const;
+    std::string resolvedPath() const;
+    /// Takes the lock of the store's folder when not yet held; requires mutex_ held.
+    void lockFolder(const std::string& path) const;
+    void unlockFolder() const;
+
+    enum class FolderLock { None, Held, InUse };
 
     mutable std::mutex mutex_;
     std::mutex flushMutex_;  ///< keeps concurrent flushes from landing out of order
     std::string path_;
     mutable bool loaded_ = false;
+    mutable bool readOnly_ = false;  ///< the file is unreadable or the folder is in use
     mutable std::map<std::string, Value> values_;
+    mutable FolderLock lock_ = FolderLock::None;
+    mutable int lockFd_ = -1;
+    mutable std::string lockedFolder_;
+    std::string lastFlushError_;  ///< under flushMutex_
+    FileWriter writer_;           ///< under flushMutex_
 };
 
 }  // namespace engine

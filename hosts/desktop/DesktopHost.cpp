@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/director/Director.h"
 #include "engine/render/Font.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "hosts/desktop/PresenterChoice.h"
 
 namespace desktop {
 
@@ -23,6 +25,15 @@ bool parseNumber(const char* text, int64_t& out) {
     const char* end = text + std::char_traits<char>::length(text);
     auto [ptr, ec] = std::from_chars(text, end, out);
     return ec == std::errc() && ptr == end;
+}
+
+/// The GL_RENDERER string of a GL renderer SDL made (its context is current), else empty.
+std::string glRendererName(const std::string& sdlRendererName) {
+    if (sdlRendererName.rfind("opengl", 0) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    return text ? reinterpret_cast<const char*>(text) : std::string();
 }
 
 }  // namespace
@@ -41,7 +52,7 @@ bool parseDesktopOptions(int argc, char** argv, DesktopOptions& out, std::string
             const char* v = value();
             if (!v) return false;
             (arg == "--assets" ? out.assets : out.writable) = v;
-        } else if (arg == "--seed" || arg == "--frames") {
+        } else if (arg == "--seed" || arg == "--frames" || arg == "--back-at") {
             const char* v = value();
             int64_t n = 0;
             if (!v) return false;
@@ -52,8 +63,10 @@ bool parseDesktopOptions(int argc, char** argv, DesktopOptions& out, std::string
             if (arg == "--seed") {
                 out.seed = uint64_t(n);
                 out.seeded = true;
-            } else {
+            } else if (arg == "--frames") {
                 out.frames = n;
+            } else {
+                out.backAt = n;
             }
         } else {
             error = "unknown argument '" + arg + "'";
@@ -87,7 +100,34 @@ bool DesktopHost::open() {
     }
     // The canvas keeps the design size; SDL stretches it to the window, smoothly.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    // A driver asked for by name (SDL_RENDER_DRIVER) is taken as it is. Otherwise a GL that
+    // rasterizes on the CPU gives way to SDL's software renderer, which costs less there.
+    auto presentInSoftware = [this] {
+        // SDL's software renderer draws into the window's framebuffer, which SDL would otherwise
+        // keep in a texture of a GL renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    };
+    if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        SDL_RendererInfo info{};
+        if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+            engine::log("desktop: presenting through %s (SDL_RENDER_DRIVER asks for %s)", info.name, asked);
+    } else if (!hasGpuDevice()) {
+        renderer_ = presentInSoftware();
+        if (renderer_) engine::log("%s", presenterWithoutGpu().logLine.c_str());
+    } else if ((renderer_ = SDL_CreateRenderer(window_, -1, 0))) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        const std::string name = info.name ? info.name : "";
+        PresenterChoice choice =
+            choosePresenter(name, (info.flags & SDL_RENDERER_ACCELERATED) != 0, glRendererName(name));
+        if (choice.software && name != "software") {
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = presentInSoftware();
+        }
+        if (renderer_) engine::log("%s", choice.logLine.c_str());
+    }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         engine::log("desktop: cannot draw into the window: %s", SDL_GetError());
@@ -121,6 +161,14 @@ int DesktopHost::run() {
     const uint64_t frequency = SDL_GetPerformanceFrequency();
     uint64_t deadline = SDL_GetPerformanceCounter();
     for (int64_t frame = 0; !quit_ && (options_.frames < 0 || frame < options_.frames); ++frame) {
+        if (frame == options_.backAt) {
+            // Through the window's own queue, as a key press comes.
+            SDL_Event press{};
+            press.type = SDL_KEYDOWN;
+            press.key.keysym.sym = SDLK_ESCAPE;
+            press.key.windowID = SDL_GetWindowID(window_);
+            SDL_PushEvent(&press);
+        }
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event);
         if (quit_) break;
@@ -219,6 +267,12 @@ void DesktopHost::drawNotices() {
         const SDL_Rect at{(windowW - w) / 2, y, w, h};
         SDL_RenderCopy(renderer_, texture, nullptr, &at);
     }
+}
+
+void DesktopHost::close() {
+    if (quit_) return;
+    engine::log("desktop: the game asked to end; closing the window");
+    quit_ = true;
 }
 
 bool DesktopHost::tapTakenByNotice() { return notices_.tap(wallSeconds()); }

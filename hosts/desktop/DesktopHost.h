@@ -34,6 +34,7 @@ struct DesktopOptions {
     uint64_t seed = 0;
     bool seeded = false;
     int64_t frames = -1;   // quit after this many frames (-1: run until closed)
+    int64_t backAt = -1;   // press the back key before this frame (-1: never; the tests)
     int width = 1024, height = 768;
 };
 
@@ -52,6 +53,8 @@ public:
     /// Runs frames until the window closes or the frame budget is spent; answers the exit code.
     int run();
     uint64_t framesShown() const { return framesShown_; }
+    /// Ends the loop before the next frame: the window closes as if its close box was pressed.
+    void close();
     /// The board the desktop host bridge posts its notices on.
     NoticeBoard& notices() { return notices_; }
     /// The wall clock the notices run on, in seconds.

@@ -7,9 +7,11 @@
 
 namespace desktop {
 
-void startGame(NoticeBoard& notices) {
-    // The host's services are logged lines on the desktop, and notices where a player would see one.
-    HostBridge::install(std::make_shared<NoticeHostBridge>(notices, &DesktopHost::wallSeconds));
+void startGame(DesktopHost& host) {
+    // The host's services are logged lines on the desktop, and notices where a player would see
+    // one; when the game asks the host to end it, the window closes.
+    HostBridge::install(
+        std::make_shared<NoticeHostBridge>(host.notices(), &DesktopHost::wallSeconds, [&host] { host.close(); }));
     engine::KeyValueStore::getInstance()->setPath({});
     AppDelegate::launch();
 }

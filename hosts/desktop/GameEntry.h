@@ -1,12 +1,12 @@
 // Where the desktop program plugs the game in: startGame() runs the game's start-up (its
 // application delegate's launch) once the window is open. The host services post their
-// notices on `notices` (the window's board).
+// notices on the window's board; the game's end (the title's back key) closes the window.
 #pragma once
 
 namespace desktop {
 
-class NoticeBoard;
+class DesktopHost;
 
-void startGame(NoticeBoard& notices);
+void startGame(DesktopHost& host);
 
 }  // namespace desktop

@@ -31,8 +31,8 @@ bool NoticeBoard::tap(double now) {
     return std::erase_if(notices_, [](const Notice& n) { return n.style == NoticeStyle::Card; }) > 0;
 }
 
-NoticeHostBridge::NoticeHostBridge(NoticeBoard& board, std::function<double()> clock)
-    : board_(board), clock_(std::move(clock)) {}
+NoticeHostBridge::NoticeHostBridge(NoticeBoard& board, std::function<double()> clock, std::function<void()> endGame)
+    : board_(board), clock_(std::move(clock)), endGame_(std::move(endGame)) {}
 
 bool NoticeHostBridge::call(const HostCall& call) {
     DesktopHostBridge::call(call);
@@ -40,6 +40,8 @@ bool NoticeHostBridge::call(const HostCall& call) {
         board_.post(NoticeStyle::Line, call.args.empty() ? "Shared" : "Shared " + call.args.front(), clock_());
     } else if (call.method == kAdvertMethod) {
         board_.post(NoticeStyle::Card, "Advertisement", clock_());
+    } else if (call.method == kEndGameMethod && endGame_) {
+        endGame_();
     }
     return true;
 }

@@ -45,15 +45,20 @@ private:
 };
 
 /// The desktop's host: DesktopHostBridge's log line and trace for every service, and a notice on
-/// the board for the share sheet and the full-screen advertisement.
+/// the board for the share sheet and the full-screen advertisement. The activity's
+/// "getInstance", which the title's back key calls so that the host ends the game, runs
+/// `endGame` (the window closes).
 class NoticeHostBridge : public DesktopHostBridge {
 public:
-    NoticeHostBridge(NoticeBoard& board, std::function<double()> clock);
+    static constexpr const char* kEndGameMethod = "getInstance";
+
+    NoticeHostBridge(NoticeBoard& board, std::function<double()> clock, std::function<void()> endGame = {});
     bool call(const HostCall& call) override;
 
 private:
     NoticeBoard& board_;
     std::function<double()> clock_;
+    std::function<void()> endGame_;
 };
 
 }  // namespace desktop

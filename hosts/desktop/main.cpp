@@ -1,12 +1,16 @@
 // seamlark: the game in a desktop window.
-//   seamlark [--assets DIR] [--writable DIR] [--seed N] [--frames N]
+//   seamlark [--assets DIR] [--writable DIR] [--seed N] [--frames N] [--back-at N]
 // --frames N quits after N frames (the smoke test); without it the game runs until the window
-// is closed. On quitting it prints how many frames it showed.
+// is closed, or until the game asks the host to end it (the title's back key). --back-at N
+// presses the back key before frame N (the tests). --assets defaults to the build's own
+// generated assets wherever the program is started from (hosts/common/AssetFolder.h). On
+// quitting it prints how many frames it showed.
 #include <cstdio>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "hosts/common/AssetFolder.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/GameEntry.h"
 #include "engine/audio/AudioEngine.h"
@@ -21,14 +25,15 @@ int main(int argc, char** argv) {
     desktop::DesktopOptions options;
     std::string error;
     if (!desktop::parseDesktopOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "seamlark: %s\nusage: seamlark [--assets DIR] [--writable DIR] [--seed N] [--frames N]\n",
+        std::fprintf(stderr, "seamlark: %s\nusage: seamlark [--assets DIR] [--writable DIR] [--seed N] [--frames N] [--back-at N]\n",
                      error.c_str());
         return 2;
     }
-    // Folders from the command line, else from the settings (file, environment, defaults).
+    // Folders from the command line, else from the settings (file, environment); the assets
+    // then from this build, the writable folder from the settings' default.
     engine::Settings& settings = engine::Settings::instance();
     engine::FileUtils& files = engine::FileUtils::instance();
-    files.setAssetRoot(options.assets.empty() ? settings.assetFolder() : options.assets);
+    files.setAssetRoot(hosts::chooseAssetFolder(options.assets));
     files.setWritablePath(options.writable.empty() ? settings.writableFolder() : options.writable);
     // A player gets a new game each time; --seed replays one.
     engine::seedRandom(options.seeded ? options.seed : std::random_device{}());
@@ -38,7 +43,7 @@ int main(int argc, char** argv) {
         desktop::DesktopHost host(options);
         if (host.open()) {
             engine::AudioEngine::getInstance()->setBackend(std::make_unique<engine::SdlMixerAudioBackend>());
-            desktop::startGame(host.notices());
+            desktop::startGame(host);
             code = host.run();
             std::printf("seamlark: %llu frames shown\n", static_cast<unsigned long long>(host.framesShown()));
         }

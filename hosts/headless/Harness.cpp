@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -79,6 +80,8 @@ Harness::~Harness() {
 void Harness::boot() {
     Director::reset();
     frame_ = 0;
+    sceneChanges_ = 0;
+    errorsBeforeBoot_ = engine::errorCount();
     clearTrace();
     engine::seedRandom(options_.seed);
     if (!options_.writableDir.empty()) engine::FileUtils::instance().setWritablePath(options_.writableDir);
@@ -126,6 +129,7 @@ void Harness::record(const char* kind, const std::string& detail) {
 }
 
 void Harness::onSceneChange() {
+    ++sceneChanges_;
     Node* content = contentNode();
     record("scene", content ? content->describe() : "none");
 }
@@ -196,6 +200,11 @@ bool Harness::snapshot(const std::string& name) {
     std::string dir = options_.snapshotsDir.empty() ? engine::FileUtils::instance().getWritablePath()
                                                     : options_.snapshotsDir;
     if (!dir.empty() && dir.back() != '/') dir += '/';
+    if (!dir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        if (ec) engine::logError("snapshot %s: cannot make the folder %s: %s", name.c_str(), dir.c_str(), ec.message().c_str());
+    }
     const bool ok = hooks().snapshot(dir + name);
     if (ok) engine::trace("snapshot", name);
     return ok;
@@ -272,65 +281,91 @@ void Harness::setTraceListener(std::function<void(const TraceEvent&)> listener) 
 
 namespace {
 
-struct Step {
-    uint64_t slot;  // runs after this frame (0: before the first)
-    ScriptEvent::Kind kind;
-    float x = 0.f, y = 0.f;
-    std::string text;
+// One script event as it plays: its single touches come due frame by frame. A tap is a down and,
+// one frame later, an up; a drag is a down, then a move every frame for its duration, the last
+// move followed by the up. Nothing is expanded up front.
+struct Playing {
+    const ScriptEvent* event;
+    uint64_t start;      // the slot of its first touch (runs after this frame; 0: before the first)
+    uint64_t steps;      // a drag's moves (at least one)
+    uint64_t done = 0;   // touches made so far
+    /// Whether the next touch is due at `slot`.
+    bool due(uint64_t slot) const;
+    bool finished() const;
 };
 
-// Splits taps and drags into their single touches, each placed between two frames.
-std::vector<Step> stepsOf(const std::vector<ScriptEvent>& events) {
+bool Playing::due(uint64_t slot) const {
     using K = ScriptEvent::Kind;
-    std::vector<Step> steps;
-    for (const ScriptEvent& ev : events) {
-        const uint64_t slot = framesFor(ev.time);
-        switch (ev.kind) {
-            case K::Tap:
-                steps.push_back({slot, K::Down, ev.x1, ev.y1, {}});
-                steps.push_back({slot + 1, K::Up, ev.x1, ev.y1, {}});
-                break;
-            case K::Drag: {
-                const uint64_t n = std::max<uint64_t>(1, framesFor(ev.duration));
-                steps.push_back({slot, K::Down, ev.x1, ev.y1, {}});
-                for (uint64_t i = 1; i <= n; ++i) {
-                    const float t = static_cast<float>(i) / static_cast<float>(n);
-                    steps.push_back({slot + i, K::Move, ev.x1 + (ev.x2 - ev.x1) * t, ev.y1 + (ev.y2 - ev.y1) * t, {}});
-                }
-                steps.push_back({slot + n, K::Up, ev.x2, ev.y2, {}});
-                break;
-            }
-            default:
-                steps.push_back({slot, ev.kind, ev.x1, ev.y1, ev.text});
+    switch (event->kind) {
+        case K::Tap: return slot >= start + done;  // down at start, up at start + 1
+        case K::Drag: {
+            // down (done 0) at start; move i (done i) at start + i; the up right after the last move
+            const uint64_t at = done <= steps ? start + done : start + steps;
+            return slot >= at;
         }
+        default: return slot >= start;
     }
-    std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.slot < b.slot; });
-    return steps;
+}
+
+bool Playing::finished() const {
+    using K = ScriptEvent::Kind;
+    switch (event->kind) {
+        case K::Tap: return done >= 2;
+        case K::Drag: return done >= steps + 2;
+        default: return done >= 1;
+    }
 }
 
 }  // namespace
 
 void Harness::runScript(const std::vector<ScriptEvent>& events, double seconds) {
     using K = ScriptEvent::Kind;
-    const std::vector<Step> steps = stepsOf(events);
+    // Events in time order, ties in the order written (parseScript sorts them so).
+    std::vector<const ScriptEvent*> order;
+    order.reserve(events.size());
+    for (const ScriptEvent& ev : events) order.push_back(&ev);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const ScriptEvent* a, const ScriptEvent* b) { return framesFor(a->time) < framesFor(b->time); });
+
     const uint64_t end = framesFor(seconds);
     size_t next = 0;
+    std::vector<Playing> playing;  // started and not finished, in the order they started
     for (uint64_t slot = frame(); slot <= end; ++slot) {
-        for (; next < steps.size() && steps[next].slot <= slot; ++next) {
-            const Step& s = steps[next];
-            switch (s.kind) {
-                case K::Down: down(s.x, s.y); break;
-                case K::Move: move(s.x, s.y); break;
-                case K::Up: up(s.x, s.y); break;
-                case K::Back: back(); break;
-                case K::Pause: pause(); break;
-                case K::Resume: resume(); break;
-                case K::Squeeze: squeeze(s.text); break;
-                case K::Snapshot: snapshot(s.text); break;
-                case K::Tap:
-                case K::Drag: break;  // split into touches above
+        for (; next < order.size() && framesFor(order[next]->time) <= slot; ++next) {
+            const ScriptEvent* ev = order[next];
+            playing.push_back({ev, framesFor(ev->time), std::max<uint64_t>(1, framesFor(ev->duration))});
+        }
+        for (Playing& p : playing) {
+            const ScriptEvent& ev = *p.event;
+            while (!p.finished() && p.due(slot)) {
+                switch (ev.kind) {
+                    case K::Tap:
+                        if (p.done == 0) down(ev.x1, ev.y1);
+                        else up(ev.x1, ev.y1);
+                        break;
+                    case K::Drag:
+                        if (p.done == 0) {
+                            down(ev.x1, ev.y1);
+                        } else if (p.done <= p.steps) {
+                            const float t = static_cast<float>(p.done) / static_cast<float>(p.steps);
+                            move(ev.x1 + (ev.x2 - ev.x1) * t, ev.y1 + (ev.y2 - ev.y1) * t);
+                        } else {
+                            up(ev.x2, ev.y2);
+                        }
+                        break;
+                    case K::Down: down(ev.x1, ev.y1); break;
+                    case K::Move: move(ev.x1, ev.y1); break;
+                    case K::Up: up(ev.x1, ev.y1); break;
+                    case K::Back: back(); break;
+                    case K::Pause: pause(); break;
+                    case K::Resume: resume(); break;
+                    case K::Squeeze: squeeze(ev.text); break;
+                    case K::Snapshot: snapshot(ev.text); break;
+                }
+                ++p.done;
             }
         }
+        std::erase_if(playing, [](const Playing& p) { return p.finished(); });
         if (slot < end) advanceFrames(1);
     }
 }

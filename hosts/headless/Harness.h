@@ -31,7 +31,7 @@ struct HarnessOptions {
     uint64_t seed = 1;
     std::string writableDir;   // empty: leave the file paths as they are
     std::string assetsDir;
-    std::string snapshotsDir;  // where `snapshot NAME.png` writes; empty: the writable folder
+    std::string snapshotsDir;  // where `snapshot NAME.png` writes (made when missing); empty: the writable folder
     bool logToStderr = false;
 };
 
@@ -104,6 +104,12 @@ public:
     engine::Node* find(const std::function<bool(engine::Node*)>& predicate) const;
     std::vector<engine::Node*> findAll(const std::function<bool(engine::Node*)>& predicate) const;
 
+    /// The engine errors logged in this process before the boot (engine::errorCount then): the
+    /// errors of this run are the ones since.
+    uint64_t errorsBeforeBoot() const { return errorsBeforeBoot_; }
+    /// Scene changes since the boot (the trace's "scene" events).
+    uint64_t sceneChanges() const { return sceneChanges_.load(); }
+
     std::vector<TraceEvent> traceEvents() const;
     std::vector<std::string> traceLines() const;
     std::vector<std::string> logLines() const;
@@ -111,7 +117,8 @@ public:
     /// Called for every trace event as it happens (the program prints them).
     void setTraceListener(std::function<void(const TraceEvent&)> listener);
 
-    /// Runs a parsed script up to `seconds` of host time (later events are not run).
+    /// Runs a parsed script up to `seconds` of host time (later events are not run). A drag's
+    /// moves are made as it plays, one a frame, so a long drag costs no memory.
     void runScript(const std::vector<ScriptEvent>& events, double seconds);
 
 private:
@@ -120,6 +127,8 @@ private:
 
     HarnessOptions options_;
     std::atomic<uint64_t> frame_{0};
+    std::atomic<uint64_t> sceneChanges_{0};
+    uint64_t errorsBeforeBoot_ = 0;
     int logSink_ = 0;
     mutable std::mutex mutex_;
     std::vector<TraceEvent> trace_;

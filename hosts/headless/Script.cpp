@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -35,11 +36,38 @@ bool fail(ScriptError& error, int line, std::string message) {
     return false;
 }
 
+}  // namespace
+
+std::string quotedWord(const std::string& word) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "'";
+    for (size_t i = 0; i < word.size() && i < kMaxQuotedBytes; ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        if (c >= 0x20 && c < 0x7f && c != '\\') {
+            out += char(c);
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    if (word.size() > kMaxQuotedBytes) out += "...";
+    return out + "'";
+}
+
+namespace {
+
 std::string trim(const std::string& s) {
     const auto first = s.find_first_not_of(" \t\r");
     if (first == std::string::npos) return {};
     const auto last = s.find_last_not_of(" \t\r");
     return s.substr(first, last - first + 1);
+}
+
+std::string seconds(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g s", value);
+    return text;
 }
 
 }  // namespace
@@ -55,12 +83,15 @@ bool parseScriptLine(const std::string& rawLine, int lineNumber, std::vector<Scr
     ScriptEvent ev;
     ev.line = lineNumber;
     if (!parseNumber(timeToken, ev.time) || ev.time < 0.0)
-        return fail(error, lineNumber, "the time '" + timeToken + "' is not a number of seconds >= 0");
+        return fail(error, lineNumber, "the time " + quotedWord(timeToken) + " is not a number of seconds >= 0");
+    if (ev.time > kMaxScriptSeconds)
+        return fail(error, lineNumber, "the time " + quotedWord(timeToken) + " is beyond the limit of " +
+                                           std::to_string(int(kMaxScriptSeconds)) + " s");
     const Verb* verb = nullptr;
     for (const Verb& v : kVerbs)
         if (verbToken == v.name) verb = &v;
     if (!verb) return fail(error, lineNumber, verbToken.empty() ? "an event is missing after the time"
-                                                                : "unknown event '" + verbToken + "'");
+                                                                : "unknown event " + quotedWord(verbToken));
     ev.kind = verb->kind;
 
     if (verb->numbers < 0) {
@@ -83,9 +114,9 @@ bool parseScriptLine(const std::string& rawLine, int lineNumber, std::vector<Scr
     while (words >> token) {
         if (count == verb->numbers)
             return fail(error, lineNumber, std::string(verb->name) + " takes " + std::to_string(verb->numbers) +
-                                               " numbers; '" + token + "' is one too many");
+                                               " numbers; " + quotedWord(token) + " is one too many");
         if (!parseNumber(token, values[count]))
-            return fail(error, lineNumber, "'" + token + "' is not a number");
+            return fail(error, lineNumber, quotedWord(token) + " is not a number");
         ++count;
     }
     if (count != verb->numbers)
@@ -98,6 +129,10 @@ bool parseScriptLine(const std::string& rawLine, int lineNumber, std::vector<Scr
         ev.y2 = static_cast<float>(values[3]);
         ev.duration = values[4];
         if (ev.duration < 0.0) return fail(error, lineNumber, "a drag needs a duration >= 0");
+        if (ev.duration > kMaxScriptSeconds)
+            return fail(error, lineNumber, "the drag's duration of " + seconds(ev.duration) +
+                                               " is beyond the limit of " +
+                                               std::to_string(int(kMaxScriptSeconds)) + " s");
     }
     events.push_back(ev);
     return true;

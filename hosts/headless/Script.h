@@ -9,12 +9,21 @@
 //
 // T is seconds on the host's virtual clock (frame number / 60); coordinates are design units;
 // `#` starts a comment. Events run in the order of their times (ties in the order written).
+// Times and drag durations are at most kMaxScriptSeconds (a day); a line beyond it is refused
+// like a malformed one. An error message shows the bytes of the line that are not printable
+// ASCII as \xNN, and quotes at most kMaxQuotedBytes of a word.
 #pragma once
+#include <cstddef>
 #include <istream>
 #include <string>
 #include <vector>
 
 namespace headless {
+
+/// The ceiling of a time or a duration: one day of host time.
+constexpr double kMaxScriptSeconds = 86400.0;
+/// How much of a bad word an error message quotes.
+constexpr size_t kMaxQuotedBytes = 40;
 
 struct ScriptEvent {
     enum class Kind { Tap, Down, Move, Up, Drag, Back, Pause, Resume, Squeeze, Snapshot };
@@ -30,6 +39,10 @@ struct ScriptError {
     int line = 0;
     std::string message;
 };
+
+/// A word as an error message shows it: in single quotes, cut to kMaxQuotedBytes, the bytes that
+/// are not printable ASCII as \xNN.
+std::string quotedWord(const std::string& word);
 
 /// Parses a whole script; on the first malformed line answers false and describes it.
 bool parseScript(std::istream& in, std::vector<ScriptEvent>& events, ScriptError& error);

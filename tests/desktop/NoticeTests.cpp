@@ -81,4 +81,18 @@ TEST_F(NoticeBridge, TheOtherServicesStayLogLines) {
     EXPECT_TRUE(board.visible(clock).empty());
 }
 
+TEST(NoticeBridgeEnd, TheActivitysGetInstanceEndsTheGameAndNothingElseDoes) {
+    NoticeBoard board;
+    int ends = 0;
+    auto previous = HostBridge::install(
+        std::make_shared<desktop::NoticeHostBridge>(board, [] { return 0.0; }, [&ends] { ++ends; }));
+    demoClass::QivPromotion_ShowMoreButton();
+    demoClass::Open_Share_Sheet();
+    demoClass::ShowFullScreenAd();
+    EXPECT_EQ(ends, 0);
+    demoClass::GetActivityInstance();  // what the title's back key calls
+    EXPECT_EQ(ends, 1);
+    HostBridge::install(previous);
+}
+
 }  // namespace

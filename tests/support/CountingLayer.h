@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/director/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 
 namespace testkit {

@@ -13,7 +13,7 @@
 #include "engine/actions/ProgressTo.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
-#include "engine/director/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/DrawNode.h"

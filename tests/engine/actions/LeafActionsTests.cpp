@@ -87,7 +87,7 @@ TEST_F(LeafActions, RotateToTakesTheShortWay) {
     }
 }
 
-TEST_F(LeafActions, FadesStartFromTheCurrentOpacityAndStayInRange) {
+TEST_F(LeafActions, FadeToStartsFromTheCurrentOpacityFadeInAndOutFromTheirEndsAndAllStayInRange) {
     struct FadeCase {
         const char* name;
         FadeTo* fade;
@@ -95,8 +95,10 @@ TEST_F(LeafActions, FadesStartFromTheCurrentOpacityAndStayInRange) {
         int expected;
     };
     const FadeCase cases[] = {
-        {"in, half-way", FadeIn::create(1.f), 0.5f, 177},     // 100 + 155 / 2, fraction dropped
-        {"out, half-way", FadeOut::create(1.f), 0.5f, 50},
+        {"in, at its start", FadeIn::create(1.f), 0.f, 0},      // from 0, not from the node's 100
+        {"in, half-way", FadeIn::create(1.f), 0.5f, 127},     // 255 / 2, fraction dropped
+        {"out, at its start", FadeOut::create(1.f), 0.f, 255},  // from 255, not from 100
+        {"out, half-way", FadeOut::create(1.f), 0.5f, 127},
         {"to 200, half-way", FadeTo::create(1.f, 200), 0.5f, 150},
         {"in, overshot", FadeIn::create(1.f), 2.f, 255},      // an ease past the end
         {"out, overshot", FadeOut::create(1.f), 1.5f, 0},

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "AnimTestSupport.h"
 #include "engine/base/Random.h"
@@ -259,4 +260,31 @@ TEST_F(ParticleTest, BadFilesLogAndGiveAnEmptySystem) {
     RefPtr<ParticleSystem> placeholder = ParticleSystem::create(broken);
     EXPECT_TRUE(placeholder->getTexture()->isPlaceholder());
     EXPECT_TRUE(logs.contains("badpicture.plist"));
+}
+
+// A picture name inside a particle file stays inside the file's folder and the asset folder:
+// absolute paths, "..", folders and devices are refused with one log line and the placeholder,
+// never read (a "/dev/zero" read would never end).
+TEST_F(ParticleTest, PictureNamesReachingOutsideTheFoldersAreRefused) {
+    RefPtr<Image> dot(Image::create(3, 5));
+    std::filesystem::create_directories(dir_.path() + "/pics");
+    ASSERT_TRUE(dot->saveToFile(dir_.path() + "/pics/dot.png"));
+    const std::string body = integer("maxParticles", 5) + real("particleLifespan", 1);
+    {
+        LogCapture logs;
+        RefPtr<ParticleSystem> good = ParticleSystem::create(dir_.write("good.plist", plist(body + string("textureFileName", "pics/dot.png"))));
+        EXPECT_FALSE(good->getTexture()->isPlaceholder());
+        EXPECT_EQ(good->getTexture()->getPixelsWide(), 3);
+        EXPECT_TRUE(logs.lines().empty());
+    }
+    std::filesystem::create_directories(dir_.path() + "/afolder");
+    for (const char* name : {"/etc/passwd", "../../../../dev/zero", "pics/../pics/dot.png", ".", "afolder",
+                             "./pics/dot.png"}) {
+        SCOPED_TRACE(name);
+        LogCapture logs;
+        RefPtr<ParticleSystem> system = ParticleSystem::create(dir_.write("bad.plist", plist(body + string("textureFileName", name))));
+        ASSERT_TRUE(system);
+        EXPECT_TRUE(system->getTexture()->isPlaceholder());
+        EXPECT_EQ(logs.count("refused"), 1);
+    }
 }

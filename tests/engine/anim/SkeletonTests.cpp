@@ -418,3 +418,43 @@ TEST(SkeletonFiles, MissingOrBrokenFilesGiveAnEmptyNodeAndALogLine) {
     node.reset();
     AutoreleasePool::instance().drain();
 }
+
+// An atlas's page names its picture inside the atlas's folder. A folder named there (the page
+// line ".") used to throw out of the file reader on every start; a path reaching outside was
+// read. Both are now one log line and the placeholder.
+TEST(SkeletonAtlas, PageNamesReachingOutsideTheFolderAreRefused) {
+    TempDir dir;
+    for (const char* page : {".", "/etc/passwd", "../../../../dev/zero", "sub/../../outside.png"}) {
+        SCOPED_TRACE(page);
+        LogCapture logs;
+        std::string text = kAtlas;
+        text.replace(text.find("fixture.png"), std::string("fixture.png").size(), page);
+        Atlas atlas;
+        ASSERT_TRUE(atlas.loadFile(dir.write("page.atlas", text)));
+        ASSERT_EQ(atlas.pages().size(), 1u);
+        ASSERT_TRUE(atlas.pages()[0].texture);
+        EXPECT_TRUE(atlas.pages()[0].texture->isPlaceholder());
+        EXPECT_EQ(logs.count("refused"), 1);
+    }
+}
+
+// Bones and slots are found by name through a map: 40,000 chained bones (each naming the one
+// before as its parent) load at once instead of in quadratic time.
+TEST(SkeletonData, ManyChainedBonesLoadInLinearTime) {
+    constexpr int kBones = 40000;
+    std::string json = "{\"bones\":[{\"name\":\"b0\"}";
+    for (int i = 1; i < kBones; ++i)
+        json += ",{\"name\":\"b" + std::to_string(i) + "\",\"parent\":\"b" + std::to_string(i - 1) + "\"}";
+    json += "],\"slots\":[";
+    for (int i = 0; i < kBones; ++i) json += std::string(i ? "," : "") + "{\"name\":\"s" + std::to_string(i) + "\",\"bone\":\"b" + std::to_string(i) + "\"}";
+    json += "]}";
+    std::string error;
+    auto data = SkeletonData::parse(json, 1.f, &error);
+    ASSERT_TRUE(data) << error;
+    ASSERT_EQ(data->bones().size(), size_t(kBones));
+    EXPECT_EQ(data->bones().back().parent, kBones - 2);
+    EXPECT_EQ(data->findBone("b39999"), kBones - 1);
+    EXPECT_EQ(data->findSlot("s123"), 123);
+    EXPECT_EQ(data->slots()[777].bone, 777);
+    EXPECT_EQ(data->findBone("absent"), -1);
+}

@@ -1,7 +1,8 @@
 // The director: scene hand-over, covered and popped scenes, transitions, pause, window, hooks.
 #include "CoreTestSupport.h"
-#include "engine/director/FrameSink.h"
+#include "engine/render/FrameSink.h"
 #include "engine/director/TransitionScene.h"
+#include "tests/support/TestKit.h"
 
 using namespace engine;
 using coretest::CoreTest;
@@ -194,6 +195,129 @@ TEST_F(DirectorTest, AReplacingTransitionCleansUpTheOutgoingScene) {
     EXPECT_EQ(director().getRunningScene(), next.scene);
     EXPECT_EQ(director().getSceneCount(), 1u);
     EXPECT_TRUE(oldGone);
+}
+
+TEST_F(DirectorTest, APopDuringATransitionTakesItsIncomingSceneDownWithTheOutgoingOne) {
+    // The hub, a scene on top of it, and that scene's replace through a transition: a pop that
+    // comes due while the transition runs leaves the hub alone on the stack, and the incoming
+    // scene stops (no timers, no touches, no later replace of the hub) and is destroyed.
+    SceneParts hub = makeScene();
+    director().runWithScene(hub.scene);
+    frames(1);
+    bool topGone = false, nextGone = false;
+    SceneParts top = makeScene(&topGone);
+    director().pushScene(top.scene);
+    frames(1);
+    SceneParts next = makeScene(&nextGone);
+    auto* nextLater = ProbeNode::create();  // a chain timer of the incoming scene
+    next.scene->addChild(nextLater);
+    int chainReplaces = 0;
+    nextLater->onA = [&] { ++chainReplaces; director().replaceScene(Scene::create()); };
+    nextLater->scheduleOnce(schedule_selector(ProbeNode::tickA), 1.f);
+    director().replaceScene(TestTransition::create(0.5f, next.scene));
+    frames(5);  // frames 3-7: the transition runs, its incoming scene with it
+    ASSERT_TRUE(next.scene->isRunning());
+    next.probe->retain();  // kept to read its record after its scene is gone
+    const size_t nextFirings = next.probe->framesOf("A").size();
+
+    director().popScene();
+    frames(1);
+    EXPECT_EQ(director().getSceneStack(), std::vector<Scene*>{hub.scene});
+    EXPECT_EQ(director().getRunningScene(), hub.scene);
+    EXPECT_TRUE(hub.scene->isRunning());
+    EXPECT_TRUE(topGone);
+    EXPECT_TRUE(nextGone);
+    EXPECT_TRUE(director().getTouchDispatcher()->isDispatchEnabled());
+    frames(90);
+    EXPECT_EQ(chainReplaces, 0);
+    EXPECT_EQ(director().getRunningScene(), hub.scene);
+    EXPECT_EQ(next.probe->framesOf("A").size(), nextFirings);
+    EXPECT_EQ(director().getScheduler()->timerCount(), 1u);  // the hub's probe only
+    EXPECT_FALSE(next.probe->isRunning());
+    next.probe->release();
+    tap();
+    EXPECT_EQ(hub.layer->touches, 1);
+}
+
+TEST_F(DirectorTest, OneFramesRequestsSettleInOneOrderWhateverTheOrderAsked) {
+    // Requests asked in one frame all concern the scene on top: the pop comes first and pops once,
+    // a replace of the popped scene is dropped with a log line, and a push lands on the scene
+    // below.
+    enum Ask { Pop, ReplaceThroughTransition, ReplacePlain, Push, FinishTransition };
+    struct Case {
+        const char* name;
+        std::vector<Ask> asks;
+    };
+    const Case cases[] = {
+        {"pop, then a replace through a transition", {Pop, ReplaceThroughTransition}},
+        {"a replace through a transition, then pop", {ReplaceThroughTransition, Pop}},
+        {"pop, then a plain replace", {Pop, ReplacePlain}},
+        {"a push, then pop: the pushed scene lands on the hub", {Push, Pop}},
+        {"pop twice", {Pop, Pop}},
+        {"a transition finishes as the pop comes due", {FinishTransition, Pop}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::LogCapture log;
+        SceneParts hub = makeScene();
+        director().runWithScene(hub.scene);
+        frames(1);
+        bool topGone = false;
+        SceneParts top = makeScene(&topGone);
+        director().pushScene(top.scene);
+        frames(1);
+        bool transitionSceneGone = false;
+        const auto transition = [&](float duration) {
+            return TestTransition::create(duration, makeScene(&transitionSceneGone).scene);
+        };
+        if (c.asks.front() == FinishTransition) {
+            director().replaceScene(transition(0.1f));
+            frames(5);  // frames 3-7: the transition enters in frame 3; it finishes in frame 8
+            ASSERT_TRUE(director().getRunningScene()->isRunning());
+        }
+        for (size_t i = 0; i < c.asks.size(); ++i) {
+            switch (c.asks[i]) {
+                case Pop: director().popScene(); break;
+                case ReplaceThroughTransition: director().replaceScene(transition(0.5f)); break;
+                case ReplacePlain: director().replaceScene(makeScene(&transitionSceneGone).scene); break;
+                case Push: director().pushScene(makeScene(&transitionSceneGone).scene); break;
+                case FinishTransition: frames(1); break;  // frame 8: finish() asks for the replace
+            }
+        }
+        frames(1);
+        const bool pushes = c.asks.front() == Push;
+        const auto& stack = director().getSceneStack();
+        ASSERT_EQ(stack.size(), pushes ? 2u : 1u);
+        EXPECT_EQ(stack.front(), hub.scene);
+        EXPECT_EQ(hub.scene->isRunning(), !pushes);
+        EXPECT_TRUE(topGone);
+        const bool madeScenes = std::any_of(c.asks.begin(), c.asks.end(), [](Ask a) { return a != Pop; });
+        EXPECT_EQ(transitionSceneGone, madeScenes && !pushes);
+        frames(60);
+        EXPECT_EQ(director().getSceneStack().size(), pushes ? 2u : 1u);
+        EXPECT_EQ(director().getScheduler()->timerCount(), pushes ? 2u : 1u);
+        const bool dropsOne = c.asks.size() == 2 && c.asks[0] != c.asks[1] && !pushes;
+        EXPECT_EQ(log.count("dropped: a pop asked in the same frame wins"), dropsOne ? 1 : 0);
+        Director::reset();  // while the flags the scenes write to still exist
+    }
+}
+
+TEST_F(DirectorTest, WithoutAPopTheFirstReplaceWinsAndPushesCoverIt) {
+    SceneParts hub = makeScene();
+    director().runWithScene(hub.scene);
+    frames(1);
+    SceneParts pushed = makeScene();
+    SceneParts first = makeScene();
+    bool secondGone = false;
+    SceneParts second = makeScene(&secondGone);
+    director().pushScene(pushed.scene);  // asked first, settled after the replace
+    director().replaceScene(first.scene);
+    director().replaceScene(second.scene);
+    frames(1);
+    EXPECT_EQ(director().getSceneStack(), (std::vector<Scene*>{first.scene, pushed.scene}));
+    EXPECT_TRUE(secondGone);
+    EXPECT_TRUE(pushed.scene->isRunning());
+    EXPECT_FALSE(first.scene->isRunning());  // entered, then covered by the push
 }
 
 TEST_F(DirectorTest, ResetTearsDownEverythingEvenInTheMiddleOfATransition) {

@@ -72,9 +72,11 @@ TEST_F(NodeTest, BoxEdgesCountAsInside) {
     EXPECT_FALSE(box.containsPoint({110.01f, 55}));
     EXPECT_TRUE(box.intersectsRect(Rect(110, 55, 5, 5)));
 
-    n->setScale(0);  // parked: still "contains" its own position and nothing else
-    EXPECT_TRUE(n->getBoundingBox().containsPoint({100, 50}));
+    n->setScale(0);  // parked: the empty box at its position, which contains no point at all
+    EXPECT_EQ(n->getBoundingBox(), Rect(100, 50, 0, 0));
+    EXPECT_FALSE(n->getBoundingBox().containsPoint({100, 50}));
     EXPECT_FALSE(n->getBoundingBox().containsPoint({100.5f, 50}));
+    EXPECT_FALSE(n->getBoundingBox().containsPoint({0, 0}));
     // Visibility and opacity do not matter.
     n->setScale(1);
     n->setVisible(false);

@@ -5,7 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/director/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "hosts/headless/Harness.h"
@@ -132,6 +132,51 @@ TEST(Harness, HostPauseFreezesTheGameClockButNotTheHostClock) {
     headless::Harness::setLifecycleHandlers(nullptr, nullptr);
     EXPECT_EQ(pauses, 1);
     EXPECT_FALSE(engine::Director::getInstance()->isPaused());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Script, TimesAndDurationsUpToTheLimitAreTakenAndBeyondItRefused) {
+    struct Case {
+        std::string line;
+        bool taken;
+    };
+    const std::string limit = std::to_string(int(headless::kMaxScriptSeconds));
+    const Case cases[] = {
+        {limit + " back", true},
+        {"86400.5 back", false},
+        {"1e300 tap 1 1", false},
+        {"0 drag 0 0 10 10 " + limit, true},
+        {"0 drag 0 0 10 10 1e9", false},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.line + "\n");
+        std::vector<ScriptEvent> events;
+        ScriptError error;
+        EXPECT_EQ(headless::parseScript(in, events, error), c.taken) << c.line;
+        if (!c.taken) {
+            EXPECT_NE(error.message.find("beyond the limit of 86400 s"), std::string::npos) << error.message;
+        }
+    }
+}
+
+TEST(Harness, ADayLongDragIsMadeAsItPlays) {
+    headless::Harness harness;
+    harness.boot();
+    harness.advanceFrames(1);
+    harness.runningScene()->addChild(TouchLogger::create());
+    std::istringstream in("0.05 drag 0 0 86400 0 86400\n");
+    std::vector<ScriptEvent> events;
+    ScriptError error;
+    ASSERT_TRUE(headless::parseScript(in, events, error)) << error.message;
+    harness.clearTrace();
+    harness.runScript(events, 0.1);
+    // One move a frame, a 60th of a unit each; the finger is still down when the run ends.
+    EXPECT_EQ(harness.traceLines(), (std::vector<std::string>{"3 0.050 log began 0 0", "4 0.067 log moved 0 0",
+                                                              "5 0.083 log moved 0 0", "6 0.100 log moved 0 0"}));
+    EXPECT_EQ(engine::Director::getInstance()->getLiveTouchCount(), 1u);
 }
 
 }  // namespace

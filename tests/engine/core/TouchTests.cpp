@@ -1,7 +1,7 @@
 // Touch dispatch: targeted delegates before the layers, priorities, claiming, swallowing and
 // changes made inside handlers.
 #include "CoreTestSupport.h"
-#include "engine/director/Touch.h"
+#include "engine/input/Touch.h"
 
 using namespace engine;
 using coretest::CoreTest;
@@ -69,7 +69,7 @@ protected:
     }
 };
 
-TEST_F(TouchTest, TargetedDelegatesGoFirstByPriorityAndASwallowedTouchGoesNoFurther) {
+TEST_F(TouchTest, TargetedDelegatesGoByPriorityTheLatestFirstAndASwallowedTouchGoesNoFurther) {
     Log log;
     startScene(RecordingLayer::create("layer", &log));
     RecordingDelegate menu("menu", &log, true), later("later", &log, true), watcher("watcher", &log, true),
@@ -77,11 +77,18 @@ TEST_F(TouchTest, TargetedDelegatesGoFirstByPriorityAndASwallowedTouchGoesNoFurt
     dispatcher().addTargetedDelegate(&watcher, 0, false);
     dispatcher().addTargetedDelegate(&passer, -200, false);
     dispatcher().addTargetedDelegate(&menu, -128, true);
-    dispatcher().addTargetedDelegate(&later, -128, true);  // same priority, registered later
+    dispatcher().addTargetedDelegate(&later, -128, true);  // same priority, registered later: on top
     touch(Phase::Began);
     touch(Phase::Moved, {12, 12});
     touch(Phase::Ended, {12, 12});
-    EXPECT_EQ(log, (Log{"passer:began", "menu:began", "menu:moved", "menu:ended"}));
+    EXPECT_EQ(log, (Log{"passer:began", "later:began", "later:moved", "later:ended"}));
+    // Registering again (a new priority and back) puts a delegate on top of its group.
+    dispatcher().addTargetedDelegate(&menu, -127, true);
+    dispatcher().addTargetedDelegate(&menu, -128, true);
+    log.clear();
+    touch(Phase::Began);
+    touch(Phase::Ended);
+    EXPECT_EQ(log, (Log{"passer:began", "menu:began", "menu:ended"}));
 
     // Without the swallowing menu, a claim that does not swallow still lets the layer see it.
     dispatcher().removeDelegate(&menu);

@@ -1,8 +1,11 @@
 // PNG in and out, the texture cache's keys and fallbacks, and sprites keeping their size.
 #include <png.h>
+#include <unistd.h>
+#include <zlib.h>
 
 #include <fstream>
 #include <random>
+#include <set>
 
 #include "RenderTestSupport.h"
 #include "engine/base/FileUtils.h"
@@ -55,6 +58,20 @@ TEST_F(ImageTest, PngRoundTripKeepsEveryPremultipliedPixel) {
     }
 }
 
+TEST_F(ImageTest, StraightColourIsPremultipliedRoundedToNearestForEveryValueAndAlpha) {
+    // Every (value, alpha) pair, each channel carrying a different value.
+    std::vector<uint8_t> rgba;
+    for (int a = 0; a < 256; ++a)
+        for (int c = 0; c < 256; ++c) rgba.insert(rgba.end(), {uint8_t(c), uint8_t(255 - c), uint8_t(c ^ 0x5a), uint8_t(a)});
+    Image image;
+    image.initWithRGBA(rgba.data(), 256, 256);
+    auto expected = [](uint32_t c, uint32_t a) { return uint32_t(std::lround(c * a / 255.0)); };
+    for (int a = 0; a < 256; ++a)
+        for (int c = 0; c < 256; ++c)
+            ASSERT_EQ(image.pixelAt(c, a), argb(a, expected(c, a), expected(255 - c, a), expected(c ^ 0x5a, a)))
+                << c << " at alpha " << a;
+}
+
 TEST_F(ImageTest, RelativeNamesSaveIntoTheWritableFolder) {
     TempDir dir;
     std::string before = FileUtils::instance().getWritablePath();
@@ -102,6 +119,78 @@ TEST_F(ImageTest, MissingOrTruncatedPicturesGiveThePlaceholderAndOneLogLine) {
     EXPECT_EQ(TextureCache::getInstance()->textureForKey(dir.file("missing.png")), nullptr);
 }
 
+// A PNG whose header claims width x height, followed by a few bytes of picture data.
+std::vector<uint8_t> pngHeaderClaiming(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    auto big = [&](uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) out.push_back(uint8_t(v >> shift));
+    };
+    auto chunk = [&](const char* type, const std::vector<uint8_t>& data) {
+        big(uint32_t(data.size()));
+        const size_t start = out.size();
+        out.insert(out.end(), type, type + 4);
+        out.insert(out.end(), data.begin(), data.end());
+        big(uint32_t(crc32(0, out.data() + start, uInt(out.size() - start))));
+    };
+    std::vector<uint8_t> ihdr;
+    for (uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) ihdr.push_back(uint8_t(v >> shift));
+    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
+    chunk("IHDR", ihdr);
+    chunk("IDAT", {0x78, 0x01, 0x01, 0x00, 0x00, 0xff, 0xff});
+    chunk("IEND", {});
+    return out;
+}
+
+// The size is read from the header and checked before any pixel memory is taken: a header
+// claiming 100000 x 100000 used to cost a 1.5 GB spike before its refusal.
+TEST_F(ImageTest, PicturesBeyondTheSizeLimitAreRefusedFromTheirHeader) {
+    const uint32_t side = Image::kMaxPictureSide;
+    for (auto [w, h] : std::vector<std::pair<uint32_t, uint32_t>>{{100000, 100000}, {16384, 16384}, {side + 1, 1}, {1, side + 1}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        const std::vector<uint8_t> png = pngHeaderClaiming(w, h);
+        Image image;
+        std::string error;
+        EXPECT_FALSE(image.initWithPngData(png.data(), png.size(), &error));
+        EXPECT_NE(error.find("larger than 4096 x 4096"), std::string::npos) << error;
+        EXPECT_TRUE(image.empty());
+    }
+    // At the limit a real picture still decodes.
+    RefPtr<Image> wide(Image::create(int(side), 2));
+    const std::vector<uint8_t> png = wide->encodePng();
+    Image image;
+    EXPECT_TRUE(image.initWithPngData(png.data(), png.size()));
+    EXPECT_EQ(image.getWidth(), int(side));
+
+    TempDir dir;
+    const std::vector<uint8_t> huge = pngHeaderClaiming(100000, 100000);
+    writeBytes(dir.file("huge.png"), huge, huge.size());
+    resetLogOnce();
+    LogCapture log;
+    Sprite* sprite = Sprite::create(dir.file("huge.png"));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(sprite->getTexture()->isPlaceholder());
+    EXPECT_EQ(log.count("larger than 4096 x 4096"), 1);
+}
+
+// A relative writable folder is made absolute once, so a path built from it is never put in
+// front of itself again ("t/share/t/share/Image_Save.png").
+TEST_F(ImageTest, ARelativeWritableFolderIsResolvedOnce) {
+    TempDir dir;
+    const std::string before = FileUtils::instance().getWritablePath();
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    FileUtils::instance().setWritablePath("t/share");
+    const std::string writable = FileUtils::instance().getWritablePath();
+    std::filesystem::current_path(cwd);  // the folder stays where it was resolved
+    EXPECT_EQ(writable, dir.path() + "/t/share/");
+    EXPECT_TRUE(randomImage(4, 4, 2)->saveToFile(writable + "Image_Save.png"));
+    EXPECT_TRUE(randomImage(4, 4, 3)->saveToFile("Image_Save2.png"));
+    FileUtils::instance().setWritablePath(before);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() + "/t/share/Image_Save.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() + "/t/share/Image_Save2.png"));
+}
+
 TEST_F(ImageTest, EmptyingTheCacheKeepsLiveSpritesAndRereadsRewrittenFiles) {
     TempDir dir;
     std::string path = dir.file("photo.png");
@@ -122,6 +211,70 @@ TEST_F(ImageTest, EmptyingTheCacheKeepsLiveSpritesAndRereadsRewrittenFiles) {
     EXPECT_EQ(fresh->getTexture()->pixelAt(0, 0), argb(255, 0, 0, 255));
     EXPECT_EQ(old->getTexture()->pixelAt(0, 0), argb(255, 255, 0, 0));
     old->release();
+}
+
+TEST_F(ImageTest, ANameAndTheAbsolutePathOfOneFileShareOneCacheEntry) {
+    TempDir dir;
+    FileUtils& files = FileUtils::instance();
+    const std::string oldRoot = files.getAssetRoot();
+    files.setAssetRoot(dir.path());
+    Image* picture = Image::create(2, 2);
+    ASSERT_TRUE(picture->saveToFile(dir.file("button.png")));
+    auto* cache = TextureCache::getInstance();
+    cache->removeAllTextures();
+
+    Texture2D* byName = cache->addImage("button.png");
+    EXPECT_EQ(cache->addImage(dir.file("button.png")), byName);
+    EXPECT_EQ(cache->addImage(dir.path() + "/./button.png"), byName);
+    EXPECT_EQ(cache->size(), 1u);
+    EXPECT_EQ(cache->textureForKey(dir.file("button.png")), byName);
+
+    // Emptying the entry under one spelling empties it under the other.
+    cache->removeTextureForKey("button.png");
+    EXPECT_EQ(cache->textureForKey(dir.file("button.png")), nullptr);
+    EXPECT_EQ(cache->size(), 0u);
+    cache->addImage(dir.file("button.png"));
+    cache->removeTextureForKey(dir.file("button.png"));
+    EXPECT_EQ(cache->textureForKey("button.png"), nullptr);
+    files.setAssetRoot(oldRoot);
+}
+
+TEST_F(ImageTest, PreloadCachesGoodPicturesAndLeavesBadOnesToTheirOwnLoad) {
+    TempDir dir;
+    const std::string oldRoot = FileUtils::instance().getAssetRoot();
+    FileUtils::instance().setAssetRoot(dir.path() + "/");
+    std::vector<std::string> good;
+    for (int i = 0; i < 12; ++i) {
+        good.push_back("picture " + std::to_string(i) + ".png");
+        ASSERT_TRUE(randomImage(20 + i, 30, uint32_t(i))->saveToFile(dir.file(good.back())));
+    }
+    writeBytes(dir.file("not a png.png"), std::vector<uint8_t>(100, 'x'), 100);
+    std::vector<std::string> asked;
+    FileUtils::instance().setAssetRequestObserver([&](const std::string& name, bool) { asked.push_back(name); });
+    auto* cache = TextureCache::getInstance();
+    std::vector<std::string> list = good;
+    list.insert(list.end(), {"missing.png", "not a png.png", good[0]});
+    resetLogOnce();
+    LogCapture log;
+    cache->preloadImages(list);
+    EXPECT_EQ(log.count("not a png"), 0);  // left to its own load, which logs it
+    // Each loaded picture is noted once, as its own load would note it.
+    EXPECT_EQ(std::set<std::string>(asked.begin(), asked.end()), std::set<std::string>(good.begin(), good.end()));
+    EXPECT_EQ(asked.size(), good.size());
+    for (size_t i = 0; i < good.size(); ++i) {
+        Texture2D* cached = cache->textureForKey(good[i]);
+        ASSERT_NE(cached, nullptr) << good[i];
+        EXPECT_EQ(cached->getPixelsWide(), 20 + int(i));
+        EXPECT_EQ(cache->addImage(good[i]), cached);  // no second load
+        Image* expected = Image::createWithFile(dir.file(good[i]));
+        EXPECT_EQ(cached->pixelAt(3, 7), expected->pixelAt(3, 7));
+    }
+    EXPECT_EQ(cache->textureForKey("missing.png"), nullptr);
+    EXPECT_TRUE(cache->addImage("not a png.png")->isPlaceholder());
+    EXPECT_EQ(log.count("not a png"), 1);
+    FileUtils::instance().setAssetRequestObserver(nullptr);
+    FileUtils::instance().setAssetRoot(oldRoot);
+    cache->removeAllTextures();
 }
 
 TEST_F(ImageTest, NewTextureKeepsTheSpritesSizeAndRect) {

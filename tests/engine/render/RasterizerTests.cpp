@@ -1,9 +1,12 @@
 // The rasterizer's own parts: bands bit-identical to one thread, clips, triangle strips, flips,
 // shapes and the screen's exact-fit scaling.
+#include <pixman.h>
+
 #include <cstring>
 #include <random>
 
 #include "RenderTestSupport.h"
+#include "engine/render/BlendLoops.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/ThreadPool.h"
@@ -148,6 +151,315 @@ TEST_F(RasterizerTest, TexturedTrianglesSampleTheirTexelsTimesTheVertexColour) {
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             EXPECT_EQ(px[size_t(y) * 4 + x], glTint(tex->pixelAt(x, 3 - y), c)) << x << "," << y;
+}
+
+/// Textured triangles the point-by-point way: every pixel centre of the box tested against the
+/// three edges (top-left rule), barycentric colour and texture coordinates, the texel bilinear or
+/// nearest, tiled or clamped; the reference the row-run fill must equal byte for byte.
+void referenceTriangles(const TrianglesCommand& t, std::vector<uint32_t>& px, int w, int h) {
+    const auto& v = t.vertices;
+    size_t count = t.strip ? v.size() - 2 : v.size() / 3;
+    bool repeat = std::any_of(v.begin(), v.end(), [](const Vertex& x) {
+        return x.uv.x < 0.f || x.uv.x > 1.f || x.uv.y < 0.f || x.uv.y > 1.f;
+    });
+    const Texture2D* tex = t.texture;
+    auto wrap = [repeat](long i, int n) {
+        if (!repeat) return int(std::clamp(i, 0L, long(n - 1)));
+        long m = i % n;
+        return int(m < 0 ? m + n : m);
+    };
+    auto sample = [&](double u, double vv) {
+        int tw = tex->getPixelsWide(), th = tex->getPixelsHigh();
+        double sx = u * tw, sy = vv * th;
+        if (tex->getFilter() == TextureFilter::Nearest)
+            return tex->pixelAt(wrap(long(std::floor(sx)), tw), wrap(long(std::floor(sy)), th));
+        double fx = sx - 0.5, fy = sy - 0.5;
+        long ix = long(std::floor(fx)), iy = long(std::floor(fy));
+        uint32_t wx = uint32_t((fx - ix) * 256.0), wy = uint32_t((fy - iy) * 256.0);
+        uint32_t p00 = tex->pixelAt(wrap(ix, tw), wrap(iy, th)), p10 = tex->pixelAt(wrap(ix + 1, tw), wrap(iy, th));
+        uint32_t p01 = tex->pixelAt(wrap(ix, tw), wrap(iy + 1, th)), p11 = tex->pixelAt(wrap(ix + 1, tw), wrap(iy + 1, th));
+        uint32_t out = 0;
+        for (int s = 0; s < 32; s += 8) {
+            uint32_t top = chan(p00, s) * (256 - wx) + chan(p10, s) * wx;
+            uint32_t bottom = chan(p01, s) * (256 - wx) + chan(p11, s) * wx;
+            out |= std::min((top * (256 - wy) + bottom * wy + 32768) >> 16, 255u) << s;
+        }
+        return out;
+    };
+    for (size_t k = 0; k < count; ++k) {
+        size_t i[3] = {t.strip ? k : 3 * k, (t.strip ? k : 3 * k) + 1, (t.strip ? k : 3 * k) + 2};
+        double x[3], y[3];
+        for (int j = 0; j < 3; ++j) {
+            // Canvas to pixels (rows top-down) in double, as the rasterizer composes the maps.
+            const AffineTransform& m = t.toCanvas;
+            double px0 = v[i[j]].pos.x, py0 = v[i[j]].pos.y;
+            x[j] = double(m.a) * px0 + double(m.c) * py0 + double(m.tx);
+            y[j] = -double(m.b) * px0 + -double(m.d) * py0 + (-double(m.ty) + h);
+        }
+        double area = (x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]);
+        if (std::abs(area) < 1e-12) continue;
+        if (area < 0) {
+            std::swap(i[1], i[2]);
+            std::swap(x[1], x[2]);
+            std::swap(y[1], y[2]);
+            area = -area;
+        }
+        struct E { double ax, ay, bx, by; bool incl; };
+        auto edge = [](double ax, double ay, double bx, double by) {
+            double dx = bx - ax, dy = by - ay;
+            return E{ax, ay, bx, by, (dy == 0 && dx < 0) || dy > 0};
+        };
+        E e[3] = {edge(x[1], y[1], x[2], y[2]), edge(x[2], y[2], x[0], y[0]), edge(x[0], y[0], x[1], y[1])};
+        for (int py = 0; py < h; ++py)
+            for (int pxl = 0; pxl < w; ++pxl) {
+                double cx = pxl + 0.5, cy = py + 0.5, wk[3];
+                bool inside = true;
+                for (int j = 0; j < 3; ++j) {
+                    wk[j] = (e[j].bx - e[j].ax) * (cy - e[j].ay) - (e[j].by - e[j].ay) * (cx - e[j].ax);
+                    if (wk[j] < 0 || (wk[j] == 0 && !e[j].incl)) inside = false;
+                }
+                if (!inside) continue;
+                double b[3] = {wk[0] / area, wk[1] / area, wk[2] / area};
+                auto lerp = [&](uint8_t Vertex::*, auto get) {
+                    return uint32_t(std::clamp(std::lround(get(v[i[0]]) * b[0] + get(v[i[1]]) * b[1] + get(v[i[2]]) * b[2]),
+                                               0L, 255L));
+                };
+                uint32_t cr = lerp(nullptr, [](const Vertex& q) { return q.color.r; });
+                uint32_t cg = lerp(nullptr, [](const Vertex& q) { return q.color.g; });
+                uint32_t cb = lerp(nullptr, [](const Vertex& q) { return q.color.b; });
+                uint32_t ca = lerp(nullptr, [](const Vertex& q) { return q.color.a; });
+                uint32_t texel = 0xffffffffu;
+                if (tex) {
+                    double u = v[i[0]].uv.x * b[0] + v[i[1]].uv.x * b[1] + v[i[2]].uv.x * b[2];
+                    double vv = v[i[0]].uv.y * b[0] + v[i[1]].uv.y * b[1] + v[i[2]].uv.y * b[2];
+                    texel = sample(u, vv);
+                }
+                auto mul = [](uint32_t a, uint32_t c) { return (a * c + 127) / 255; };
+                uint32_t frag = argb(mul(texel >> 24, ca), mul(chan(texel, 16), cr), mul(chan(texel, 8), cg),
+                                     mul(chan(texel, 0), cb));
+                uint32_t& d = px[size_t(py) * w + pxl];
+                d = blendPixelGL(frag, d, t.blend);
+            }
+    }
+}
+
+TEST_F(RasterizerTest, TriangleRunsDrawWhatAPointByPointTestDraws) {
+    // Random meshes of every kind: one colour and a colour per vertex, bilinear and nearest,
+    // clamped and tiled, strips and lists, slivers and triangles beyond the canvas.
+    std::mt19937 rng(17);
+    auto uni = [&](float lo, float hi) { return lo + (hi - lo) * float(rng() % 100000) / 100000.f; };
+    Texture2D* tex = noiseTexture(23, 17, 9);
+    Texture2D* nearest = noiseTexture(8, 8, 10);
+    nearest->setAliasTexParameters();
+    const BlendFunc blends[] = {BlendFunc::premultiplied(), BlendFunc::alphaNonPremultiplied(), BlendFunc::additive()};
+    constexpr int W = 97, H = 71;
+    for (int round = 0; round < 60; ++round) {
+        TrianglesCommand t;
+        t.texture = round % 7 == 6 ? nullptr : (round % 3 ? tex : nearest);
+        t.strip = round % 2;
+        t.blend = blends[round % 3];
+        t.toCanvas = placed(uni(-5, 30), uni(-5, 30), uni(0, 360), uni(0.5f, 2.f), uni(0.5f, 2.f));
+        bool oneColour = round % 4 < 2;
+        float uvSpan = round % 5 == 0 ? 2.5f : 1.f;
+        Color4B shared(uint8_t(rng() % 256), uint8_t(rng() % 256), uint8_t(rng() % 256), uint8_t(rng() % 256));
+        int n = 3 + int(rng() % 9);
+        if (!t.strip) n = 3 * (1 + int(rng() % 4));
+        for (int i = 0; i < n; ++i) {
+            Color4B c = oneColour ? shared
+                                  : Color4B(uint8_t(rng() % 256), uint8_t(rng() % 256), uint8_t(rng() % 256),
+                                            uint8_t(rng() % 256));
+            float sliver = round % 10 == 9 ? 0.01f : 1.f;
+            t.vertices.push_back(Vertex{Vec2(uni(-20, 90), uni(-20, 60) * sliver),
+                                        Vec2(uni(0, uvSpan) - (uvSpan > 1 ? 0.7f : 0.f), uni(0, uvSpan)), c});
+        }
+        std::vector<uint32_t> start(size_t(W) * H);
+        for (auto& p : start) p = argb(255, rng() % 256, rng() % 256, rng() % 256);
+        std::vector<uint32_t> ours = start, expected = start;
+        DrawList list;
+        list.add(t);
+        Rasterizer(1).execute(list, PixelTarget::topDown(ours.data(), W, H, Size(W, H)));
+        referenceTriangles(t, expected, W, H);
+        size_t differing = 0;
+        for (size_t i = 0; i < ours.size(); ++i) differing += ours[i] != expected[i];
+        ASSERT_EQ(differing, 0u) << "round " << round;
+    }
+}
+
+/// An opaque picture of noise (every alpha 255).
+Texture2D* opaqueNoise(int w, int h, uint32_t seed) {
+    std::mt19937 rng(seed);
+    std::vector<uint32_t> px(size_t(w) * h);
+    for (auto& p : px) p = argb(255, rng() % 256, rng() % 256, rng() % 256);
+    return Texture2D::createWithARGB(px.data(), w, h);
+}
+
+TEST_F(RasterizerTest, OpaquePicturesDrawTheSameBytesAsTheSamePicturesBlended) {
+    Texture2D* opaque = opaqueNoise(37, 29, 3);
+    const Texture2D& picture = *opaque;  // read only: it stays opaque
+    Texture2D* blended = Texture2D::createWithARGB(picture.pixels(), 37, 29);
+    blended->pixels();  // written to, as far as it knows: no longer counted opaque
+    ASSERT_FALSE(blended->isOpaque());
+    ASSERT_FALSE(noiseTexture(4, 4, 1)->isOpaque());
+    auto draw = [](Texture2D* tex) {
+        DrawList list;
+        const BlendFunc blends[] = {BlendFunc::premultiplied(), BlendFunc::alphaNonPremultiplied(), BlendFunc::additive(),
+                                    BlendFunc::disable(), {BlendFactor::DstColor, BlendFactor::Zero}};
+        for (int i = 0; i < 15; ++i) {
+            QuadCommand q;
+            q.texture = tex;
+            q.texRect = Rect(0, 0, 37, 29);
+            q.size = Size(37, 29);
+            q.toCanvas = placed(10.f + i * 11.f, 8.f + i * 7.f, i % 3 ? i * 23.f : 0.f, 0.6f + i % 4 * 0.3f, 1.f);
+            q.color = i % 2 ? Color4B(200, 90, 255, uint8_t(255 - i * 9)) : Color4B(255, 255, 255, 255);
+            q.blend = blends[i % std::size(blends)];
+            list.add(q);
+        }
+        std::vector<uint32_t> px(200 * 150);
+        for (size_t i = 0; i < px.size(); ++i) px[i] = argb(uint32_t(i * 7 % 256), 0, uint32_t(i % 7), 0);
+        Rasterizer(1).execute(list, PixelTarget::topDown(px.data(), 200, 150, Size(200, 150)));
+        return px;
+    };
+    ASSERT_TRUE(opaque->isOpaque());
+    EXPECT_EQ(draw(opaque), draw(blended));
+    ASSERT_TRUE(opaque->isOpaque());
+}
+
+TEST_F(RasterizerTest, AFrameSkipsItsClearOnlyUnderAnOpaquePictureCoveringTheCanvas) {
+    SoftwareRenderer screen(32, 24, 3);
+    const Size design(32, 24);
+    auto frameOf = [&](Texture2D* tex, Size size, Color4B color) {
+        DrawList list;
+        QuadCommand q;
+        q.texture = tex;
+        q.texRect = Rect(0, 0, float(tex->getPixelsWide()), float(tex->getPixelsHigh()));
+        q.size = size;
+        q.color = color;
+        list.add(q);
+        screen.drawFrame(list, design);
+        return std::vector<uint32_t>(screen.pixels(), screen.pixels() + 32 * 24);
+    };
+    Texture2D* opaque = opaqueNoise(32, 24, 4);
+    const Texture2D& picture = *opaque;  // read only: it stays opaque
+    std::vector<uint32_t> covered = frameOf(opaque, design, Color4B(255, 255, 255, 255));
+    EXPECT_EQ(covered, std::vector<uint32_t>(picture.pixels(), picture.pixels() + 32 * 24));
+    // Half transparent, one unit short, or written to since: the frame is cleared to black first.
+    Texture2D* glass = solidTexture(32, 24, argb(128, 128, 0, 0));
+    EXPECT_EQ(frameOf(glass, design, Color4B(255, 255, 255, 255))[5], argb(255, 128, 0, 0));
+    EXPECT_EQ(frameOf(opaque, design, Color4B(255, 255, 255, 128))[5], glTint(opaque->pixelAt(5, 0), Color4B(255, 255, 255, 128)) | 0xff000000u);
+    std::vector<uint32_t> shorter = frameOf(opaque, Size(31, 24), Color4B(255, 255, 255, 255));
+    EXPECT_EQ(shorter[31], argb(255, 0, 0, 0));
+    ASSERT_TRUE(opaque->isOpaque());
+    Texture2D* rewritten = Texture2D::createWithARGB(picture.pixels(), 32, 24);
+    std::fill(rewritten->pixels(), rewritten->pixels() + 32 * 24, argb(0, 0, 0, 0));
+    EXPECT_EQ(frameOf(rewritten, design, Color4B(255, 255, 255, 255))[5], argb(255, 0, 0, 0));
+}
+
+/// A turned quad through pixman itself: the quad's whole bounding box composited OVER with the
+/// bilinear, unrepeated source mapped as the rasterizer maps it (relative to the box's corner).
+void pixmanTurnedQuad(const QuadCommand& q, std::vector<uint32_t>& px, int w, int h) {
+    struct M {
+        double a, b, c, d, tx, ty;
+        M operator*(const M& f) const {
+            return {a * f.a + c * f.b, b * f.a + d * f.b, a * f.c + c * f.d, b * f.c + d * f.d,
+                    a * f.tx + c * f.ty + tx, b * f.tx + d * f.ty + ty};
+        }
+        M inverse() const {
+            double id = 1.0 / (a * d - b * c);
+            return {d * id, -b * id, -c * id, a * id, (c * ty - d * tx) * id, (b * tx - a * ty) * id};
+        }
+    };
+    const AffineTransform& t = q.toCanvas;
+    M toPixel{1, 0, 0, -1, 0, double(h)};
+    M quadToPixel = toPixel * M{t.a, t.b, t.c, t.d, t.tx, t.ty};
+    Rect bounds = AffineTransform{float(quadToPixel.a), float(quadToPixel.b), float(quadToPixel.c), float(quadToPixel.d),
+                                  float(quadToPixel.tx), float(quadToPixel.ty)}
+                      .applyToRect(Rect(0, 0, q.size.width, q.size.height));
+    int rw = q.texture->getPixelsWide(), rh = q.texture->getPixelsHigh();
+    double sx = rw / double(q.size.width), sy = rh / double(q.size.height);
+    M pixelToTex = M{sx, 0, 0, -sy, 0, double(rh)} * quadToPixel.inverse();
+    int x0 = int(std::floor(bounds.getMinX())), y0 = int(std::floor(bounds.getMinY()));
+    M m = pixelToTex * M{1, 0, 0, 1, double(x0), double(y0)};
+    auto fixed = [](double v) { return pixman_fixed_t(std::llround(v * 65536.0)); };
+    pixman_transform_t tr{};
+    tr.matrix[0][0] = fixed(m.a), tr.matrix[0][1] = fixed(m.c), tr.matrix[0][2] = fixed(m.tx);
+    tr.matrix[1][0] = fixed(m.b), tr.matrix[1][1] = fixed(m.d), tr.matrix[1][2] = fixed(m.ty);
+    tr.matrix[2][2] = pixman_fixed_1;
+    pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, rw, rh,
+                                                   const_cast<uint32_t*>(static_cast<const Texture2D*>(q.texture)->pixels()),
+                                                   rw * 4);
+    pixman_image_set_transform(src, &tr);
+    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
+    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, px.data(), w * 4);
+    int x1 = std::min(w, int(std::ceil(bounds.getMaxX()))), y1 = std::min(h, int(std::ceil(bounds.getMaxY())));
+    int xa = std::max(0, x0), ya = std::max(0, y0);
+    if (xa < x1 && ya < y1)
+        pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, xa - x0, ya - y0, 0, 0, xa, ya, x1 - xa, y1 - ya);
+    pixman_image_unref(dst);
+    pixman_image_unref(src);
+}
+
+TEST_F(RasterizerTest, TurnedPicturesDrawWhatPixmanDraws) {
+    // Soft-edged and opaque pictures at many turns and scales, some reaching past the canvas. (Up
+    // to 1.4 times: pixman's bilinear fringe past the quad's edges, half a texel, then stays
+    // within the pixel the rasterizer keeps around a turned quad's rows.)
+    std::mt19937 rng(23);
+    auto uni = [&](float lo, float hi) { return lo + (hi - lo) * float(rng() % 100000) / 100000.f; };
+    constexpr int W = 160, H = 120;
+    for (int round = 0; round < 40; ++round) {
+        Texture2D* tex = round % 3 == 0 ? opaqueNoise(17 + round, 11 + round % 7, uint32_t(round))
+                                        : noiseTexture(17 + round, 11 + round % 7, uint32_t(round));
+        QuadCommand q;
+        q.texture = tex;
+        q.texRect = Rect(0, 0, float(tex->getPixelsWide()), float(tex->getPixelsHigh()));
+        q.size = Size(q.texRect.size.width, q.texRect.size.height);
+        q.toCanvas = placed(uni(-20, 150), uni(-20, 110), uni(1, 359), uni(0.3f, 1.4f), uni(0.3f, 1.4f));
+        std::vector<uint32_t> start(size_t(W) * H);
+        for (auto& p : start) p = argb(rng() % 256, 0, 0, 0) | (rng() % 256);  // any premultiplied-valid mix
+        for (auto& p : start) p = (p & 0xff000000u) | std::min(p & 0xffu, p >> 24);
+        std::vector<uint32_t> ours = start, theirs = start;
+        DrawList list;
+        list.add(q);
+        Rasterizer(1).execute(list, PixelTarget::topDown(ours.data(), W, H, Size(W, H)));
+        pixmanTurnedQuad(q, theirs, W, H);
+        size_t differing = 0;
+        size_t first = 0;
+        for (size_t i = 0; i < ours.size(); ++i)
+            if (ours[i] != theirs[i] && !differing++) first = i;
+        ASSERT_EQ(differing, 0u) << "round " << round << " first at " << first % W << "," << first / W << ": "
+                                 << std::hex << ours[first] << " against " << theirs[first] << " start " << start[first];
+    }
+}
+
+TEST_F(RasterizerTest, UnitPicturesLandTexelForTexelOnScreensAndInRenderTextures) {
+    // A picture at one texel a pixel, into a screen (rows top-down) and into a render texture's
+    // buffer (rows bottom first), plain, tinted and at half opacity, part of it past the edge.
+    const Texture2D* tex = noiseTexture(13, 9, 31);
+    const Color4B colours[] = {{255, 255, 255, 255}, {200, 100, 50, 255}, {255, 255, 255, 128}};
+    for (bool bottomUp : {false, true})
+        for (Color4B c : colours) {
+            constexpr int W = 20, H = 12;
+            QuadCommand q;
+            q.texture = tex;
+            q.texRect = Rect(0, 0, 13, 9);
+            q.size = Size(13, 9);
+            q.toCanvas = AffineTransform{1, 0, 0, 1, 10, 2};  // texels 10.. past the right edge
+            q.color = c;
+            DrawList list;
+            list.add(q);
+            std::vector<uint32_t> px(size_t(W) * H, argb(255, 0, 0, 0));
+            PixelTarget target =
+                bottomUp ? PixelTarget::bottomUp(px.data(), W, H) : PixelTarget::topDown(px.data(), W, H, Size(W, H));
+            Rasterizer(1).execute(list, target);
+            for (int ty = 0; ty < 9; ++ty)
+                for (int tx = 0; tx < 10; ++tx) {
+                    // Texture row 0 is the picture's top: canvas y 2 + 8 - ty.
+                    int canvasY = 2 + 8 - ty;
+                    int row = bottomUp ? canvasY : H - 1 - canvasY;
+                    uint32_t expected = glBlend(glTint(tex->pixelAt(tx, ty), c), argb(255, 0, 0, 0), BlendFunc::premultiplied());
+                    ASSERT_EQ(px[size_t(row) * W + 10 + tx], expected) << tx << "," << ty << (bottomUp ? " bottom up" : "");
+                }
+        }
 }
 
 TEST_F(RasterizerTest, FlipMirrorsOnlyTheSpritesOwnQuad) {

@@ -4,6 +4,7 @@
 #include "RenderTestSupport.h"
 #include "engine/render/Image.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
@@ -53,6 +54,35 @@ TEST_F(RenderTextureTest, CutStampClearsAlphaOverTheWholeBrushSquareAndKeepsColo
     EXPECT_EQ(readOne(rt, 8, 8), argb(0, 51, 102, 153));
     EXPECT_EQ(readOne(rt, 3, 4), argb(255, 51, 102, 153));    // just outside
     EXPECT_EQ(readOne(rt, 12, 12), argb(255, 51, 102, 153));
+}
+
+TEST_F(RenderTextureTest, DrawNodeShapesBlendWithTheNodesOwnPair) {
+    // A square of half-transparent green over opaque red, under three pairs.
+    struct Case {
+        const char* name;
+        BlendFunc blend;
+        uint32_t inside;
+    };
+    const Case cases[] = {
+        {"the default pair: over", BlendFunc::premultiplied(), argb(255, 127, 128, 0)},
+        {"an eraser: (zero, one minus source alpha)", {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha},
+         argb(127, 127, 0, 0)},
+        {"additive: (one, one)", {BlendFactor::One, BlendFactor::One}, argb(255, 255, 128, 0)},
+        {"the source alone: (one, zero)", BlendFunc::disable(), argb(128, 0, 128, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderTexture* rt = RenderTexture::create(32, 32);
+        DrawNode* shapes = DrawNode::create();
+        const Vec2 square[] = {{8, 8}, {24, 8}, {24, 24}, {8, 24}};
+        shapes->drawPolygon(square, 4, Color4F(0.f, 1.f, 0.f, 0.5f), 0.f, Color4F(0.f, 0.f, 0.f, 0.f));
+        shapes->setBlendFunc(c.blend);
+        rt->beginWithClear(1.f, 0.f, 0.f, 1.f);
+        shapes->visit();
+        rt->end();
+        EXPECT_EQ(readOne(rt, 16, 16), c.inside);
+        EXPECT_EQ(readOne(rt, 4, 4), argb(255, 255, 0, 0));  // outside the square: untouched
+    }
 }
 
 TEST_F(RenderTextureTest, HintStampLowersAlphaByTheDotsOwnAlpha) {
@@ -247,6 +277,26 @@ TEST_F(RenderTextureTest, SavedFileIsAnUprightPngWithAlpha) {
     EXPECT_EQ(loaded->getWidth(), 6);
     EXPECT_EQ(loaded->pixelAt(0, 3), argb(128, 128, 0, 0));
     EXPECT_EQ(loaded->pixelAt(0, 0), 0u);
+}
+
+TEST_F(RenderTextureTest, TallSavedFileMatchesTheUprightImageRowForRow) {
+    // Tall enough that the writer deflates several bands of rows, each read from the texture's
+    // bottom-first rows.
+    TempDir dir;
+    RenderTexture* rt = RenderTexture::create(9, 300);
+    rt->beginWithClear(0, 0, 0, 0);
+    for (int i = 0; i < 30; ++i) block(1 + i % 5, 1 + i % 3, argb(255, uint32_t(i * 8), 40, 200), i % 7, i * 10)->visit();
+    rt->end();
+    ASSERT_TRUE(rt->saveToFile(dir.file("tall.png")));
+    Image* loaded = Image::createWithFile(dir.file("tall.png"));
+    ASSERT_NE(loaded, nullptr);
+    Image* upright = rt->getImage();
+    ASSERT_EQ(loaded->getHeight(), 300);
+    size_t differing = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 9; ++x) differing += loaded->pixelAt(x, y) != upright->pixelAt(x, y);
+    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(upright->pixelAt(0, 299), argb(255, 0, 40, 200));  // the first block, at the bottom left
 }
 
 }  // namespace

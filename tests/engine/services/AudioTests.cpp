@@ -39,6 +39,11 @@ TEST(ClipLength, MeasuresTheMp3ItselfAndRejectsOtherFiles) {
     std::ofstream(dir.file("notes.mp3")) << "not audio at all, just some text that is long enough";
     EXPECT_FALSE(mp3Duration(dir.file("notes.mp3")).has_value());
     EXPECT_FALSE(mp3Duration(dir.file("absent.mp3")).has_value());
+    // A folder or a device of that name is refused before the decoder opens it (a scan of
+    // /dev/zero would never end).
+    std::filesystem::create_directory(dir.file("folder.mp3"));
+    EXPECT_FALSE(mp3Duration(dir.file("folder.mp3")).has_value());
+    EXPECT_FALSE(mp3Duration("/dev/zero").has_value());
 }
 
 // The game's clip names keep their spaces, apostrophes and brackets; the fixture is copied
@@ -224,6 +229,12 @@ TEST_F(SdlMixerTest, MissingClipLogsOnceAndPlaysNothing) {
     EXPECT_FALSE(backend->isEffectPlaying(1));
     EXPECT_FALSE(backend->isMusicPlaying());
     EXPECT_EQ(log.lines().size(), 2u);  // the clip once, the track once
+
+    // A device where a clip should be is refused, not opened.
+    backend->playEffect(3, "/dev/zero", false);
+    backend->playMusic("/dev/zero", true);
+    EXPECT_FALSE(backend->isEffectPlaying(3));
+    EXPECT_EQ(log.count("/dev/zero: not a regular file"), 1);  // one line for the one path
 }
 
 }  // namespace

@@ -20,12 +20,19 @@
 namespace engine {
 namespace {
 
-// A local server on an ephemeral port: /ok answers 200 with a body, /hang never answers until
-// the test ends, anything else is 404.
+// A local server on an ephemeral port: /ok answers 200 with a body, /endless answers 200 with a
+// body that never ends, /hang never answers until the test ends, anything else is 404.
 class LocalServer {
 public:
     LocalServer() {
         server_.Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello seamlark", "text/plain"); });
+        // A body that never ends: chunks until the client goes away.
+        server_.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+                static const std::string chunk(16384, 'z');
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
         server_.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock lock(mutex_);
             released_.wait(lock, [this] { return release_; });
@@ -201,6 +208,58 @@ TEST(HttpClient, ShutdownCancelsPendingRequests) {
     waitForCompletions(client, 1);
     client.dispatchCompleted();
     EXPECT_EQ(out.code, 200);
+}
+
+// An endless reply (it reached 4.1 GB before) is read up to the cap, then cut; the response
+// keeps its status and says it was cut, and one line is logged.
+TEST(HttpClient, AnEndlessReplyBodyIsCutAtTheCap) {
+    LocalServer server;
+    HttpClient client;
+    testkit::LogCapture log;
+    bool cut = false;
+    Outcome out;
+    HttpRequest request = requestTo(server.url("/endless"), out);
+    auto record = request.callback;
+    request.callback = [record, &cut](HttpResponse& r) {
+        cut = r.bodyCut;
+        record(r);
+    };
+    client.send(std::move(request));
+    waitForCompletions(client, 1);
+    client.dispatchCompleted();
+    EXPECT_TRUE(out.ran);
+    EXPECT_EQ(out.code, 200);
+    EXPECT_TRUE(out.succeeded);
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(out.body.size(), HttpClient::kMaxBodyBytes);
+    EXPECT_EQ(log.count("was cut there"), 1);
+}
+
+// Requests to a collector that never answers wait at most kMaxQueued deep: each further one
+// drops the oldest waiting (its callback never runs, what it held is released), logged.
+TEST(HttpClient, TheQueueToAnUnansweringHostIsCapped) {
+    LocalServer server;
+    HttpClient client;
+    client.setTimeouts(5.0, 60.0);
+    testkit::LogCapture log;
+    auto held = std::make_shared<int>(0);
+    std::atomic<int> ran{0};
+    constexpr size_t kExtra = 10;
+    // One in flight (it hangs), then the waiting ones.
+    for (size_t i = 0; i < 1 + HttpClient::kMaxQueued + kExtra; ++i) {
+        HttpRequest r;
+        r.url = server.url("/hang?n=" + std::to_string(i));
+        r.callback = [held, &ran](HttpResponse&) { ++ran; };
+        client.send(std::move(r));
+        if (i == 0)
+            while (client.pendingCount() < 1) std::this_thread::yield();
+    }
+    EXPECT_LE(client.pendingCount(), HttpClient::kMaxQueued + 1);
+    EXPECT_GE(log.count("dropped the oldest"), int(kExtra) - 1);
+    EXPECT_LE(held.use_count(), long(HttpClient::kMaxQueued + 2));
+    client.shutdown();
+    EXPECT_EQ(ran.load(), 0);
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 }  // namespace

@@ -112,6 +112,79 @@ TEST_F(PlistTest, MalformedInputLogsAndYieldsAnEmptyValue) {
     }
 }
 
+// `levels` arrays, each holding the next `fanOut` times, the innermost empty, as a binary plist
+// written by hand (libplist's own writer recurses once per level).
+std::string nestedBinaryArrays(uint64_t levels, int fanOut) {
+    auto big = [](std::string& out, uint64_t v, int bytes) {
+        for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8) out += char((v >> shift) & 0xff);
+    };
+    const int refSize = 4, offsetSize = 4;
+    std::string out = "bplist00";
+    std::vector<uint64_t> offsets;
+    for (uint64_t i = 0; i < levels; ++i) {
+        offsets.push_back(out.size());
+        const int members = i + 1 < levels ? fanOut : 0;
+        out += char(0xA0 | members);
+        for (int m = 0; m < members; ++m) big(out, i + 1, refSize);
+    }
+    const uint64_t tableAt = out.size();
+    for (uint64_t at : offsets) big(out, at, offsetSize);
+    out += std::string(6, '\0');
+    out += char(offsetSize);
+    out += char(refSize);
+    big(out, levels, 8);
+    big(out, 0, 8);
+    big(out, tableAt, 8);
+    return out;
+}
+
+std::string nestedXmlArrays(int levels) {
+    std::string xml = "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">";
+    for (int i = 0; i < levels; ++i) xml += "<array>";
+    xml += "<string>deep</string>";
+    for (int i = 0; i < levels; ++i) xml += "</array>";
+    return xml + "</plist>";
+}
+
+// Nesting far beyond any game file is refused before the plist library sees it (its parsers and
+// its free recurse once a level and overflowed the stack at 200,000 levels), in both formats.
+TEST_F(PlistTest, DocumentsNestedBeyondTheLimitAreRefusedUnparsed) {
+    for (int levels : {70, 200000}) {
+        SCOPED_TRACE(levels);
+        log.clear();
+        const std::string xml = nestedXmlArrays(levels);
+        EXPECT_TRUE(parsePropertyList(xml.data(), xml.size(), "deep.plist").isNone());
+        const std::string bin = nestedBinaryArrays(uint64_t(levels), 1);
+        EXPECT_TRUE(parsePropertyList(bin.data(), bin.size(), "deep.bplist").isNone());
+        EXPECT_EQ(log.count("nested deeper than the limit"), 2);
+    }
+    // A reference cycle in a binary file is refused the same way.
+    std::string cycle = nestedBinaryArrays(3, 1);
+    cycle[8 + 5 + 4] = 0;  // the second array now holds the first instead of the third
+    EXPECT_TRUE(parsePropertyList(cycle.data(), cycle.size()).isNone());
+    // So is a small file that names one array twice at every level: libplist copies shared
+    // members, and 40 such levels would be 2^40 values.
+    const std::string shared = nestedBinaryArrays(40, 2);
+    EXPECT_TRUE(parsePropertyList(shared.data(), shared.size()).isNone());
+}
+
+TEST_F(PlistTest, NestingWithinTheLimitStillReads) {
+    const std::string xml = nestedXmlArrays(40);
+    PlistValue v = parsePropertyList(xml.data(), xml.size());
+    for (int i = 0; i < 40; ++i) v = PlistValue(v[0]);
+    EXPECT_EQ(v.asString(), "deep");
+    // Shared members within the value count still read.
+    const std::string shared = nestedBinaryArrays(12, 2);
+    EXPECT_EQ(parsePropertyList(shared.data(), shared.size()).type(), PlistValue::Type::Array);
+    // Tags inside comments do not count.
+    std::string commented = std::string(kGoodXml);
+    std::string noise;
+    for (int i = 0; i < 500; ++i) noise += "<array>";
+    commented.insert(commented.find("<dict>"), "<!-- " + noise + " -->");
+    expectGoodContent(parsePropertyList(commented.data(), commented.size()));
+    EXPECT_TRUE(logLines.empty());
+}
+
 TEST_F(PlistTest, FilesLoadThroughFileUtilsAndAMissingOneLogs) {
     testkit::TempDir dir;
     const std::string path = dir.file("Multi Language.plist");

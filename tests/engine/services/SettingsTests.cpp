@@ -32,9 +32,8 @@ TEST(Settings, DefaultsWorkWithoutAFile) {
     ScopedEnv endpoint("SEAMLARK_ANALYTICS_ENDPOINT", nullptr);
     ScopedEnv xdg("XDG_DATA_HOME", "/var/data");
     Settings s;
-    EXPECT_EQ(s.analyticsEndpoint(), "");
-    EXPECT_EQ(s.appName(), "Seamlark");
-    EXPECT_EQ(s.hostActivityClass(), "com/seamlark/game/AppActivity");
+    EXPECT_EQ(s.get("analytics_endpoint"), "");
+    EXPECT_EQ(s.get("app_name", "Seamlark"), "Seamlark");
     EXPECT_EQ(s.writableFolder(), "/var/data/seamlark/");
     EXPECT_EQ(s.assetFolder(), "assets/");
 }
@@ -56,8 +55,8 @@ TEST(Settings, FileEntriesAndEnvironmentOverrides) {
     EXPECT_NE(lines[0].find(":6:"), std::string::npos);
 
     ScopedEnv name("SEAMLARK_APP_NAME", "From The Environment");
-    EXPECT_EQ(s.analyticsEndpoint(), "http://127.0.0.1:8080");
-    EXPECT_EQ(s.appName(), "From The Environment");
+    EXPECT_EQ(s.get("analytics_endpoint"), "http://127.0.0.1:8080");
+    EXPECT_EQ(s.get("app_name"), "From The Environment");
     EXPECT_EQ(s.writableFolder(), "/data/save/");
     EXPECT_EQ(s.assetFolder(), "a = b");
     EXPECT_FALSE(s.load(dir.file("absent.conf")));

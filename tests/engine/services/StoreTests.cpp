@@ -100,38 +100,50 @@ TEST(KeyValueStore, ReadsConvertBetweenTypes) {
     EXPECT_EQ(store.getStringForKey("int"), "7");
 }
 
-TEST(KeyValueStore, CorruptFilesAreSetAsideAndTheStoreStartsEmpty) {
+// A damaged file is set aside and logged; every well-formed entry in it is kept and written back.
+TEST(KeyValueStore, DamagedFilesAreSetAsideKeepingTheirGoodEntries) {
     const std::string good = KeyValueStore::serialize({{"a", 1}, {"b", std::string("x")}});
-    const std::vector<std::pair<const char*, std::string>> corrupt = {
-        {"not a store", "<?xml version=\"1.0\"?><userDefaultRoot/>"},
-        {"cut off before the end line", good.substr(0, good.size() - 7)},
-        {"cut off inside an entry", good.substr(0, good.find("s b") + 3)},
-        {"wrong entry count", "seamlark-store 1\ni a 1\nend 2\n"},
-        {"lines after the end line", good + "i c 2\n"},
-        {"bad escape", "seamlark-store 1\ns k a\\qb\nend 1\n"},
-        {"bad number", "seamlark-store 1\ni k 12abc\nend 1\n"},
-        {"duplicate key", "seamlark-store 1\ni k 1\ni k 2\nend 2\n"},
-        {"binary noise", std::string("\x00\xff\x13seamlark", 11)},
+    struct Case {
+        const char* what;
+        std::string text;
+        int a;  // what "a" reads afterwards (-1: lost with its line)
     };
-    for (const auto& [what, text] : corrupt) {
-        SCOPED_TRACE(what);
+    const std::vector<Case> damaged = {
+        {"not a store", "<?xml version=\"1.0\"?><userDefaultRoot/>", -1},
+        {"cut off before the end line", good.substr(0, good.size() - 7), 1},
+        {"cut off inside an entry", good.substr(0, good.find("s b") + 3), 1},
+        {"wrong entry count", "seamlark-store 1\ni a 1\nend 2\n", 1},
+        {"lines after the end line", good + "i c 2\n", 1},
+        {"bad escape", "seamlark-store 1\ns k a\\qb\ni a 1\nend 2\n", 1},
+        {"bad number", "seamlark-store 1\ni a 12abc\nend 1\n", -1},
+        {"duplicate key", "seamlark-store 1\ni a 1\ni a 2\nend 2\n", 1},
+        {"binary noise", std::string("\x00\xff\x13seamlark", 11), -1},
+    };
+    for (const Case& c : damaged) {
+        SCOPED_TRACE(c.what);
         TempDir dir;
         const std::string path = dir.file("UserDefault.store");
-        writeAll(path, text);
-        LogCapture log;
-        KeyValueStore store(path);
-        EXPECT_EQ(store.getIntegerForKey("a", -1), -1);
-        EXPECT_EQ(readAll(path + ".corrupt-1"), text);
-        EXPECT_FALSE(std::filesystem::exists(path));
-        EXPECT_TRUE(log.contains("corrupt"));
+        writeAll(path, c.text);
+        {
+            LogCapture log;
+            KeyValueStore store(path);
+            EXPECT_EQ(store.getIntegerForKey("a", -1), c.a);
+            EXPECT_EQ(readAll(path + ".corrupt-1"), c.text);
+            EXPECT_FALSE(std::filesystem::exists(path));
+            EXPECT_EQ(log.count("corrupt"), 1);
 
-        // The store goes on working, and a second bad file does not overwrite the first.
-        store.setIntegerForKey("a", 5);
-        ASSERT_TRUE(store.flush());
-        EXPECT_EQ(KeyValueStore(path).getIntegerForKey("a"), 5);
-        writeAll(path, text);
+            // The store goes on working and writes back what it kept.
+            store.setIntegerForKey("z", 5);
+            ASSERT_TRUE(store.flush());
+        }
+        auto reread = KeyValueStore::parse(readAll(path));
+        ASSERT_TRUE(reread.has_value());
+        EXPECT_EQ(reread->count("a"), c.a == -1 ? 0u : 1u);
+        EXPECT_EQ(std::get<int>(reread->at("z")), 5);
+        // A second bad file does not overwrite the first.
+        writeAll(path, c.text);
         KeyValueStore(path).hasKey("a");
-        EXPECT_EQ(readAll(path + ".corrupt-2"), text);
+        EXPECT_EQ(readAll(path + ".corrupt-2"), c.text);
     }
 }
 

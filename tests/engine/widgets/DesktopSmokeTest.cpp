@@ -24,9 +24,6 @@ std::string quoted(const std::string& path) {
 }
 
 TEST_F(DesktopSmokeTest, WindowShowsFramesAndQuitsCleanly) {
-#ifndef SEAMLARK_DESKTOP_BINARY
-    GTEST_SKIP() << "the desktop program is not part of this build";
-#else
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string out = (dir() / "out.txt").string();
     // No sound device is needed: SDL's dummy audio driver stands in. In sanitizer builds the
@@ -47,18 +44,15 @@ TEST_F(DesktopSmokeTest, WindowShowsFramesAndQuitsCleanly) {
     const size_t at = s.rfind(marker);
     ASSERT_NE(at, std::string::npos) << s;
     EXPECT_EQ(s.substr(at + marker.size(), s.find('\n', at) - at - marker.size()), "20 frames shown") << s;
-#endif
+    // The log says how the window shows its frames.
+    EXPECT_NE(s.find("desktop: presenting through "), std::string::npos) << s;
 }
 
 TEST_F(DesktopSmokeTest, BadArgumentsAreRefused) {
-#ifndef SEAMLARK_DESKTOP_BINARY
-    GTEST_SKIP() << "the desktop program is not part of this build";
-#else
     const std::string command = quoted(SEAMLARK_DESKTOP_BINARY) + " --frames many >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
-#endif
 }
 
 }  // namespace

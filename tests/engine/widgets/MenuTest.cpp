@@ -86,12 +86,21 @@ TEST_F(MenuTest, ClaimsAndSwallowsOnlyTouchesOnAVisibleEnabledItem) {
         {"menu touch off", [](Menu* m, MenuItem*, Node*) { m->setTouchEnabled(false); }, kOnItem, false},
         {"menu hidden", [](Menu* m, MenuItem*, Node*) { m->setVisible(false); }, kOnItem, false},
         {"ancestor hidden", [](Menu*, MenuItem*, Node* h) { h->setVisible(false); }, kOnItem, false},
+        // Scale 0 is a parked item: it covers no point, neither where it stands nor near the
+        // canvas's lower-left corner (where an untransformed item would be).
+        {"item at scale 0, on its position", [](Menu*, MenuItem* i, Node*) { i->setScale(0); }, kOnItem, false},
+        {"item at scale 0, near the corner", [](Menu*, MenuItem* i, Node*) { i->setScale(0); }, Vec2(10, 10), false},
+        {"item at x scale 0", [](Menu*, MenuItem* i, Node*) { i->setScaleX(0); }, kOnItem, false},
+        {"ancestor at scale 0", [](Menu*, MenuItem*, Node* h) { h->setScale(0); }, Vec2(10, 10), false},
+        {"back from scale 0", [](Menu*, MenuItem* i, Node*) { i->setScale(0); i->setScale(1); }, kOnItem, true},
     };
     for (const ClaimCase& c : cases) {
         SCOPED_TRACE(c.name);
         // A fresh state for each case.
         item->setEnabled(true);
         item->setVisible(true);
+        item->setScale(1);
+        holder->setScale(1);
         menu->setEnabled(true);
         menu->setTouchEnabled(true);
         menu->setVisible(true);

@@ -161,6 +161,14 @@ TEST_F(ScrollViewTest, TapsAndTouchesOutsideDoNotScroll) {
     frames(30);
     EXPECT_EQ(view->getContentOffset(), Vec2(0, 0));
     EXPECT_EQ(scrolls, 0);
+    // Parked at scale 0 elsewhere, the view covers no point: not even the corner an
+    // untransformed view would cover.
+    view->setPosition(Vec2(300, 300));
+    view->setScale(0);
+    drag({{50, 90}, {50, 10}});
+    frames(30);
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, 0));
+    EXPECT_EQ(scrolls, 0);
 }
 
 TEST_F(ScrollViewTest, ChildrenGoIntoTheContainerAndDrawClipped) {

@@ -21,6 +21,7 @@ namespace {
 
 class Departures : public hubtest::HubFixture {
 protected:
+    uint64_t seed() const override { return kStandInGarmentSeed; }
     static bool& doneFlag(int c) { return c == 1 ? char1book : c == 2 ? char2book : c == 3 ? char3book : char4book; }
     size_t nights() const {
         size_t n = 0;
@@ -145,11 +146,13 @@ TEST_F(Departures, TheShopsClockStandsStillWhileAWorkshopCoversIt) {
 TEST_F(Departures, AWholeOrderServedThroughTheDesignBook) {
     seconds(kAllStanding);
     levelscreen* shop = hub();
-    const int c = customerOf(2);
-    tap(bubbleMiddle(shop->outfitBubble));
+    // The garment order (the shoes with this seed): a stand-in whose done control takes the photo.
+    const int c = customerOf(1);
+    tap(bubbleMiddle(shop->garmentBubble));
     EXPECT_EQ(book_char, c);
     tap(kPlay);
-    ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() != nullptr; }, 2.0));
+    ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() != nullptr; }, 2.0))
+        << "the garment order no longer pushes a stand-in (see kStandInGarmentSeed)";
     seconds(1.1);
     tap(Vec2(900, 110));  // done
     EXPECT_TRUE(doneFlag(c));
@@ -159,7 +162,7 @@ TEST_F(Departures, AWholeOrderServedThroughTheDesignBook) {
     ASSERT_TRUE(runUntil([&] { return onHub(); }, 2.0));
     frames(1);
     EXPECT_TRUE(shop->customerGone[size_t(c - 1)] || shop->giftState == c);
-    EXPECT_EQ(shop->outfitBubble->getScaleX(), 0.f);
+    EXPECT_EQ(shop->garmentBubble->getScaleX(), 0.f);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "engine/director/TransitionScene.h"
 #include "engine/scene/Sprite.h"
+#include "hub/StandInWorkshopScene.h"
+#include "shell/SceneKit.h"
 
 using namespace engine;
 
@@ -23,6 +26,12 @@ void HubFixture::SetUp() {
 }
 
 bool HubFixture::onHub() const { return hub() != nullptr && Director::getInstance()->getSceneCount() == 1; }
+
+bool HubFixture::workshopOnTop() const {
+    Director* director = Director::getInstance();
+    return director->getSceneCount() == 2 &&
+           dynamic_cast<engine::TransitionScene*>(director->getRunningScene()) == nullptr;
+}
 
 Vec2 HubFixture::bubbleMiddle(const Node* bubble) {
     // Bubbles grow from their lower-left corner to 0.4 of the 256 x 240 picture.
@@ -54,6 +63,17 @@ bool HubFixture::primeServedDraw(bool gift) {
     return primeDraws(2, [gift](const std::vector<uint32_t>& d) {
         return ((d[0] % 10 == 0) == gift) && ((d[1] % 10 == 0) == gift);
     });
+}
+
+const LaunchTable::Row* HubFixture::pushedWorkshop() const {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (auto* standIn = gametest::GameHarness::findIn<StandInWorkshopScene>(running))
+        return &LaunchTable::rowOf(standIn->item());
+    for (engine::Node* child : running ? running->getChildren() : std::vector<engine::Node*>{})
+        if (auto* screen = dynamic_cast<GameScreen*>(child); screen && screen->startConfig().className)
+            for (const LaunchTable::Row& row : LaunchTable::rows())
+                if (std::string(row.sceneName) == screen->startConfig().className) return &row;
+    return nullptr;
 }
 
 size_t HubFixture::logContaining(const std::string& fragment) const {

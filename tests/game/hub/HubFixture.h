@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "hub/LaunchTable.h"
 #include "hub/levelscreen.h"
 #include "tests/support/GameTest.h"
 
@@ -21,6 +22,9 @@ protected:
     levelscreen* hub() const { return content<levelscreen>(); }
     /// Whether the shop is the only scene and on screen.
     bool onHub() const;
+    /// Whether an item's first scene (a stand-in or a real workshop's) has been pushed over the
+    /// shop and is on screen, its iris done.
+    bool workshopOnTop() const;
     /// The middle of a bubble grown to its full size.
     static engine::Vec2 bubbleMiddle(const engine::Node* bubble);
     /// Runs frames until the predicate holds or `limit` seconds passed; true when it held.
@@ -38,6 +42,9 @@ protected:
     /// The next two draws both give `r` modulo 10 (a draw of the served-order poll; a second one in
     /// case an expression of the counter girl draws first in that frame).
     static bool primeServedDraw(bool gift);
+    /// The launch-table row of the workshop scene on screen (a stand-in or the real first scene
+    /// of the item's workshop), or null while none is.
+    const LaunchTable::Row* pushedWorkshop() const;
     /// How many log lines contain `fragment`.
     size_t logContaining(const std::string& fragment) const;
 
@@ -47,6 +54,12 @@ protected:
     static constexpr engine::Vec2 kBookOk{352, 186};
     /// All three customers of a day stand and their bubbles have grown by then (hub time).
     static constexpr double kAllStanding = 29.5;
+    /// A day whose garment order still pushes the plain stand-in, for the tests that finish an
+    /// order through its done button and the design book. The order's item is drawn at random,
+    /// so the seed is picked by what its draws give: the muffler (the garment chooser), the shoes
+    /// (a stand-in) and the dress. Once the shoes' workshop exists, pick a seed whose garment
+    /// order draws an item that still has a stand-in.
+    static constexpr uint64_t kStandInGarmentSeed = 7;
 };
 
 }  // namespace hubtest

@@ -55,10 +55,14 @@ TEST_P(PlayEachOrder, PushesTheDrawnItemsFirstSceneWithItsChooserGlobals) {
         tap(kPlay);
         EXPECT_FALSE(shop->bookOpen());
         EXPECT_FALSE(shop->isKeypadEnabled());
-        // The trousers row pushes the real fabric chooser; the others a stand-in.
-        ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() || find<phase_1_paint_color_select>(); }, 2.0));
-        StandInWorkshopScene* workshop = find<StandInWorkshopScene>();
-        const LaunchTable::Row& row = LaunchTable::rowOf(workshop ? workshop->item() : LaunchTable::Item::Trousers);
+        ASSERT_TRUE(runUntil([&] { return pushedWorkshop() != nullptr; }, 2.0));
+        // The garment chooser stands for three rows: the chooser global its row set tells them apart.
+        const LaunchTable::Row* found = pushedWorkshop();
+        for (const LaunchTable::Row& candidate : LaunchTable::rows())
+            if (found->chooser[0].global && std::string(candidate.sceneName) == found->sceneName &&
+                candidate.chooser[2].global && *candidate.chooser[2].global)
+                found = &candidate;
+        const LaunchTable::Row& row = *found;
         EXPECT_EQ(row.kind, kinds[i]);
         EXPECT_TRUE(shop->ordered(row.item)) << row.itemName;
         EXPECT_EQ(int(isCapView) + int(isMaflarView) + int(isjecket), row.chooser[0].global ? 1 : 0);

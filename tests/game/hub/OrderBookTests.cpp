@@ -59,7 +59,7 @@ TEST_F(OrderBook, PlayClearsTheOpenKindSoLaterReleasesNameNobody) {
     EXPECT_EQ(c, customerOf(3));
     tap(kPlay);
     EXPECT_EQ(shop->openBookKind, (std::array<int, 3>{0, 0, 0}));
-    ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() != nullptr; }, 2.0));
+    ASSERT_TRUE(runUntil([&] { return workshopOnTop(); }, 2.0));
     seconds(1.6);
     game->back();
     ASSERT_TRUE(runUntil([&] { return onHub(); }, 2.0));

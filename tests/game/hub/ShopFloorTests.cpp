@@ -24,6 +24,7 @@ constexpr Vec2 kStandInDone{900, 110};  // the stand-in workshop's done button
 
 class ShopFloor : public hubtest::HubFixture {
 protected:
+    uint64_t seed() const override { return kStandInGarmentSeed; }
     Vec2 middleOf(const Node* node) const {
         Rect box = node->getBoundingBox();
         return {box.getMidX(), box.getMidY()};
@@ -63,7 +64,7 @@ TEST_F(ShopFloor, TheBooksButtonsDoNothingOnceItIsClosed) {
     const int accessoryCustomer = customerOf(3);
     tap(bubbleMiddle(shop->accessoryBubble));
     tap(kPlay);  // the book closes, the workshop comes
-    ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() != nullptr; }, 2.0));
+    ASSERT_TRUE(runUntil([&] { return workshopOnTop(); }, 2.0));
     seconds(1.6);
     game->back();
     ASSERT_TRUE(runUntil([&] { return onHub(); }, 2.0));
@@ -188,11 +189,12 @@ TEST_F(ShopFloor, TheBackKeyWorksAgainAfterEveryWayBack) {
     EXPECT_TRUE(shop->isKeypadEnabled());
     seconds(kAllStanding - 3.0);
 
-    // Through a workshop's back key: the handshake answers 2.
+    // Through a workshop's back key (the accessory order, the muffler's garment chooser with this
+    // seed): the handshake answers 2.
     tap(bubbleMiddle(shop->accessoryBubble));
     tap(kPlay);
     EXPECT_FALSE(shop->isKeypadEnabled());
-    ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() != nullptr; }, 2.0));
+    ASSERT_TRUE(runUntil([&] { return workshopOnTop(); }, 2.0));
     seconds(1.6);
     game->back();
     EXPECT_EQ(check_main_level, 1);
@@ -201,10 +203,12 @@ TEST_F(ShopFloor, TheBackKeyWorksAgainAfterEveryWayBack) {
     EXPECT_EQ(check_main_level, 2);
     EXPECT_TRUE(shop->isKeypadEnabled());
 
-    // Through the design book's OK, which stores nothing.
-    tap(bubbleMiddle(shop->outfitBubble));
+    // Through the design book's OK, which stores nothing (the garment order, the shoes with this
+    // seed: a stand-in with a done control).
+    tap(bubbleMiddle(shop->garmentBubble));
     tap(kPlay);
-    ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() != nullptr; }, 2.0));
+    ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() != nullptr; }, 2.0))
+        << "the garment order no longer pushes a stand-in (see kStandInGarmentSeed)";
     seconds(1.1);
     tap(kStandInDone);  // done: the photo and the book
     seconds(4.1);
@@ -229,17 +233,19 @@ TEST_F(ShopFloor, TheAdvertIsAskedOnceAtTheStartAndOnceAfterEachReturnThatCleare
     // A return through a back key leaves the mark: no advert.
     tap(bubbleMiddle(shop->accessoryBubble));
     tap(kPlay);
-    ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() != nullptr; }, 2.0));
+    ASSERT_TRUE(runUntil([&] { return workshopOnTop(); }, 2.0));
     seconds(1.6);
     game->back();
     ASSERT_TRUE(runUntil([&] { return onHub(); }, 2.0));
     seconds(3.0);
     EXPECT_EQ(hostCalls("showInterstitialAd"), 1u);
 
-    // The design book's OK clears it: one advert within a second of the return.
-    tap(bubbleMiddle(shop->outfitBubble));
+    // The design book's OK clears it: one advert within a second of the return (the garment
+    // order, the shoes with this seed: a stand-in with a done control).
+    tap(bubbleMiddle(shop->garmentBubble));
     tap(kPlay);
-    ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() != nullptr; }, 2.0));
+    ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() != nullptr; }, 2.0))
+        << "the garment order no longer pushes a stand-in (see kStandInGarmentSeed)";
     seconds(1.1);
     tap(kStandInDone);
     seconds(4.1);

@@ -2,10 +2,14 @@
 // failed request, and no endpoint at all.
 #include "ShellFixture.h"
 
+#include <httplib.h>
+
 #include <algorithm>
+#include <thread>
 
 #include "engine/base/Settings.h"
 #include "engine/net/HttpClient.h"
+#include "shell/GameSettings.h"
 #include "shell/GoogleAnalytics.h"
 
 namespace shelltest {
@@ -14,7 +18,7 @@ namespace {
 TEST_F(ShellTest, TheHitCarriesEveryFieldInOrder) {
     start();
     engine::Settings& settings = engine::Settings::instance();
-    const std::string oldProperty = settings.analyticsPropertyId(), oldApp = settings.appId();
+    const std::string oldProperty = GameSettings().analyticsPropertyId(), oldApp = GameSettings().appId();
     settings.set("analytics_property_id", "UA-12345678-9");
     settings.set("app_id", "com.example.tailor");
     sendScreenHit("ph14_Moon_View");
@@ -85,6 +89,67 @@ TEST_F(ShellTest, WithoutAnEndpointTheHitIsLoggedNotSent) {
     EXPECT_NE(line->find("cd=ZQ_PH12_CAPSET&qt=2500&z=185"), std::string::npos);
     EXPECT_EQ(engine::HttpClient::getInstance()->pendingCount(), 0u);
     for (const auto& ev : game->host().traceEvents()) EXPECT_NE(ev.kind, "http");
+}
+
+// Settings holding '&', '=', CR and LF stay inside their own fields: nothing is added to the hit,
+// and no line break reaches the log.
+TEST_F(ShellTest, EveryParameterOfTheHitIsEscaped) {
+    start();
+    engine::Settings& settings = engine::Settings::instance();
+    const std::string oldProperty = GameSettings().analyticsPropertyId(), oldApp = GameSettings().appId();
+    settings.set("analytics_property_id", "UA-1&cd=INJECTED&x=\r\nforged line");
+    settings.set("app_id", "com.example&tid=2");
+    sendScreenHit("Odd&View");
+    ASSERT_TRUE(game->awaitHits(1));
+    const std::string url = GoogleAnalytics::buildHitUrl("Odd&View", 1024, 768);
+    settings.set("analytics_property_id", oldProperty);
+    settings.set("app_id", oldApp);
+
+    const gametest::CollectedHit hit = game->collector()->hits().at(0);
+    std::vector<std::string> keys;
+    for (const auto& field : hit.fields) keys.push_back(field.first);
+    EXPECT_EQ(keys, (std::vector<std::string>{"v", "ul", "t", "sr", "an", "a", "tid", "aid", "cid", "_u", "av", "_v",
+                                              "cd", "qt", "z"}));
+    EXPECT_EQ(hit.field("tid"), "UA-1%26cd%3DINJECTED%26x%3D%0D%0Aforged%20line");
+    EXPECT_EQ(hit.field("aid"), "com.example%26tid%3D2");
+    EXPECT_EQ(hit.field("cd"), "ZQ_Odd%26View");
+    EXPECT_EQ(url.find_first_of("\r\n"), std::string::npos);
+    for (const std::string& line : game->log()) EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
+}
+
+// A collector whose reply never ends: the body is cut at the client's cap, and the dump is a
+// short escaped excerpt with the size, not megabytes of raw bytes on the engine thread.
+TEST_F(ShellTest, AnEndlessReplyIsDumpedAsAShortEscapedExcerpt) {
+    httplib::Server server;
+    server.Get("/collect", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
+            static const std::string chunk = [] {
+                std::string c;
+                for (int i = 0; i < 8192; ++i) c += char(i % 256);
+                return c;
+            }();
+            return sink.write(chunk.data(), chunk.size());
+        });
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+
+    start(withoutCollector());
+    engine::Settings::instance().set("analytics_endpoint", "http://127.0.0.1:" + std::to_string(port));
+    testing::internal::CaptureStdout();
+    sendScreenHit("Ph3_frockView");
+    const bool finished = game->awaitRequests();
+    const std::string out = testing::internal::GetCapturedStdout();
+    server.stop();
+    serving.join();
+    ASSERT_TRUE(finished);
+
+    EXPECT_EQ(game->logCount("Success. Thank You"), 1u);
+    ASSERT_TRUE(out.starts_with("Http Test, dump data: \\x00\\x01\\x02")) << out.substr(0, 80);
+    EXPECT_TRUE(out.ends_with(" ... (" + std::to_string(engine::HttpClient::kMaxBodyBytes) + "+ bytes, cut)\n")) << out;
+    EXPECT_LT(out.size(), 2000u);
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/base/Settings.h"
+#include "shell/GameSettings.h"
 #include "shell/Globals.h"
 #include "shell/SceneKit.h"
 #include "shell/demoClass.h"
@@ -33,7 +34,7 @@ TEST_P(BridgeOperation, AsksTheHostForItsMethod) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].method, GetParam().method);
     EXPECT_EQ(calls[0].args, GetParam().args);
-    const engine::Settings& settings = engine::Settings::instance();
+    const GameSettings settings;
     EXPECT_EQ(calls[0].className, GetParam().onBridgeClass ? settings.hostBridgeClass()
                                   : GetParam().method == std::string("showInterstitialAd") ? settings.hostEngineActivityClass()
                                                                                              : settings.hostActivityClass());
@@ -88,21 +89,38 @@ struct SqueezeCase {
     const char* text;
     float stored;
     const char* logLine;
+    int keptAs;  // the percent kept, when it had to be (0: taken as sent)
 };
 
-TEST_F(ShellTest, ViewSqueezeStoresTheNumberPlusOneThenTheFlag) {
+TEST_F(ShellTest, ViewSqueezeStoresTheNumberPlusOneThenTheFlagKeptToWhatABannerLeaves) {
     start();
-    const SqueezeCase cases[] = {{"-90", -89.f, "-90 View Scale"},
-                                 {"abc", 1.f, "0 View Scale"},
-                                 {"90", 91.f, "90 View Scale"},
-                                 {" 12px", 13.f, "12 View Scale"},
-                                 {"99999999999", 2147483648.f, "2147483647 View Scale"}};
+    // A banner leaves 50 to 100 percent of the height; the sign says which edge stays put. A
+    // value beyond that is kept to the nearest end with one more log line.
+    const SqueezeCase cases[] = {{"-90", -89.f, "-90 View Scale", 0},
+                                 {"90", 91.f, "90 View Scale", 0},
+                                 {"100", 101.f, "100 View Scale", 0},
+                                 {"-100", -99.f, "-100 View Scale", 0},
+                                 {"50", 51.f, "50 View Scale", 0},
+                                 {"-50", -49.f, "-50 View Scale", 0},
+                                 {"abc", 51.f, "0 View Scale", 50},
+                                 {" 12px", 51.f, "12 View Scale", 50},
+                                 {"-1", -49.f, "-1 View Scale", -50},
+                                 {"49", 51.f, "49 View Scale", 50},
+                                 {"101", 101.f, "101 View Scale", 100},
+                                 {"-2147483648", -99.f, "-2147483648 View Scale", -100},
+                                 {"99999999999", 101.f, "2147483647 View Scale", 100}};
     for (const SqueezeCase& c : cases) {
+        SCOPED_TRACE(c.text);
         IsScaleWithAnimation = false;
         game->squeeze(c.text);
-        EXPECT_TRUE(IsScaleWithAnimation) << c.text;
-        EXPECT_EQ(ScalePixels.load(), c.stored) << c.text;
-        EXPECT_EQ(game->logCount(c.logLine), 1u) << c.text;
+        EXPECT_TRUE(IsScaleWithAnimation);
+        EXPECT_EQ(ScalePixels.load(), c.stored);
+        EXPECT_EQ(game->logCount(c.logLine), 1u);
+        const std::string sent = std::string(c.logLine).substr(0, std::string(c.logLine).find(' '));
+        const std::string clampLine = "View Scale " + sent +
+                                      " is beyond what a banner leaves (50 to 100 percent either way); taken as " +
+                                      std::to_string(c.keptAs);
+        EXPECT_EQ(game->logCount(clampLine), c.keptAs != 0 ? 1u : 0u);
     }
 }
 
@@ -142,14 +160,16 @@ TEST_F(ShellTest, SqueezesFromTheHostThreadAreNeverLostOrTorn) {
     constexpr int kMessages = 400;
     std::atomic<bool> done{false};
     std::thread hostThread([&] {
-        for (int i = 1; i <= kMessages; ++i) demoClass::onScaleMyView(std::to_string(i).c_str());
+        // Squeezes a banner can ask for (50 to 99 percent), the last one 100.
+        for (int i = 1; i <= kMessages; ++i)
+            demoClass::onScaleMyView(std::to_string(i == kMessages ? 100 : 50 + i % 50).c_str());
         done = true;
     });
     while (!done) game->frames(1);  // the engine thread polls while the host sends
     hostThread.join();
     game->seconds(0.6);
     EXPECT_FALSE(IsScaleWithAnimation);
-    EXPECT_FLOAT_EQ(screen->getScaleY(), (kMessages + 1) / 100.f) << "the last message wins";
+    EXPECT_FLOAT_EQ(screen->getScaleY(), 1.01f) << "the last message wins";
 }
 
 }  // namespace

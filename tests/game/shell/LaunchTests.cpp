@@ -2,6 +2,8 @@
 // screen class, the life-cycle handlers.
 #include "ShellFixture.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <ostream>
 
 #include "engine/audio/AudioEngine.h"
@@ -84,6 +86,48 @@ TEST_F(ShellTest, RestartOnTheSameFolderMakesExactlyOneCleanupPass) {
     EXPECT_TRUE(game->store().hasKey("SpineDataFlag_"));
     EXPECT_EQ(game->logCount(""), 1u);
     expectStartupEntries(game->store());
+}
+
+// A stored bound as large as an int holds: the loop visits the number keys the store holds and
+// the empty name once, and the game starts in normal time with the same store as the full count.
+TEST_F(ShellTest, TheLargestStoredBoundStartsTheGameInNormalTime) {
+    game = std::make_unique<gametest::GameHarness>(options());
+    KeyValueStore& store = game->store();
+    store.setIntegerForKey("SpineResetData", 2147483647);
+    for (const char* key : {"1000", "1007", "2147483647"}) store.setStringForKey(key, std::string("clip") + key);
+    store.setStringForKey("01001", "not a number key");
+    store.setStringForKey("999", "below the first counter");
+    store.flush();
+
+    game->boot();
+    game->frames(1);
+
+    expectStartupEntries(store);
+    for (const char* key : {"1000", "1007", "2147483647"}) {
+        EXPECT_TRUE(store.hasKey(std::string("SpineDataFlag_clip") + key)) << key;
+        EXPECT_EQ(game->logCount(std::string("clip") + key), 1u);
+    }
+    EXPECT_TRUE(store.hasKey("SpineDataFlag_")) << "the counters without a key clear the empty name";
+    EXPECT_EQ(game->logCount(""), 1u);
+    EXPECT_FALSE(store.hasKey("SpineDataFlag_not a number key"));
+    EXPECT_FALSE(store.hasKey("SpineDataFlag_below the first counter"));
+}
+
+// A folder where the store file should be used to throw out of the file reader on every start.
+// Now the launch runs on defaults, says so once, and leaves the folder as it is.
+TEST_F(ShellTest, AFolderInThePlaceOfTheStoreStartsTheGameOnDefaults) {
+    game = std::make_unique<gametest::GameHarness>(options());
+    const std::string path = game->folder() + KeyValueStore::kFileName;
+    std::filesystem::create_directory(path);
+    game->boot();
+    game->frames(2);
+    expectStartupEntries(game->store());  // held in memory for the run
+    EXPECT_NE(director()->getRunningScene(), nullptr);
+    const std::vector<std::string> log = game->log();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& l) { return l.find("not a regular file") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
 TEST(PhoneWindowSizes, ExactMatchesOnly) {

@@ -1,7 +1,7 @@
 // The round iris: its timing, the swap, the finish, the touch lock, one picture per transition.
 #include "ShellFixture.h"
 
-#include "engine/director/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "shell/SceneSwitch.h"
 #include "shell/TransitionRoundFade.h"

@@ -1,6 +1,6 @@
 #include "SceneTestSupport.h"
 
-#include "engine/director/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 #include "shell/ParticleSetup.h"
 #include "shell/Ph18_bookView.h"

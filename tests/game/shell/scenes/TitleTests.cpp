@@ -202,6 +202,57 @@ TEST_F(TitleTest, BackKeyClosesTheLanguagePopupWhenOneIsOpen) {
     EXPECT_EQ(hostCalls("mainScreenTrue"), 2u);  // the popup timer's and the back key's
 }
 
+// The popup's flags: four a row at y 594 and 393, three at y 201; its close at the top right.
+const Vec2 kFlagAt[11] = {{269, 594}, {440, 594}, {605, 594}, {765, 594}, {269, 393}, {440, 393},
+                          {605, 393}, {765, 393}, {269, 201}, {440, 201}, {605, 201}};
+const Vec2 kPopupClose(874, 687), kOnTheDimmerOnly(980, 60);
+
+TEST_F(TitleTest, TheLanguagePopupsCloseTakesATapAndItsDimmerSwallowsTheRest) {
+    atTitleTime(4.0);
+    title()->MultiLanguage_Action(0);  // what the title's language button does, off the canvas
+    ASSERT_NE(multi, nullptr);
+    LanguageSelection* popup = multi;
+    frames(1);
+
+    // The dimmer covers the canvas: a tap beside the buttons, or over the title's share button,
+    // reaches neither the popup's buttons nor the title below.
+    tap(kOnTheDimmerOnly);
+    tap(kShare);
+    EXPECT_EQ(plays("Other button.mp3"), 0u);
+    EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 0u);
+    EXPECT_EQ(isopen_multi_lang, 1);
+    EXPECT_EQ(popup->getPosition(), Vec2());
+
+    tap(kPopupClose);
+    EXPECT_EQ(plays("Other button.mp3"), 1u);
+    EXPECT_EQ(isopen_multi_lang, 0);
+    EXPECT_EQ(popup->getPosition(), Vec2(LanguageSelection::kParkedX, LanguageSelection::kParkedY));
+    // Parked out of reach, the title takes its touches again.
+    seconds(0.5);
+    tap(kPlay);
+    EXPECT_EQ(plays("play button.mp3"), 1u);
+}
+
+class TitleLanguageFlag : public TitleTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TitleLanguageFlag, TakesATapAndPicksItsLanguage) {
+    const int flag = GetParam();
+    atTitleTime(4.0);
+    title()->MultiLanguage_Action(0);
+    ASSERT_NE(multi, nullptr);
+    LanguageSelection* popup = multi;
+    tap(kFlagAt[flag]);
+    EXPECT_EQ(LanguageID, flag);
+    EXPECT_EQ(game->store().getIntegerForKey(LanguageSelection::kLanguageKey), flag);
+    EXPECT_EQ(popup->getPosition(), Vec2(LanguageSelection::kParkedX, LanguageSelection::kParkedY));
+    EXPECT_EQ(plays("Other button.mp3"), 1u);
+    EXPECT_EQ(plays("play button.mp3"), 0u);
+    frames(1);  // the restart through the iris
+    EXPECT_NE(dynamic_cast<TransitionRoundFade*>(Director::getInstance()->getRunningScene()), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFlag, TitleLanguageFlag, ::testing::Range(0, 11));
+
 TEST_F(TitleTest, TheHeadlessExampleScriptReachesTheShopAtTheTimesOfTheTitle) {
     std::ifstream in(gametest::sourceFolder() + "scripts/examples/title.txt");
     ASSERT_TRUE(in);

@@ -265,6 +265,8 @@ TEST(CutPathKitTest, PointsReadPastTheEndAnswerTheLastPoint) {
     std::vector<int> met;
     CutPathKit::matchPass(points.get(), 2, start, check, engine::Rect(0, 0, 10, 10), [&](int i) { met.push_back(i); });
     EXPECT_EQ(met, (std::vector<int>{0, 1}));
+    points.reset();
+    engine::AutoreleasePool::instance().drain();  // no frame runs here to empty the pool
 }
 
 }  // namespace

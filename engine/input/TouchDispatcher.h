@@ -1,10 +1,14 @@
 // Touch dispatch: targeted (one-touch) delegates first, then all-touches delegates.
 //
-// Targeted delegates are asked in order of priority (lower first), then registration order. One
-// that answers true from onTouchBegan claims the touch: that touch's moves, end or cancel go to
-// it. A claimer that swallows stops the touch there: later targeted delegates do not see it and
-// it leaves the set handed to the all-touches delegates. All-touches delegates (the layers) get
-// the remaining touches, again by priority, then registration order; they swallow nothing.
+// Targeted delegates are asked in order of priority (lower first); among equal priorities the
+// one registered last is asked first. That is the rule stacked interfaces need: a popup's menus
+// register after the menus of what it covers (and after its own full-screen dimmer, which takes
+// only the touches its buttons leave), so the popup on top is asked first. Registering again at
+// a new priority counts as a new registration. One that answers true from onTouchBegan claims
+// the touch: that touch's moves, end or cancel go to it. A claimer that swallows stops the touch
+// there: later targeted delegates do not see it and it leaves the set handed to the all-touches
+// delegates. All-touches delegates (the layers) get the remaining touches by priority, then in
+// registration order (a parent layer before the layers inside it); they swallow nothing.
 //
 // Adding a delegate while an event is being dispatched takes effect from the next event; a
 // delegate removed during an event still gets the rest of that event (only a delegate that is
@@ -75,6 +79,11 @@ public:
     /// Delivers one event for a set of touches.
     void dispatch(Phase phase, const std::vector<Touch*>& touches);
 
+    /// Touches accepted so far: a touch's start counts once when a targeted delegate claims it or
+    /// an all-touches delegate is handed it (the headless host's random play watches it to tell
+    /// a game that still answers from one that is stuck).
+    uint64_t acceptedTouches() const { return accepted_; }
+
 private:
     struct Handler {
         TouchDelegate* targeted = nullptr;
@@ -97,7 +106,8 @@ private:
     bool unregister(std::vector<Handler>& list, const void* delegate, bool Handler::*mark);
     void forget(TouchDelegate* delegate);
     void forget(AllTouchesDelegate* delegate);
-    void dispatchTargeted(Phase phase, std::vector<Touch*>& remaining);
+    /// Also lists in `claimed` the touches that a delegate claimed on began.
+    void dispatchTargeted(Phase phase, std::vector<Touch*>& remaining, std::vector<Touch*>& claimed);
     void dispatchAll(Phase phase, const std::vector<Touch*>& touches);
     static bool claims(const Handler& h, int id);
     static void unclaim(Handler& h, int id);
@@ -105,12 +115,13 @@ private:
     friend class TouchDelegate;
     friend class AllTouchesDelegate;
 
-    std::vector<Handler> targeted_;  // sorted by priority, then order
+    std::vector<Handler> targeted_;  // sorted by priority, then latest registration first
     std::vector<Handler> all_;
     std::vector<Handler> pendingAdds_;
     uint64_t nextOrder_ = 0;
     int dispatching_ = 0;
     int suspended_ = 0;
+    uint64_t accepted_ = 0;
 };
 
 }  // namespace engine

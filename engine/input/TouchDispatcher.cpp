@@ -1,8 +1,8 @@
-#include "engine/director/TouchDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 
 #include <algorithm>
 
-#include "engine/director/Touch.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
 
@@ -29,8 +29,12 @@ auto findHandler(std::vector<D>& list, const void* delegate) {
 
 void TouchDispatcher::insert(Handler handler) {
     auto& list = handler.targeted ? targeted_ : all_;
-    auto pos = std::upper_bound(list.begin(), list.end(), handler, [](const Handler& a, const Handler& b) {
-        return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
+    // Equal priorities: a targeted delegate registered later is asked first (it belongs to what
+    // was stacked on top); all-touches delegates keep registration order (a parent layer first).
+    const bool latestFirst = handler.targeted != nullptr;
+    auto pos = std::upper_bound(list.begin(), list.end(), handler, [latestFirst](const Handler& a, const Handler& b) {
+        if (a.priority != b.priority) return a.priority < b.priority;
+        return latestFirst ? a.order > b.order : a.order < b.order;
     });
     list.insert(pos, std::move(handler));
 }
@@ -151,12 +155,22 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches) 
     if (suspended_ > 0 || touches.empty()) return;
     ++dispatching_;
     std::vector<Touch*> remaining = touches;
-    dispatchTargeted(phase, remaining);
+    std::vector<Touch*> claimed;
+    dispatchTargeted(phase, remaining, claimed);
     if (!remaining.empty()) dispatchAll(phase, remaining);
+    if (phase == Phase::Began) {
+        // A claimed touch counts once; one that nobody claimed counts when a layer is handed it.
+        const bool layerTakes = std::any_of(all_.begin(), all_.end(), [](const Handler& h) { return !h.destroyed; });
+        for (Touch* touch : touches) {
+            const bool wasClaimed = std::find(claimed.begin(), claimed.end(), touch) != claimed.end();
+            const bool reachedLayer = std::find(remaining.begin(), remaining.end(), touch) != remaining.end();
+            if (wasClaimed || (layerTakes && reachedLayer)) ++accepted_;
+        }
+    }
     if (--dispatching_ == 0) apply();
 }
 
-void TouchDispatcher::dispatchTargeted(Phase phase, std::vector<Touch*>& remaining) {
+void TouchDispatcher::dispatchTargeted(Phase phase, std::vector<Touch*>& remaining, std::vector<Touch*>& claimed) {
     if (targeted_.empty()) return;
     const std::vector<Touch*> touches = remaining;
     // The list does not change shape during an event (changes are queued), so indices hold.
@@ -172,6 +186,7 @@ void TouchDispatcher::dispatchTargeted(Phase phase, std::vector<Touch*>& remaini
                 if (targeted_[i].targeted->onTouchBegan(touch) && !targeted_[i].destroyed) {
                     targeted_[i].claimed.push_back(id);
                     handled = true;
+                    claimed.push_back(touch);
                 }
             } else if (claims(targeted_[i], id)) {
                 handled = true;

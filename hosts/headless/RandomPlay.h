@@ -1,0 +1,140 @@
+// Random play: a seeded stream of player input for a booted harness, to find crashes, sanitizer
+// reports, engine errors and stuck states deep inside scenes.
+//
+// The driver alternates short waits (at least a frame) with inputs: taps, drags, presses held and
+// released, stray releases, the back key, the host's pause and resume, and idle stretches. A share of the touches
+// (`nodeBias`) is aimed at what a player would touch: a point inside the box of a visible
+// interactive node of the running scene (an enabled menu item, or a sprite that is visible up
+// the tree, not transparent, not at scale 0 and not filling the canvas), menu items weighted
+// above sprites; the rest land anywhere on the canvas. Drags start on a node and end on another
+// node or anywhere. The same seed gives the same run (the game's random source is seeded with it
+// too, by the harness).
+//
+// A run fails when
+//   - the engine logs an error (engine::logError: a failure path of the engine; see Log.h), or
+//   - the game is stuck: no progress for `stuckSeconds` of host time, not counting the driver's
+//     own pauses. Progress is a scene change, an accepted touch (a touch that a handler claimed
+//     or was handed; TouchDispatcher::acceptedTouches) or a back key that a layer of the running
+//     scene takes. Half-way through such a stretch the driver presses the back key, as a player
+//     would who finds nothing else to do. An empty scene stack (nothing on screen and nothing
+//     to come) is stuck at once.
+// Crashes and sanitizer reports end the process; CrashReport prints the recent events then. Every
+// input and scene change is noted in CrashReport's ring, and a failed result carries the same
+// lines.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+class Node;
+}
+
+namespace headless {
+
+class Harness;
+
+struct RandomPlayOptions {
+    uint64_t seed = 1;
+    /// Host seconds of play (frames / 60).
+    double seconds = 60.0;
+    double stuckSeconds = 60.0;
+    /// The share of touches aimed at visible interactive nodes.
+    double nodeBias = 0.7;
+    /// Told of every scene change with the new content's class (the program's --stay pushes a
+    /// workshop again when the game comes back to the hub under it).
+    std::function<void(const std::string& content)> onSceneChange;
+};
+
+struct RandomPlayResult {
+    enum class Outcome { Clean, EngineError, Stuck };
+    Outcome outcome = Outcome::Clean;
+    /// What failed, in one line ("" when clean).
+    std::string reason;
+    /// The recent inputs and scene changes, oldest first.
+    std::vector<std::string> lastEvents;
+    double seconds = 0.0;     // host seconds played
+    uint64_t inputs = 0;      // inputs sent (a tap or a drag is one)
+    uint64_t aimed = 0;       // of them, aimed at a node
+    uint64_t accepted = 0;    // touches accepted by a handler
+    uint64_t sceneChanges = 0;
+    /// Host seconds spent on each content class (the running scene's first layer).
+    std::map<std::string, double> sceneSeconds;
+    bool ok() const { return outcome == Outcome::Clean; }
+    /// "1800.0 s, 2412 inputs (1530 aimed at nodes), 1023 touches accepted, 14 scene changes".
+    std::string summary() const;
+};
+
+/// The driver's own random numbers (splitmix64): the same on every machine and library.
+class PlayRandom {
+public:
+    explicit PlayRandom(uint64_t seed) : state_(seed) {}
+    uint64_t next();
+    /// Uniform in [0, 1).
+    double unit();
+    /// Uniform in [lo, hi].
+    double between(double lo, double hi) { return lo + (hi - lo) * unit(); }
+    /// Uniform whole number in [0, n); 0 when n is 0.
+    uint64_t below(uint64_t n) { return n ? next() % n : 0; }
+
+private:
+    uint64_t state_;
+};
+
+class RandomPlay {
+public:
+    RandomPlay(Harness& harness, RandomPlayOptions options);
+    /// Plays from the harness's current frame for the options' seconds (or until a failure).
+    RandomPlayResult run();
+
+    /// A node a player could aim at, with its box on the canvas.
+    struct Target {
+        engine::Node* node;
+        engine::Rect box;
+        bool menuItem;
+    };
+    /// The running scene's visible interactive nodes, in drawing order.
+    std::vector<Target> targets() const;
+
+private:
+    struct Aim {
+        engine::Vec2 point;
+        std::string what;  // the node's class, or "" for anywhere
+    };
+    Aim aim();
+    Aim anywhere();
+    void note(const std::string& what);
+    /// Runs n frames, watching for failures; false once the run has failed or is over.
+    bool frames(uint64_t n);
+    bool check();
+    bool backKeyTaken() const;
+    bool over() const;
+    void fail(RandomPlayResult::Outcome outcome, std::string reason);
+
+    void tap();
+    void drag();
+    void hold();
+    void strayRelease();
+    void backKey();
+    void pauseAndResume();
+
+    Harness& harness_;
+    RandomPlayOptions options_;
+    PlayRandom random_;
+    RandomPlayResult result_;
+    uint64_t endFrame_ = 0;
+    uint64_t lastProgressFrame_ = 0;
+    uint64_t lastAccepted_ = 0;
+    uint64_t errorsAtStart_ = 0;
+    std::string currentScene_;
+    uint64_t currentSince_ = 0;
+    bool triedBack_ = false;  // the back key was tried in this stretch without progress
+    bool failed_ = false;
+    void enterScene(const std::string& name);
+};
+
+}  // namespace headless

@@ -1,0 +1,51 @@
+// The skirt from the fabric paper to the design book and back to the shop.
+#include <gtest/gtest.h>
+
+#include "SkirtPlay.h"
+#include "shell/Globals.h"
+#include "shell/Ph18_bookView.h"
+#include "engine/scene/Sprite.h"
+
+namespace skirttop {
+namespace {
+
+TEST_F(SkirtTest, APlayerMakesASkirtFromFabricToTheDesignBook) {
+    EXPECT_EQ(which_level, 3);
+    seconds(1.9);
+    look("skirt_1_fabrics");
+    chooseFabric(3);
+    EXPECT_EQ(skirt()->fabricIndex, 2);
+    look("skirt_2_table");
+    cutWaist();
+    EXPECT_EQ(skirt()->circleState, 2);
+    seconds(1.6);
+    look("skirt_3_circle_done");
+    cutStraight(2);
+    EXPECT_EQ(skirt()->straightCutNo, 2);
+    seconds(1.2);
+    EXPECT_TRUE(alignScale());
+    look("skirt_4_scale");
+    runCutter();
+    EXPECT_EQ(skirt()->cutterState, 2);
+    seconds(2.1);
+    look("skirt_5_cut_out");
+    layLaces(3, 5);
+    EXPECT_EQ(skirt()->skirtReady, 1);
+    seconds(0.5);
+    look("skirt_6_laces");
+    tapButton(skirt()->nextButton);
+    seconds(4.1);
+    ASSERT_NE(book3, nullptr);
+    EXPECT_TRUE(fileExists("Image_Save.png"));
+    seconds(1.0);
+    look("skirt_7_book");
+    game->tapNode(book3->saveDesignButton);
+    EXPECT_TRUE(fileExists("Photo_click3_1.png"));
+    seconds(4.0);
+    game->tapNode(book3->okButton());
+    seconds(2.0);
+    EXPECT_TRUE(onShop());
+}
+
+}  // namespace
+}  // namespace skirttop

@@ -1,0 +1,47 @@
+// The top from its card to the design book and back to the shop.
+#include <gtest/gtest.h>
+
+#include "TopPlay.h"
+#include "workshops/skirt_top/PieceSnapTable.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/Sprite.h"
+#include "shell/Globals.h"
+#include "shell/Ph18_bookView.h"
+
+namespace skirttop {
+namespace {
+
+TEST_F(TopTest, APlayerMakesATopFromItsCardToTheDesignBook) {
+    EXPECT_EQ(which_level, 4);
+    seconds(1.6);
+    look("top_1_cards");
+    tapNode(top()->topCard[2]);
+    seconds(1.5);
+    look("top_2_jigsaw");
+    seconds(1.6);
+    EXPECT_EQ(top()->chosenTop, 2);
+    for (int i = 0; i < 5; ++i) dragPiece(i, PieceSnapTable::target(3, i + 1));
+    look("top_3_half");
+    for (int i = 5; i < 8; ++i) dragPiece(i, PieceSnapTable::target(3, i + 1));
+    seconds(1.0 + 3.1);
+    EXPECT_EQ(top()->colouringOn, 1);
+    tapButton(top()->leftBar.button[2]);
+    tapButton(top()->rightBar.button[4]);
+    EXPECT_EQ(top()->nextButton->getScaleX(), 0.8f);
+    look("top_4_coloured");
+    tapButton(top()->nextButton);
+    seconds(2.1);
+    ASSERT_NE(book4, nullptr);
+    EXPECT_TRUE(fileExists("Image_Save.png"));
+    seconds(1.0);
+    look("top_5_book");
+    game->tapNode(book4->saveDesignButton);
+    EXPECT_TRUE(fileExists("Photo_click4_1.png"));
+    seconds(4.0);
+    game->tapNode(book4->okButton());
+    seconds(2.0);
+    EXPECT_TRUE(onShop());
+}
+
+}  // namespace
+}  // namespace skirttop
