@@ -152,6 +152,22 @@ TEST_F(Cutting, StampsChangeOnlyTheCoversAlpha) {
               std::vector<uint8_t>(hintBefore.begin(), hintBefore.begin() + 3));
 }
 
+// The hint of piece 1's second segment reveals the markers that stand at the points it checks
+// (7 to 10), each where it stands on the canvas, and no parked one.
+TEST_F(Cutting, TheHintRevealsTheMarkersStandingAtItsCheckedPoints) {
+    MakingFinger finger(*game);
+    finger.cutSegment(1);
+    seconds(1.0);
+    finger.down(piece(1)->segments[1].markers[0].position);
+    frames(150);
+    for (int k : {5, 7, 8, 9, 10}) {
+        EXPECT_TRUE(scene->cut_markers[k]->isVisible()) << "marker " << k;
+        EXPECT_LT(scene->cut_markers[k]->getPositionX(), 1024.f) << "marker " << k;
+    }
+    for (int k = 11; k < phase_2_jecket_making::kMarkers; ++k) EXPECT_FALSE(scene->cut_markers[k]->isVisible()) << k;
+    finger.up(finger.at());
+}
+
 // A finished cut is recognised even where matching would carry the next index past the
 // segment's end: matching stops at the segment's last point.
 TEST_F(Cutting, MatchingStopsAtTheSegmentsEnd) {
