@@ -235,6 +235,22 @@ TEST_P(Cutting, ATouchBesideTheMarkersStartsNothing) {
     EXPECT_EQ(alphaAt(s->cut_texture, table->points[5]), 255);
 }
 
+// A lift within 0.2 s of a segment's end restarts the new segment at once; it is then cut as
+// usual.
+TEST_P(Cutting, ALiftRightAfterASegmentsEndRestartsTheNextOne) {
+    start(GetParam());
+    phase_1_paint_making* s = making();
+    finger->cutSegment(1, 0.05);
+    ASSERT_EQ(s->segment_no, 2);
+    EXPECT_EQ(s->myindex, table->restarts[1].index);
+    EXPECT_EQ(s->hint_brush->getPosition(), table->restarts[1].place);
+    EXPECT_TRUE(s->cut_markers[table->segments[1].markers[0].pool]->isVisible());
+    // (the off-cut's redraw 0.2 s after the end clears the stroke flag: the next touch waits)
+    game->seconds(0.3);
+    finger->cutSegment(2, 0.3);
+    EXPECT_EQ(s->segment_no, 3) << "segment 2 is cut after the restart";
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryStyle, Cutting, ::testing::Range(1, 7));
 
 TEST(CutPathKitTest, PointsReadPastTheEndAnswerTheLastPoint) {

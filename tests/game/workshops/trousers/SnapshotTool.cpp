@@ -3,11 +3,14 @@
 //       --gtest_filter='*DISABLED_Snapshots*'
 #include "TrousersTestSupport.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/director/Director.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "shell/Globals.h"
 #include "shell/PhotoCapture.h"
 #include "shell/SceneSwitch.h"
 #include "workshops/trousers/phase_1_paint_color_select.h"
@@ -31,6 +34,9 @@ TEST_F(Snapshots, DISABLED_EveryStage) {
     SceneSwitch::pushScene(phase_1_paint_color_select::scene());
     seconds(2.0);
     shoot("chooser.png");
+    tapNode(find<phase_1_paint_color_select>()->pages[3]);
+    seconds(4.5);
+    shoot("styles.png");
     openMaking(style, 3);
     seconds(2.0);
     shoot("iron.png");
@@ -43,7 +49,7 @@ TEST_F(Snapshots, DISABLED_EveryStage) {
     shoot("hint1.png");
     finger.up(making()->styleTable()->segments[0].markers[0].position);
     for (int k = 1; k <= 4; ++k) {
-        finger.cutSegment(k, 0.1);
+        finger.cutSegment(k, 0.3);
         shoot("cut" + std::to_string(k) + ".png");
     }
     seconds(3.5);
