@@ -4,8 +4,10 @@
 #include "shell/Globals.h"
 #include "side_games/SideGamesState.h"
 #include "workshops/knitwear/KnitwearState.h"
+#include "workshops/jacket/JacketState.h"
 
 #define SEAMLARK_EVERY_STATE(X)  \
     SEAMLARK_SHELL_STATE(X)      \
     SEAMLARK_SIDE_GAMES_STATE(X) \
-    SEAMLARK_KNITWEAR_STATE(X)
+    SEAMLARK_KNITWEAR_STATE(X)   \
+    SEAMLARK_JACKET_STATE(X)

@@ -309,6 +309,57 @@ def step_figures(points):
     return min(steps), statistics.median(steps), max(steps)
 
 
+# --- paths laid by a step schedule along a polyline (the jacket's pieces) ------------------
+
+def polyline_length(poly):
+    return sum(_dist(a, b) for a, b in zip(poly, poly[1:]))
+
+
+def point_along(poly, s):
+    """The point at arc length s along the polyline (clamped to its ends)."""
+    for a, b in zip(poly, poly[1:]):
+        d = _dist(a, b)
+        if s <= d or b is poly[-1]:
+            t = 0.0 if d == 0 else min(1.0, max(0.0, s / d))
+            return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+        s -= d
+    return poly[-1]
+
+
+def stepped(poly, steps):
+    """Recorded points along the polyline: its first point, then one point after each step
+    length of `steps` (a zero step repeats the point), every coordinate rounded to two
+    decimals; the last step is stretched or shrunk onto the polyline's last point."""
+    pts = [(r2(poly[0][0]), r2(poly[0][1]))]
+    total = polyline_length(poly)
+    s = 0.0
+    for k, step in enumerate(steps):
+        if k == len(steps) - 1:
+            pts.append((r2(poly[-1][0]), r2(poly[-1][1])))
+            break
+        s += step
+        if step == 0:
+            pts.append(pts[-1])
+            continue
+        x, y = point_along(poly, min(s, total))
+        pts.append((r2(x), r2(y)))
+    return pts
+
+
+def exact_step(p, q, length):
+    """q moved on the two-decimal grid (by at most 0.03) so that |q - p| rounds to `length`."""
+    best = None
+    for dx in range(-3, 4):
+        for dy in range(-3, 4):
+            c = (r2(q[0] + dx / 100), r2(q[1] + dy / 100))
+            err = abs(_dist(p, c) - length)
+            if err < 0.004 and (best is None or dx * dx + dy * dy < best[0]):
+                best = (dx * dx + dy * dy, c)
+    if best is None:
+        raise ValueError(f"no two-decimal point {length} from {p}")
+    return best[1]
+
+
 # --- for the game's compiled table --------------------------------------------------------
 
 def hint_walk(tp, style):
@@ -391,3 +442,45 @@ def emit_cpp(tp, styles, namespace, include, source, what):
             f"    return style >= 1 && style <= {len(styles)} ? &kStyles[style - 1] : nullptr;", "}", "",
             f"}}  // namespace {namespace}", ""]
     return "\n".join(out)
+
+
+# --- the pictures a cut path draws (shared by the workshops' cut pictures) -----------------
+
+def sheet_edge_point(p, sheet):
+    """The nearest point of the sheet's edge (sheet = x0, y0, x1, y1)."""
+    x0, y0, x1, y1 = sheet
+    cands = [(p[0], y1), (x1, p[1]), (p[0], y0), (x0, p[1])]
+    return min(cands, key=lambda q: _dist(p, q))
+
+
+def _perimeter(p, sheet):
+    x0, y0, x1, y1 = sheet
+    w, h = x1 - x0, y1 - y0
+    x, y = p
+    if abs(y - y1) < 1e-6:
+        return x - x0
+    if abs(x - x1) < 1e-6:
+        return w + (y1 - y)
+    if abs(y - y0) < 1e-6:
+        return w + h + (x1 - x)
+    return 2 * w + h + (y - y0)
+
+
+def offcut_polygon(points, sheet):
+    """The part of the sheet a cut along `points` frees: the cut, then from its last point to
+    the sheet's edge, the shorter way round the edge back to where its first point meets it."""
+    x0, y0, x1, y1 = sheet
+    w, h = x1 - x0, y1 - y0
+    total = 2 * (w + h)
+    a, b = sheet_edge_point(points[-1], sheet), sheet_edge_point(points[0], sheet)
+    ta, tb = _perimeter(a, sheet), _perimeter(b, sheet)
+    corners = [(0.0, (x0, y1)), (w, (x1, y1)), (w + h, (x1, y0)), (2 * w + h, (x0, y0))]
+    forward = (tb - ta) % total
+    if forward <= total / 2:
+        walk = sorted((c for c in corners if 0 < (c[0] - ta) % total < forward),
+                      key=lambda c: (c[0] - ta) % total)
+    else:
+        back = total - forward
+        walk = sorted((c for c in corners if 0 < (ta - c[0]) % total < back),
+                      key=lambda c: (ta - c[0]) % total)
+    return list(points) + [a] + [c[1] for c in walk] + [b]

@@ -10,7 +10,7 @@
 #include "shell/TransitionRoundFade.h"
 #include "workshops/knitwear/PH12_CAP_SELECTION.h"
 #include "workshops/knitwear/PH13_MAFLAR_SELECTION.h"
-#include "workshops/knitwear/StandInJacketScene.h"
+#include "workshops/jacket/phse_2_jecket_selection.h"
 
 using namespace engine;
 
@@ -45,7 +45,7 @@ const PH12_CAPVIEW::ItemRow& PH12_CAPVIEW::jacketItem() {
     static const ItemRow row{&isjecket, &check_jecket, "P2_pnael_page.png", 5, "P2_pnael_%d.png",
                              {77.f, 120.f}, {1.f, 1.f}, false, 0.f,
                              {{"SELECT A FAVORITE JACKET.mp3", 1.95f}, {nullptr, 0.f}},
-                             &StandInJacketScene::scene};
+                             &phse_2_jecket_selection::scene};
     return row;
 }
 

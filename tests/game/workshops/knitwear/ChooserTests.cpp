@@ -11,7 +11,7 @@
 #include "workshops/knitwear/PH12_CAPVIEW.h"
 #include "workshops/knitwear/PH12_CAP_SELECTION.h"
 #include "workshops/knitwear/PH13_MAFLAR_SELECTION.h"
-#include "workshops/knitwear/StandInJacketScene.h"
+#include "workshops/jacket/phse_2_jecket_selection.h"
 
 using namespace engine;
 
@@ -34,7 +34,7 @@ protected:
         const std::string name = next;
         if (name == "cap") return content<PH12_CAP_SELECTION>() != nullptr;
         if (name == "muffler") return content<PH13_MAFLAR_SELECTION>() != nullptr;
-        return content<StandInJacketScene>() != nullptr;
+        return content<phse_2_jecket_selection>() != nullptr;
     }
 };
 

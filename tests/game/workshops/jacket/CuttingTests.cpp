@@ -1,0 +1,210 @@
+// The cutting of the four jacket pieces on their recorded paths: the hint walk and its markers,
+// the in-order matcher and the segment and piece completions, the lift, the two erasing covers,
+// and the loader between pieces.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "JacketTestSupport.h"
+#include "engine/actions/PointArray.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
+#include "shell/Globals.h"
+#include "workshops/jacket/paths/JacketCutPaths.h"
+
+using namespace engine;
+
+namespace jackettest {
+namespace {
+
+class Cutting : public JacketTest {
+protected:
+    void SetUp() override {
+        JacketTest::SetUp();
+        setOrder();
+        enter(&phase_2_jecket_making::scene);
+        scene = find<phase_2_jecket_making>();
+        ASSERT_NE(scene, nullptr);
+    }
+    const CutPathKit::PathTable* piece(int n) const { return JacketCutPaths::piece(n); }
+    static bool shows(const Sprite* s, const std::string& file) {
+        return s->getTexture() == TextureCache::getInstance()->addImage(file);
+    }
+    phase_2_jecket_making* scene = nullptr;
+};
+
+TEST_F(Cutting, TheFirstPieceWaitsOnItsFirstMarker) {
+    EXPECT_EQ(which_level, 10301);
+    EXPECT_TRUE(scene->isTouchEnabled());
+    EXPECT_EQ(scene->cut_enabled, 0);
+    EXPECT_EQ(scene->mypointarray->count(), 301u);
+    EXPECT_EQ(scene->count_point[1], 90);
+    EXPECT_EQ(scene->count_point[5], 302);
+    EXPECT_TRUE(scene->cut_markers[0]->isVisible());
+    EXPECT_EQ(scene->cut_markers[0]->getPosition(), Vec2(731.52f, 642.43f));
+    for (int k = 1; k < phase_2_jecket_making::kMarkers; ++k) EXPECT_FALSE(scene->cut_markers[k]->isVisible()) << k;
+    EXPECT_EQ(scene->hint_brush->getPosition(), Vec2(731.52f, 642.43f));
+}
+
+// The hint walks one recorded point a frame while the finger stays down, reveals each checked
+// marker as it passes, and stops within 10 units of the segment's last point.
+TEST_F(Cutting, TheHintWalksOnePointAFrameAndStopsWithinTen) {
+    MakingFinger finger(*game);
+    finger.down(piece(1)->points[0]);
+    EXPECT_EQ(scene->cut_enabled, 1);
+    const int before = scene->myindex;
+    frames(5);
+    EXPECT_EQ(scene->myindex, before + 5);
+    frames(200);
+    // stopped a few points before the segment's last one, the index moved on by two
+    const int stoppedAt = scene->myindex;
+    EXPECT_GE(stoppedAt, 88);
+    EXPECT_LE(stoppedAt, 93);
+    frames(10);
+    EXPECT_EQ(scene->myindex, stoppedAt);
+    EXPECT_EQ(scene->hint_brush->getPosition(), CutPathKit::pointAt(scene->mypointarray, stoppedAt - 1));
+    for (int k : {1, 2, 3, 4}) EXPECT_TRUE(scene->cut_markers[k]->isVisible()) << "marker " << k;
+    finger.up(finger.at());
+    EXPECT_EQ(scene->cut_enabled, 0);
+    EXPECT_EQ(scene->myindex, 0);
+    EXPECT_TRUE(scene->cut_markers[0]->isVisible());
+    EXPECT_FALSE(scene->cut_markers[1]->isVisible());
+}
+
+TEST_F(Cutting, AForwardDragCompletesEachSegmentAtItsEnd) {
+    MakingFinger finger(*game);
+    finger.cutSegment(1, false);
+    EXPECT_EQ(scene->segment_no, 2);
+    EXPECT_EQ(scene->img_no, 2);
+    EXPECT_EQ(scene->Start_Point_No, 91);
+    EXPECT_TRUE(shows(scene->cut_line, "phase_2_cut_white_cut_first_image_2.png"));
+    // segment 2's first marker shows; the off-cut drops at +0.2 s, the next one is loaded at +1.0 s
+    EXPECT_TRUE(scene->cut_markers[5]->isVisible());
+    EXPECT_FALSE(scene->offcut->isVisible());
+    seconds(0.2);
+    EXPECT_TRUE(scene->offcut->isVisible());
+    EXPECT_TRUE(shows(scene->cloth, "phase_2_jecket_cut_first_main_2.png"));
+    EXPECT_EQ(scene->cut_enabled, 0);
+    seconds(0.8);
+    EXPECT_FALSE(scene->offcut->isVisible());
+    EXPECT_TRUE(shows(scene->offcut, "phase_2_jecket_first_cut_2.png"));
+    finger.up(finger.at());
+    for (int k = 2; k <= 4; ++k) {
+        finger.cutSegment(k);
+        EXPECT_EQ(scene->segment_no, k == 4 ? 1 : k + 1) << "segment " << k;
+    }
+    EXPECT_EQ(scene->piece_no, 2);
+}
+
+// Backward moves stamp nothing and never lower the next point to reach; a lift throws the
+// segment away.
+TEST_F(Cutting, BackwardMovesStampNothingAndALiftResetsTheSegment) {
+    MakingFinger finger(*game);
+    const CutPathKit::PathTable* t = piece(1);
+    finger.down(t->points[0]);
+    seconds(2.0);   // the first piece's first hint stop wipes what was cut before it
+    for (int i = 1; i <= 20; ++i) finger.slide(t->points[i]);
+    const int reached = scene->check_point;
+    EXPECT_GT(reached, 15);
+    const Vec2 probe = t->points[10];
+    EXPECT_EQ(coverPixels(scene->cut_texture, probe)[3], 0) << "the cut cleared the cover on the path";
+    // back along the path, 40 units beside it (the brush still meets the points' boxes): the
+    // finger moves away from the next point, so nothing is cut there and the index is kept
+    const Vec2 aside{0.f, 40.f};
+    finger.slide(t->points[20] + aside);
+    const std::vector<uint8_t> before = coverPixels(scene->cut_texture, t->points[12] + aside);
+    EXPECT_EQ(before[3], 255);
+    for (int i = 19; i >= 5; --i) finger.slide(t->points[i] + aside);
+    EXPECT_GE(scene->check_point, reached);
+    EXPECT_EQ(coverPixels(scene->cut_texture, t->points[12] + aside), before);
+    finger.up(finger.at());
+    EXPECT_EQ(scene->cut_enabled, 0);
+    EXPECT_EQ(coverPixels(scene->cut_texture, probe)[3], 255) << "the lift redraws the cover";
+    EXPECT_EQ(scene->segment_no, 1);
+}
+
+// The cut brush clears the cover's alpha under its whole quad; the hint brush only where the
+// dot is opaque; neither touches red, green or blue.
+TEST_F(Cutting, StampsChangeOnlyTheCoversAlpha) {
+    const Vec2 at{600.f, 500.f};
+    const std::vector<uint8_t> before = coverPixels(scene->cut_texture, at);
+    ASSERT_EQ(before[3], 255);
+    scene->cut_brush->setPosition(at);
+    scene->cut_brush->setRotation(0.f);
+    CutPathKit::stampOnce(scene->cut_texture, scene->cut_brush);
+    const std::vector<uint8_t> after = coverPixels(scene->cut_texture, at);
+    EXPECT_EQ(after[3], 0);
+    // the quad's corner too: the brush clears its whole box whatever the dot holds
+    const Rect box = scene->cut_brush->getBoundingBox();
+    EXPECT_EQ(coverPixels(scene->cut_texture, {box.getMinX() + 1.f, box.getMinY() + 1.f})[3], 0);
+
+    const std::vector<uint8_t> hintBefore = coverPixels(scene->hint_texture, at);
+    scene->hint_brush->setPosition(at);
+    CutPathKit::stampOnce(scene->hint_texture, scene->hint_brush);
+    const std::vector<uint8_t> hintAfter = coverPixels(scene->hint_texture, at);
+    EXPECT_EQ(hintAfter[3], 0) << "the dot's opaque middle clears";
+    const Rect hbox = scene->hint_brush->getBoundingBox();
+    EXPECT_EQ(coverPixels(scene->hint_texture, {hbox.getMinX() + 0.5f, hbox.getMinY() + 0.5f})[3], 255)
+        << "the dot's transparent corner keeps the cover";
+    EXPECT_EQ(std::vector<uint8_t>(hintAfter.begin(), hintAfter.begin() + 3),
+              std::vector<uint8_t>(hintBefore.begin(), hintBefore.begin() + 3));
+}
+
+// A finished cut is recognised even where matching would carry the next index past the
+// segment's end: matching stops at the segment's last point.
+TEST_F(Cutting, MatchingStopsAtTheSegmentsEnd) {
+    MakingFinger finger(*game);
+    const CutPathKit::PathTable* t = piece(1);
+    finger.down(t->points[0]);
+    for (int i = 1; i < 90; ++i) finger.slide(t->points[i]);
+    EXPECT_EQ(scene->segment_no, 2);
+    EXPECT_LE(scene->check_point, t->countPoint[2]);
+}
+
+TEST_F(Cutting, APieceEndsWithTouchOffThreeSecondsAndTheNextPieceLaidOut) {
+    MakingFinger finger(*game);
+    for (int k = 1; k <= 3; ++k) finger.cutSegment(k);
+    finger.cutSegment(4, false);
+    EXPECT_EQ(scene->piece_no, 2);
+    EXPECT_FALSE(scene->isTouchEnabled());
+    for (Sprite* marker : scene->cut_markers) EXPECT_FALSE(marker->isVisible());
+    EXPECT_TRUE(shows(scene->cloth, "phase_2_jecket_cut_first_main_5.png"));
+    finger.up(finger.at());
+    seconds(2.95);
+    EXPECT_EQ(scene->mypointarray->count(), 301u);
+    seconds(0.1);
+    EXPECT_TRUE(scene->isTouchEnabled());
+    EXPECT_EQ(scene->mypointarray->count(), 210u);
+    EXPECT_EQ(scene->mypointarray->getControlPointAtIndex(0), Vec2(736.55f, 667.4f));
+    EXPECT_EQ(scene->mypointarray->getControlPointAtIndex(209), Vec2(607.82f, 616.49f));
+    const int expected[] = {0, 74, 113, 169, 210, 211};
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(scene->count_point[k], expected[k]);
+    EXPECT_TRUE(shows(scene->piece_overlay, "phase_2_jecket_cut_second_main_1.png"));
+    EXPECT_TRUE(shows(scene->cloth, "phase_2_panel_3_cloth.png"));
+    EXPECT_EQ(scene->hint_brush->getPosition(), Vec2(736.55f, 667.4f));
+    // piece 2's markers stand on its own path
+    EXPECT_EQ(scene->cut_markers[4]->getPosition(), Vec2(749.68f, 290.05f));
+}
+
+TEST_F(Cutting, AllFourPiecesThenTheMachineWithTheSleeveVoiceBeforeTheThird) {
+    MakingFinger finger(*game);
+    finger.cutPiece();
+    finger.cutPiece();
+    EXPECT_EQ(scene->piece_no, 3);
+    EXPECT_EQ(plays("CUT THE SLEEVE .mp3"), 1u);
+    // piece 3 places four markers only
+    EXPECT_EQ(scene->cut_markers[4]->getPosition(), Vec2(10000.f, 10000.f));
+    finger.cutPiece();
+    finger.cutPiece();
+    EXPECT_EQ(scene->piece_no, 5);
+    EXPECT_EQ(scene->machine_ready, 1);
+    EXPECT_EQ(plays("CUT THE SLEEVE .mp3"), 1u);
+    for (Sprite* marker : scene->cut_markers) EXPECT_FALSE(marker->isVisible());
+    EXPECT_TRUE(scene->progress_bar->isVisible());
+    EXPECT_EQ(plays("TIME TO STITCH THE JACKET .mp3"), 1u);
+}
+
+}  // namespace
+}  // namespace jackettest

@@ -1,0 +1,99 @@
+// A jacket order played from the launch: the title's play, the shop's garment customer ordering
+// a jacket, the order book, the garment chooser, the colours, the four pieces cut along their
+// recorded paths, the guide, the six buttons and a brooch, the photo and the design book, whose
+// OK leads back to the shop.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "JacketTestSupport.h"
+#include "engine/director/Director.h"
+#include "engine/director/TransitionScene.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/Sprite.h"
+#include "hub/LaunchTable.h"
+#include "hosts/headless/Script.h"
+#include "hub/levelscreen.h"
+#include "shell/Globals.h"
+#include "shell/Ph18_bookView.h"
+#include "workshops/jacket/phase_2_jecket_complated.h"
+#include "workshops/jacket/phse_2_jecket_selection.h"
+#include "workshops/knitwear/PH12_CAPVIEW.h"
+
+using namespace engine;
+
+namespace jackettest {
+namespace {
+
+class JacketOrder : public ::testing::Test {
+protected:
+    std::unique_ptr<gametest::GameHarness> game;
+};
+
+// Seed 2's first day has a jacket among the garment orders.
+TEST_F(JacketOrder, FromTheOrderBookThroughTheWorkshopToTheDesignBookAndBack) {
+    gametest::GameOptions options;
+    options.seed = kOrderSeed;
+    options.collector = false;
+    game = std::make_unique<gametest::GameHarness>(options);
+    game->boot();
+    ASSERT_TRUE(playJacketOrder(*game, nullptr));
+    EXPECT_EQ(check_jecket, 4);
+    EXPECT_FLOAT_EQ(R, 180.f);
+    EXPECT_FLOAT_EQ(p, 7.f);
+    EXPECT_TRUE(game->hasFile("Image_Save.png"));
+    EXPECT_TRUE(game->hasFile("Photo_click2_1.png"));
+    EXPECT_EQ(game->hostCalls("SaveImageAndroidJNI"), 1u);
+    const bool done[] = {false, char1book, char2book, char3book, char4book};
+    ASSERT_GE(book_char, 0);
+    EXPECT_TRUE(done[1] || done[2] || done[3] || done[4]);
+}
+
+std::string scriptPath() { return gametest::sourceFolder() + "scripts/examples/jacket_order_seed2.txt"; }
+
+// Not a test: records the example script the next test plays.
+TEST_F(JacketOrder, DISABLED_Record) {
+    gametest::GameOptions options;
+    options.seed = kOrderSeed;
+    options.collector = false;
+    game = std::make_unique<gametest::GameHarness>(options);
+    game->boot();
+    InputLog log;
+    ASSERT_TRUE(playJacketOrder(*game, &log));
+    std::ofstream out(scriptPath());
+    out << "# A jacket order from the shop's order book to the design book and back to the shop: the\n"
+        << "# garment chooser's fourth jacket, a collar and a fabric colour, the four pieces cut along their\n"
+        << "# recorded paths, the sewing guide's ten steps, six buttons and a brooch, the photo, save\n"
+        << "# design and OK (recorded by the jacket tests' DISABLED_Record). The day of seed " << kOrderSeed
+        << " brings it:\n#   seamlark-headless --seed " << kOrderSeed
+        << " --assets build/assets --script scripts/examples/jacket_order_seed2.txt --seconds "
+        << static_cast<int>(game->frame() / 60 + 3) << "\n";
+    for (const std::string& line : log.lines) out << line << "\n";
+}
+
+// Plays the recorded script and checks where the order ends.
+TEST_F(JacketOrder, TheExampleScriptPlaysTheOrderToTheBookAndBack) {
+    std::ifstream in(scriptPath());
+    ASSERT_TRUE(in) << "no " << scriptPath();
+    std::vector<headless::ScriptEvent> events;
+    headless::ScriptError error;
+    ASSERT_TRUE(headless::parseScript(in, events, error)) << error.line << ": " << error.message;
+    gametest::GameOptions options;
+    options.seed = kOrderSeed;
+    options.collector = false;
+    game = std::make_unique<gametest::GameHarness>(options);
+    game->boot();
+    game->host().runScript(events, events.back().time + 2.0);
+    EXPECT_EQ(check_jecket, 4);
+    EXPECT_TRUE(game->hasFile("Image_Save.png"));
+    EXPECT_TRUE(game->hasFile("Photo_click2_1.png"));
+    EXPECT_EQ(game->hostCalls("SaveImageAndroidJNI"), 1u);
+    EXPECT_EQ(Director::getInstance()->getSceneCount(), 1u);
+    EXPECT_NE(game->content<levelscreen>(), nullptr);
+}
+
+}  // namespace
+}  // namespace jackettest
