@@ -949,6 +949,10 @@ void Rasterizer::run(const DrawList& list, const PixelTarget& target, const Colo
     if (!target.pixels || target.width <= 0 || target.height <= 0) return;
     if (list.empty() && !clearArgb) return;
     int bands = std::min(bands_, target.height);
+    // A few commands and no clear (a brush stamp into a render texture, a dot of a hint) cost less
+    // than handing bands to the pool and waiting for them: they run here, on one band (the result
+    // is the same on any number of bands).
+    if (!clearArgb && list.size() <= kSmallListCommands) bands = 1;
     const int stride = target.strideBytes ? target.strideBytes : target.width * 4;
     auto paintBand = [&](int i) {
         int y0 = int(int64_t(target.height) * i / bands), y1 = int(int64_t(target.height) * (i + 1) / bands);
