@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <variant>
 
+#include "engine/render/PixmanTransform.h"
 #include "engine/render/Texture2D.h"
 
 using namespace engine;
@@ -17,42 +18,9 @@ namespace benchbase {
 
 namespace {
 
-struct Affine {
-    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-    Affine() = default;
-    Affine(double a_, double b_, double c_, double d_, double tx_, double ty_)
-        : a(a_), b(b_), c(c_), d(d_), tx(tx_), ty(ty_) {}
-    explicit Affine(const AffineTransform& t) : a(t.a), b(t.b), c(t.c), d(t.d), tx(t.tx), ty(t.ty) {}
-    Affine operator*(const Affine& f) const {
-        return {a * f.a + c * f.b, b * f.a + d * f.b, a * f.c + c * f.d, b * f.c + d * f.d,
-                a * f.tx + c * f.ty + tx, b * f.tx + d * f.ty + ty};
-    }
-    double det() const { return a * d - b * c; }
-    Affine inverse() const {
-        double id = 1.0 / det();
-        return {d * id, -b * id, -c * id, a * id, (c * ty - d * tx) * id, (b * tx - a * ty) * id};
-    }
-    void apply(double x, double y, double& ox, double& oy) const {
-        ox = a * x + c * y + tx;
-        oy = b * x + d * y + ty;
-    }
-};
+using Affine = AffineD;
 
-pixman_fixed_t toFixed(double v) { return pixman_fixed_t(std::llround(v * 65536.0)); }
-
-void setTransform(pixman_image_t* image, const Affine& m) {
-    pixman_transform_t t;
-    t.matrix[0][0] = toFixed(m.a);
-    t.matrix[0][1] = toFixed(m.c);
-    t.matrix[0][2] = toFixed(m.tx);
-    t.matrix[1][0] = toFixed(m.b);
-    t.matrix[1][1] = toFixed(m.d);
-    t.matrix[1][2] = toFixed(m.ty);
-    t.matrix[2][0] = 0;
-    t.matrix[2][1] = 0;
-    t.matrix[2][2] = pixman_fixed_1;
-    pixman_image_set_transform(image, &t);
-}
+void setTransform(pixman_image_t* image, const Affine& m) { setPixmanTransform(image, m); }
 
 inline uint32_t ch(uint32_t p, int shift) { return (p >> shift) & 0xffu; }
 

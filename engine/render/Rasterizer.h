@@ -32,6 +32,8 @@ struct PixelTarget {
 
 class Rasterizer {
 public:
+    /// Lists of at most this many commands drawn without a clear run on the calling thread.
+    static constexpr size_t kSmallListCommands = 8;
     /// `bands` horizontal bands (1 = everything on the calling thread).
     explicit Rasterizer(int bands = 1, ThreadPool* pool = nullptr);
     void setBands(int bands) { bands_ = bands < 1 ? 1 : bands; }
