@@ -464,6 +464,7 @@ def GROUPS(one, family, Group, CANVAS):
                                    f"style {s}: the piece each segment cuts away (tinted, falls)", style=s))
     return [
         Group("Trousers choosers",
+              one("PH12_i_pad.png", CANVAS, ipad_background, "choosers' backdrop with the washing lines"),
               one("P2_pnael_page.png", (156, 246), page, "hanging page, anchor (0.45, 0.98); picture at (77, 120)"),
               family("phase_1_panel1_cloth_material_%d.png", styles, (120, 120), material,
                      "fabric swatch on page i"),
