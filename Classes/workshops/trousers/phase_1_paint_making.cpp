@@ -27,6 +27,7 @@
 #include "shell/SettingPannel.h"
 #include "shell/SoundAction.h"
 #include "shell/TransitionRoundFade.h"
+#include "shell/WorkTableDecorations.h"
 #include "workshops/trousers/paths/TrousersCutPaths.h"
 
 using namespace engine;
@@ -57,12 +58,6 @@ constexpr Vec2 kHandPlace{550.f, 484.f};
 constexpr float kZoneSize = 50.f;
 constexpr Vec2 kZoneCorners[phase_1_paint_making::kZones] = {{363, 598}, {519, 597}, {698, 582}, {347, 414}, {528, 423},
                                                        {702, 402}, {348, 642}, {345, 274}, {517, 661}, {710, 256}};
-struct Decoration {
-    Vec2 start, place;
-};
-constexpr Decoration kDecorations[8] = {{{1250, 701}, {959, 701}}, {{-250, 247}, {36, 247}},  {{-250, 460}, {44, 460}},
-                                        {{1250, 100}, {963, 130}}, {{1250, 249}, {956, 330}}, {{-250, 628}, {73, 628}},
-                                        {{-250, 747}, {21, 747}},  {{-250, 698}, {71, 698}}};
 constexpr const char* kStyleWords[7] = {"", "first", "second", "third", "forth", "fifth", "six"};
 constexpr float kHintStop = 10.f;
 constexpr float kFall = 950.f, kOffcutFall = 1000.f, kStyle6Drop = 750.f;
@@ -157,12 +152,8 @@ bool phase_1_paint_making::init() {
     background = sprite(this, "phase_2_panel_3_bg.png", {512, 384}, 0);
     background_2 = sprite(this, "phase_2_panel_3_bg_2.png", {512, 450}, 0);
     scheduleOnce(schedule_selector(phase_1_paint_making::set_touch), 2.0f);
-    for (int i = 1; i <= 8; ++i) {
-        Sprite* object = sprite(this, SceneKit::numbered("phase_bg_obj_%d.png", i).c_str(), {512, 384}, 10);
-        object->setPosition(design(kDecorations[i - 1].start));
-        object->runAction(easedMove(1.0f, kDecorations[i - 1].place));
-        bg_objects[i] = object;
-    }
+    const auto decorations = WorkTableDecorations::slideIn(this, 10);
+    for (int i = 1; i <= 8; ++i) bg_objects[size_t(i)] = decorations[size_t(i - 1)];
     cloth = sprite(this, kClothCreased, kClothPlace, 5);
     cloth->setColor(fabricTint());
     buildIroning();
