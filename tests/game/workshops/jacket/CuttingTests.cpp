@@ -3,6 +3,7 @@
 // and the loader between pieces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "JacketTestSupport.h"
@@ -150,6 +151,55 @@ TEST_F(Cutting, StampsChangeOnlyTheCoversAlpha) {
         << "the dot's transparent corner keeps the cover";
     EXPECT_EQ(std::vector<uint8_t>(hintAfter.begin(), hintAfter.begin() + 3),
               std::vector<uint8_t>(hintBefore.begin(), hintBefore.begin() + 3));
+}
+
+// The move that ends a piece redraws the hint cover (its own begin and end) while the cut cover
+// is begun for the stroke; the stamp made after that redraw still clears the cut cover, keeps
+// its colour, and leaves the freshly drawn hint cover whole. The finger cuts the last segment
+// until only its last point is unmet, steps round off the path to a spot past the end where the
+// brush's box meets that point's box alone (so no earlier stamp reaches it), and moves back.
+TEST_F(Cutting, TheStampAfterAPiecesEndLandsInTheCutCover) {
+    MakingFinger finger(*game);
+    const CutPathKit::PathTable* t = piece(1);
+    for (int k = 1; k <= 3; ++k) finger.cutSegment(k);
+    game->seconds(0.25);
+    ASSERT_TRUE(scene->isTouchEnabled());
+    const int first = t->countPoint[3], last = t->countPoint[4] - 1;   // 237 and 300
+    finger.down(t->segments[3].markers[0].position);
+    // along the recorded points two units a move, until the match waits on the last point but one
+    const int waiting = last - 1;
+    for (int i = first; i <= last && scene->check_point < waiting; ++i) {
+        const Vec2 from = finger.at(), d = t->points[i] - from;
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(d.x, d.y) / 2.f)));
+        for (int s = 1; s <= steps && scene->check_point < waiting; ++s)
+            finger.move(from + d * (static_cast<float>(s) / steps));
+    }
+    ASSERT_EQ(scene->check_point, waiting);
+    ASSERT_EQ(scene->piece_no, 1);
+
+    // the spot: the brush's box (its turn is kept while nothing is stamped) overlaps the end
+    // point's 40-unit box by 2.5 units and misses the point before it (5 units back) by 2.5
+    const Vec2 end = t->points[waiting];
+    ASSERT_LT(t->points[waiting - 1].x, end.x - 4.f);
+    const float half = scene->cut_brush->getBoundingBox().size.width / 2.f;
+    const Vec2 spot{end.x + 20.f + half - 2.5f, end.y};
+    const Vec2 above{0.f, 80.f};
+    finger.move(finger.at() + above);   // away from the end: nothing is cut
+    finger.move(spot + above);          // off the path: the brush meets no point
+    finger.move(spot);
+    ASSERT_EQ(scene->check_point, waiting);
+    ASSERT_EQ(scene->piece_no, 1);
+    const std::vector<uint8_t> before = coverPixels(scene->cut_texture, spot);
+    ASSERT_EQ(before[3], 255) << "no earlier stamp reaches the spot";
+
+    finger.move(spot - Vec2(6.f, 0.f));   // back towards the end point: the piece is cut
+    EXPECT_EQ(scene->piece_no, 2);
+    const std::vector<uint8_t> after = coverPixels(scene->cut_texture, spot);
+    EXPECT_EQ(after[3], 0) << "the stamp after the hint cover's redraw cleared the cut cover";
+    EXPECT_EQ(std::vector<uint8_t>(after.begin(), after.begin() + 3), std::vector<uint8_t>(before.begin(), before.begin() + 3));
+    EXPECT_EQ(coverPixels(scene->hint_texture, spot)[3], 255) << "and nothing of it went into the hint cover";
+    EXPECT_EQ(coverPixels(scene->cut_texture, t->points[last - 10])[3], 0) << "the stamps before it are kept";
+    finger.up(finger.at());
 }
 
 // The hint of piece 1's second segment reveals the markers that stand at the points it checks
