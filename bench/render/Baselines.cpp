@@ -24,30 +24,6 @@ void setTransform(pixman_image_t* image, const Affine& m) { setPixmanTransform(i
 
 inline uint32_t ch(uint32_t p, int shift) { return (p >> shift) & 0xffu; }
 
-pixman_image_t* solidImage(uint32_t argb, bool componentAlpha) {
-    auto c16 = [](uint32_t c) { return uint16_t(c * 257); };
-    pixman_color_t color{c16(ch(argb, 16)), c16(ch(argb, 8)), c16(ch(argb, 0)), c16(ch(argb, 24))};
-    pixman_image_t* image = pixman_image_create_solid_fill(&color);
-    if (componentAlpha) pixman_image_set_component_alpha(image, 1);
-    return image;
-}
-
-bool pixmanOperator(BlendFunc b, pixman_op_t& op) {
-    using F = BlendFactor;
-    struct Pair { F s, d; pixman_op_t op; };
-    static constexpr Pair pairs[] = {
-        {F::One, F::OneMinusSrcAlpha, PIXMAN_OP_OVER},  {F::DstAlpha, F::Zero, PIXMAN_OP_IN},
-        {F::Zero, F::OneMinusSrcAlpha, PIXMAN_OP_OUT_REVERSE}, {F::One, F::One, PIXMAN_OP_ADD},
-        {F::One, F::Zero, PIXMAN_OP_SRC},               {F::Zero, F::SrcAlpha, PIXMAN_OP_IN_REVERSE},
-    };
-    for (const auto& p : pairs)
-        if (p.s == b.src && p.d == b.dst) {
-            op = p.op;
-            return true;
-        }
-    return false;
-}
-
 struct IRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool empty() const { return x1 <= x0 || y1 <= y0; }

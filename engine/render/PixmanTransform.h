@@ -1,12 +1,14 @@
-// Double-precision affine maps and their hand-over to pixman, for the rasterizer and for whatever
-// drives pixman beside it (the renderer's benchmark baselines): texture coordinates need more
-// than float keeps, and pixman takes 16.16 fixed point.
+// What the rasterizer and whatever drives pixman beside it (the renderer's benchmark baselines)
+// share: double-precision affine maps and their hand-over to pixman (texture coordinates need more
+// than float keeps, and pixman takes 16.16 fixed point), solid colour images, and the pixman
+// operators that equal a GL blend pair exactly on premultiplied colour.
 #pragma once
 #include <pixman.h>
 
 #include <cmath>
 
 #include "engine/base/Math.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
@@ -45,6 +47,33 @@ inline void setPixmanTransform(pixman_image_t* image, const AffineD& m) {
     t.matrix[2][1] = 0;
     t.matrix[2][2] = pixman_fixed_1;
     pixman_image_set_transform(image, &t);
+}
+
+/// A solid image of a premultiplied ARGB colour (with component alpha when asked); the caller
+/// unrefs it.
+inline pixman_image_t* solidImage(uint32_t argb, bool componentAlpha) {
+    auto channel = [argb](int shift) { return uint16_t(((argb >> shift) & 0xffu) * 257); };
+    pixman_color_t color{channel(16), channel(8), channel(0), channel(24)};
+    pixman_image_t* image = pixman_image_create_solid_fill(&color);
+    if (componentAlpha) pixman_image_set_component_alpha(image, 1);
+    return image;
+}
+
+/// The pixman operator that equals a GL pair exactly on premultiplied colour, if any.
+inline bool pixmanOperator(BlendFunc b, pixman_op_t& op) {
+    using F = BlendFactor;
+    struct Pair { F s, d; pixman_op_t op; };
+    static constexpr Pair pairs[] = {
+        {F::One, F::OneMinusSrcAlpha, PIXMAN_OP_OVER},  {F::DstAlpha, F::Zero, PIXMAN_OP_IN},
+        {F::Zero, F::OneMinusSrcAlpha, PIXMAN_OP_OUT_REVERSE}, {F::One, F::One, PIXMAN_OP_ADD},
+        {F::One, F::Zero, PIXMAN_OP_SRC},               {F::Zero, F::SrcAlpha, PIXMAN_OP_IN_REVERSE},
+    };
+    for (const auto& p : pairs)
+        if (p.s == b.src && p.d == b.dst) {
+            op = p.op;
+            return true;
+        }
+    return false;
 }
 
 }  // namespace engine

@@ -83,31 +83,6 @@ using Affine = AffineD;
 pixman_fixed_t toFixed(double v) { return toPixmanFixed(v); }
 void setTransform(pixman_image_t* image, const Affine& m) { setPixmanTransform(image, m); }
 
-pixman_image_t* solidImage(uint32_t argb, bool componentAlpha) {
-    auto c16 = [](uint32_t c) { return uint16_t(c * 257); };
-    pixman_color_t color{c16(ch(argb, 16)), c16(ch(argb, 8)), c16(ch(argb, 0)), c16(ch(argb, 24))};
-    pixman_image_t* image = pixman_image_create_solid_fill(&color);
-    if (componentAlpha) pixman_image_set_component_alpha(image, 1);
-    return image;
-}
-
-/// The pixman operator that equals a GL pair exactly on premultiplied colour, if any.
-bool pixmanOperator(BlendFunc b, pixman_op_t& op) {
-    using F = BlendFactor;
-    struct Pair { F s, d; pixman_op_t op; };
-    static constexpr Pair pairs[] = {
-        {F::One, F::OneMinusSrcAlpha, PIXMAN_OP_OVER},  {F::DstAlpha, F::Zero, PIXMAN_OP_IN},
-        {F::Zero, F::OneMinusSrcAlpha, PIXMAN_OP_OUT_REVERSE}, {F::One, F::One, PIXMAN_OP_ADD},
-        {F::One, F::Zero, PIXMAN_OP_SRC},               {F::Zero, F::SrcAlpha, PIXMAN_OP_IN_REVERSE},
-    };
-    for (const auto& p : pairs)
-        if (p.s == b.src && p.d == b.dst) {
-            op = p.op;
-            return true;
-        }
-    return false;
-}
-
 /// Operators that change destination pixels where the source is transparent: outside a rotated
 /// quad (whose bounding box they would cover) they must not run.
 bool touchesUncovered(pixman_op_t op) {
