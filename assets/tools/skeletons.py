@@ -1,5 +1,5 @@
-"""Skeletons: the rigs of assets/skeletons/ -> <name>.json (Spine 3.8 subset, see
-engine/skeleton/FORMAT.md), <name>.atlas (libGDX text atlas, unrotated regions) and <name>.png
+"""Skeletons: the rigs of assets/skeletons/ -> <name>.json (the skeleton format of
+engine/skeleton/FORMAT.md), <name>.atlas (its text atlas, unrotated regions) and <name>.png
 (one atlas page).
 
 Each rig's parts are packed onto one page with a shelf packer and drawn by a single

@@ -1,4 +1,4 @@
-// A texture atlas in the libGDX text format: pages (pictures) and named regions on them.
+// A texture atlas in its text format (FORMAT.md): pages (pictures) and named regions on them.
 // Rotated regions are not supported (see FORMAT.md): they are skipped with a log line.
 #pragma once
 #include <map>

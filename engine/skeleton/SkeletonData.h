@@ -1,6 +1,6 @@
 // What a skeleton file describes, once loaded: bones, slots, the default skin's region
 // attachments and the animations. Immutable after loading; skeletons share it read-only.
-// The file format (a subset of the Spine 3.8 JSON export) is written down in FORMAT.md.
+// The file format (skeleton JSON, version key "3.8.99") is written down in FORMAT.md.
 #pragma once
 #include <map>
 #include <memory>
