@@ -8,6 +8,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "shell/BrushStamp.h"
+#include "shell/SceneKit.h"
 
 namespace CutPathKit {
 
@@ -20,6 +21,21 @@ engine::Vec2 pointAt(const engine::PointArray* points, int index) {
     const auto last = points->count() - 1;
     const auto i = index < 0 ? 0 : (index > last ? last : index);
     return points->getControlPointAtIndex(i);
+}
+
+void placeSegmentMarkers(const PathTable* table, int segment, engine::Sprite* const* pool) {
+    if (!table || segment < 1 || segment > 4) return;
+    const SegmentTable& seg = table->segments[segment - 1];
+    const SceneKit::DesignFactors factors = SceneKit::designFactors();
+    for (int k = 0; k < seg.markerCount; ++k) pool[seg.markers[k].pool]->setPosition(factors.point(seg.markers[k].position));
+    pool[seg.markers[0].pool]->setVisible(true);
+}
+
+void redrawCover(engine::RenderTexture* cover, std::initializer_list<engine::Node*> layers) {
+    cover->beginWithClear(0.f, 0.f, 0.f, 1.f);
+    for (engine::Node* layer : layers)
+        if (layer) layer->visit();
+    cover->end();
 }
 
 bool within(engine::Vec2 a, engine::Vec2 b, float tolerance) {

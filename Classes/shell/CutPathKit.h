@@ -8,6 +8,8 @@
 // with copies of the pictures under it; stamping a brush through the alpha-only mask changes
 // only the cover's transparency, so the cut line shows where the brush went.
 #pragma once
+#include <initializer_list>
+
 #include "engine/base/Math.h"
 
 namespace engine {
@@ -57,6 +59,14 @@ struct PathTable {
     SegmentTable segments[4];
     Restart restarts[4];     // per segment; segment 1 restarts at index 0 and the first point
 };
+
+/// Puts the markers of segment `segment` (1 to 4) of `table` from the `pool` at their places on
+/// the window and shows the first; another segment or a missing table changes nothing.
+void placeSegmentMarkers(const PathTable* table, int segment, engine::Sprite* const* pool);
+
+/// Refills `cover`: cleared to opaque black, then a copy of each of `layers` in order (a null
+/// layer is left out).
+void redrawCover(engine::RenderTexture* cover, std::initializer_list<engine::Node*> layers);
 
 /// Point `index` of the array, clamped: an index past the end reads the last point, one before
 /// the start the first (an empty array reads (0, 0)).

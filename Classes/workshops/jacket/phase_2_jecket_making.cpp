@@ -274,31 +274,18 @@ void phase_2_jecket_making::set_array_point(float) {
 }
 
 void phase_2_jecket_making::placeMarkers(int segment) {
-    const CutPathKit::PathTable* table = pieceTable();
-    if (!table || segment < 1 || segment > 4) return;
-    const CutPathKit::SegmentTable& seg = table->segments[segment - 1];
-    for (int k = 0; k < seg.markerCount; ++k) cut_markers[seg.markers[k].pool]->setPosition(design(seg.markers[k].position));
-    cut_markers[seg.markers[0].pool]->setVisible(true);
+    CutPathKit::placeSegmentMarkers(pieceTable(), segment, cut_markers.data());
 }
 
 // --- covers and stamps -------------------------------------------------------------------
 
 void phase_2_jecket_making::reset() {
-    cut_texture->beginWithClear(0.f, 0.f, 0.f, 1.f);
-    background->visit();
-    background_2->visit();
-    if (segment_no != 5) cloth->visit();
-    cut_line->visit();
-    cut_texture->end();
+    CutPathKit::redrawCover(cut_texture, {background, background_2, segment_no != 5 ? cloth : nullptr, cut_line});
 }
 
 void phase_2_jecket_making::reset_hint() {
     cut_enabled = 0;
-    hint_texture->beginWithClear(0.f, 0.f, 0.f, 1.f);
-    background->visit();
-    background_2->visit();
-    if (segment_no != 5) cloth->visit();
-    hint_texture->end();
+    CutPathKit::redrawCover(hint_texture, {background, background_2, segment_no != 5 ? cloth : nullptr});
 }
 
 void phase_2_jecket_making::out_of_pos_cut() {

@@ -428,31 +428,18 @@ void phase_1_paint_making::set_array_point(float) {
 }
 
 void phase_1_paint_making::placeSegmentMarkers(int segment) {
-    const CutPathKit::PathTable* table = styleTable();
-    if (!table || segment < 1 || segment > 4) return;
-    const CutPathKit::SegmentTable& seg = table->segments[segment - 1];
-    for (int m = 0; m < seg.markerCount; ++m) cut_markers[seg.markers[m].pool]->setPosition(design(seg.markers[m].position));
-    cut_markers[seg.markers[0].pool]->setVisible(true);
+    CutPathKit::placeSegmentMarkers(styleTable(), segment, cut_markers.data());
 }
 
 // --- covers and stamps -------------------------------------------------------------------
 
 void phase_1_paint_making::reset() {
-    cut_texture->beginWithClear(0.f, 0.f, 0.f, 1.f);
-    background->visit();
-    background_2->visit();
-    if (segment_no != 5) cloth->visit();
-    white_cut_image->visit();
-    cut_texture->end();
+    CutPathKit::redrawCover(cut_texture, {background, background_2, segment_no != 5 ? cloth : nullptr, white_cut_image});
 }
 
 void phase_1_paint_making::reset_hint() {
     cut_active = 0;
-    hint_texture->beginWithClear(0.f, 0.f, 0.f, 1.f);
-    background->visit();
-    background_2->visit();
-    if (segment_no != 5) cloth->visit();
-    hint_texture->end();
+    CutPathKit::redrawCover(hint_texture, {background, background_2, segment_no != 5 ? cloth : nullptr});
 }
 
 void phase_1_paint_making::out_of_pos_cut() {
