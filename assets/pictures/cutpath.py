@@ -453,7 +453,8 @@ def sheet_edge_point(p, sheet):
     return min(cands, key=lambda q: _dist(p, q))
 
 
-def _perimeter(p, sheet):
+def sheet_perimeter(p, sheet):
+    """Position of a point of the sheet's edge along it, clockwise from the top left corner."""
     x0, y0, x1, y1 = sheet
     w, h = x1 - x0, y1 - y0
     x, y = p
@@ -466,21 +467,31 @@ def _perimeter(p, sheet):
     return 2 * w + h + (y - y0)
 
 
+def _corners(sheet):
+    """The sheet's corners with their places along the edge, and the edge's length."""
+    x0, y0, x1, y1 = sheet
+    w, h = x1 - x0, y1 - y0
+    return [(0.0, (x0, y1)), (w, (x1, y1)), (w + h, (x1, y0)), (2 * w + h, (x0, y0))], 2 * (w + h)
+
+
+def sheet_corners_back(a, b, sheet):
+    """The sheet's corners met walking anticlockwise along the edge from a to b (both on it)."""
+    corners, total = _corners(sheet)
+    ta = sheet_perimeter(a, sheet)
+    back = (ta - sheet_perimeter(b, sheet)) % total
+    return [c[1] for c in sorted((c for c in corners if 0 < (ta - c[0]) % total < back),
+                                 key=lambda c: (ta - c[0]) % total)]
+
+
 def offcut_polygon(points, sheet):
     """The part of the sheet a cut along `points` frees: the cut, then from its last point to
     the sheet's edge, the shorter way round the edge back to where its first point meets it."""
-    x0, y0, x1, y1 = sheet
-    w, h = x1 - x0, y1 - y0
-    total = 2 * (w + h)
     a, b = sheet_edge_point(points[-1], sheet), sheet_edge_point(points[0], sheet)
-    ta, tb = _perimeter(a, sheet), _perimeter(b, sheet)
-    corners = [(0.0, (x0, y1)), (w, (x1, y1)), (w + h, (x1, y0)), (2 * w + h, (x0, y0))]
-    forward = (tb - ta) % total
-    if forward <= total / 2:
-        walk = sorted((c for c in corners if 0 < (c[0] - ta) % total < forward),
-                      key=lambda c: (c[0] - ta) % total)
-    else:
-        back = total - forward
-        walk = sorted((c for c in corners if 0 < (ta - c[0]) % total < back),
-                      key=lambda c: (ta - c[0]) % total)
+    corners, total = _corners(sheet)
+    ta = sheet_perimeter(a, sheet)
+    forward = (sheet_perimeter(b, sheet) - ta) % total
+    if forward > total / 2:
+        return list(points) + [a] + sheet_corners_back(a, b, sheet) + [b]
+    walk = sorted((c for c in corners if 0 < (c[0] - ta) % total < forward),
+                  key=lambda c: (c[0] - ta) % total)
     return list(points) + [a] + [c[1] for c in walk] + [b]

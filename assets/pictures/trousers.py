@@ -11,6 +11,7 @@ import math
 from .kit import C, INK, circle, ellipse, group, line, path, poly, rect, shade, star, svg, text
 from . import kit
 from . import trousers_paths as tp
+from .cutpath import sheet_corners_back, sheet_edge_point
 
 # The cloth family: every cloth, cut and off-cut picture lies at (522, 470) in this size.
 CLOTH = (520, 540)
@@ -36,40 +37,12 @@ def _d(points, close=True):
 
 # --- the pieces a style's path cuts the cloth into ----------------------------------------
 
-def _perimeter_t(p):
-    """Position of a point of the sheet's edge along it, clockwise from the top left corner."""
-    x0, y0, x1, y1 = SHEET
-    w, h = x1 - x0, y1 - y0
-    x, y = p
-    if abs(y - y1) < 1e-6:
-        return x - x0
-    if abs(x - x1) < 1e-6:
-        return w + (y1 - y)
-    if abs(y - y0) < 1e-6:
-        return w + h + (x1 - x)
-    return 2 * w + h + (y - y0)
-
-
 def _edge_point(p):
-    """The nearest point of the sheet's edge."""
-    x0, y0, x1, y1 = SHEET
-    cands = [(p[0], y1), (x1, p[1]), (p[0], y0), (x0, p[1])]
-    return min(cands, key=lambda q: math.hypot(q[0] - p[0], q[1] - p[1]))
+    return sheet_edge_point(p, SHEET)
 
 
 def _walk_back(a, b):
-    """The sheet's corners met walking anticlockwise along the edge from a to b (both on it)."""
-    x0, y0, x1, y1 = SHEET
-    w, h = x1 - x0, y1 - y0
-    total = 2 * (w + h)
-    corners = [(0.0, (x0, y1)), (w, (x1, y1)), (w + h, (x1, y0)), (2 * w + h, (x0, y0))]
-    ta, tb = _perimeter_t(a), _perimeter_t(b)
-    span = (ta - tb) % total
-    out = []
-    for tc, c in sorted(corners, key=lambda tc: (ta - tc[0]) % total):
-        if 0 < (ta - tc) % total < span:
-            out.append(c)
-    return out
+    return sheet_corners_back(a, b, SHEET)
 
 
 def _nearest(points, a):
