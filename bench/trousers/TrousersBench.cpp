@@ -53,11 +53,8 @@ struct Cutting {
         table = TrousersCutPaths::style(1);
         touch(&headless::Harness::down, table->points[0]);
         path.clear();
-        for (int i = 1; i < table->countPoint[1]; ++i) {
-            const Vec2 a = table->points[i - 1], d = table->points[i] - a;
-            const int steps = std::max(1, int(std::ceil(std::hypot(d.x, d.y) / 3.f)));
-            for (int j = 1; j <= steps; ++j) path.push_back(a + d * (float(j) / steps));
-        }
+        for (int i = 1; i < table->countPoint[1]; ++i)
+            for (const Vec2& p : gametest::stepsBetween(table->points[i - 1], table->points[i], 3.f)) path.push_back(p);
         next = 0;
         for (int i = 0; i < 20; ++i) step();   // a little way in, the hint running
     }

@@ -1,6 +1,7 @@
 #include "tests/support/GameHarness.h"
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -110,6 +111,15 @@ bool GameHarness::awaitRequests() {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     frames(1);
     return client->pendingCount() == 0;
+}
+
+std::vector<engine::Vec2> stepsBetween(engine::Vec2 from, engine::Vec2 to, float step) {
+    const engine::Vec2 d = to - from;
+    const int n = std::max(1, static_cast<int>(std::ceil(std::hypot(d.x, d.y) / step)));
+    std::vector<engine::Vec2> out;
+    out.reserve(static_cast<size_t>(n));
+    for (int i = 1; i <= n; ++i) out.push_back(from + d * (static_cast<float>(i) / static_cast<float>(n)));
+    return out;
 }
 
 }  // namespace gametest

@@ -137,4 +137,8 @@ private:
     headless::Harness host_;
 };
 
+/// The points a finger passes going straight from `from` to `to` no more than `step` apart:
+/// `from` left out, `to` the last, at least one point.
+std::vector<engine::Vec2> stepsBetween(engine::Vec2 from, engine::Vec2 to, float step);
+
 }  // namespace gametest

@@ -169,10 +169,10 @@ TEST_F(Cutting, TheStampAfterAPiecesEndLandsInTheCutCover) {
     // along the recorded points two units a move, until the match waits on the last point but one
     const int waiting = last - 1;
     for (int i = first; i <= last && scene->check_point < waiting; ++i) {
-        const Vec2 from = finger.at(), d = t->points[i] - from;
-        const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(d.x, d.y) / 2.f)));
-        for (int s = 1; s <= steps && scene->check_point < waiting; ++s)
-            finger.move(from + d * (static_cast<float>(s) / steps));
+        for (const Vec2& p : gametest::stepsBetween(finger.at(), t->points[i], 2.f)) {
+            if (scene->check_point >= waiting) break;
+            finger.move(p);
+        }
     }
     ASSERT_EQ(scene->check_point, waiting);
     ASSERT_EQ(scene->piece_no, 1);

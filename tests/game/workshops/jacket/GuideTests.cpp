@@ -33,11 +33,7 @@ protected:
     Vec2 layerAt() const { return scene->layer_machine->getPosition(); }
     /// One drag of the cloth whose target D runs from where the cloth stands to `to`.
     void drag(Vec2 to, float step = 2.f, bool lift = true) {
-        std::vector<Vec2> targets;
-        const Vec2 from = layerAt(), d = to - from;
-        const int n = std::max(1, static_cast<int>(std::ceil(std::hypot(d.x, d.y) / step)));
-        for (int i = 1; i <= n; ++i) targets.push_back(from + d * (static_cast<float>(i) / n));
-        finger->steer(kGrab, targets, lift);
+        finger->steer(kGrab, gametest::stepsBetween(layerAt(), to, step), lift);
     }
     int stitched() const {
         int n = 0;

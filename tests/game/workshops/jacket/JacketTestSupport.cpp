@@ -84,11 +84,7 @@ void Finger::tapNode(const engine::Node* node) {
 }
 
 void Finger::slide(Vec2 to, float step) {
-    const Vec2 from = at_;
-    const Vec2 d = to - from;
-    const float length = std::hypot(d.x, d.y);
-    const int steps = std::max(1, static_cast<int>(std::ceil(length / step)));
-    for (int i = 1; i <= steps; ++i) move(from + d * (static_cast<float>(i) / steps));
+    for (const Vec2& p : gametest::stepsBetween(at_, to, step)) move(p);
 }
 
 phase_2_jecket_making* MakingFinger::scene() const { return game_.find<phase_2_jecket_making>(); }
@@ -131,30 +127,23 @@ void MakingFinger::steer(Vec2 grab, const std::vector<Vec2>& targets, bool lift)
 void MakingFinger::sew() {
     phase_2_jecket_making* s = scene();
     for (int i = 0; i < 200 && !(s->machine_ready == 1 && s->isTouchEnabled()); ++i) game_.frames(1);
-    auto ramp = [](Vec2 from, Vec2 to, float step) {
-        std::vector<Vec2> out;
-        const Vec2 d = to - from;
-        const int n = std::max(1, static_cast<int>(std::ceil(std::hypot(d.x, d.y) / step)));
-        for (int i = 1; i <= n; ++i) out.push_back(from + d * (static_cast<float>(i) / n));
-        return out;
-    };
     const Vec2 grab{512.f, 300.f};
     auto from = [s] { return s->layer_machine->getPosition(); };
     // steps 0 and 1: up past -533, then turn right (D to the right and up of the cloth's corner)
     {
-        std::vector<Vec2> t = ramp(from(), {0.f, -520.f}, 4.f);
-        const std::vector<Vec2> turn = ramp({0.f, -520.f}, {400.f, -100.f}, 4.f);
+        std::vector<Vec2> t = gametest::stepsBetween(from(), {0.f, -520.f}, 4.f);
+        const std::vector<Vec2> turn = gametest::stepsBetween({0.f, -520.f}, {400.f, -100.f}, 4.f);
         t.insert(t.end(), turn.begin(), turn.end());
         steer(grab, t);
     }
-    steer(grab, ramp(from(), {from().x, -400.f}, 3.f));                  // 2: up past -419
-    steer(grab, ramp(from(), {from().x, -340.f}, 3.f));                  // 3: up past -360
-    steer(grab, ramp(from(), {83.f, from().y}, 1.f));                    // 4: right into 80-85
-    steer(grab, ramp(from(), {from().x, -180.f}, 3.f));                  // 5: up past -190
-    steer(grab, ramp(from(), {-70.f, from().y}, 3.f));                   // 6: left to -65
-    steer(grab, ramp(from(), {from().x - 400.f, from().y + 300.f}, 4.f));  // 7: turn left past -23
-    steer(grab, ramp(from(), {from().x, -40.f}, 3.f));                   // 8: up past -45
-    steer(grab, ramp(from(), {15.f, 70.f}, 3.f));                        // 9: up past 60
+    steer(grab, gametest::stepsBetween(from(), {from().x, -400.f}, 3.f));                  // 2: up past -419
+    steer(grab, gametest::stepsBetween(from(), {from().x, -340.f}, 3.f));                  // 3: up past -360
+    steer(grab, gametest::stepsBetween(from(), {83.f, from().y}, 1.f));                    // 4: right into 80-85
+    steer(grab, gametest::stepsBetween(from(), {from().x, -180.f}, 3.f));                  // 5: up past -190
+    steer(grab, gametest::stepsBetween(from(), {-70.f, from().y}, 3.f));                   // 6: left to -65
+    steer(grab, gametest::stepsBetween(from(), {from().x - 400.f, from().y + 300.f}, 4.f));  // 7: turn left past -23
+    steer(grab, gametest::stepsBetween(from(), {from().x, -40.f}, 3.f));                   // 8: up past -45
+    steer(grab, gametest::stepsBetween(from(), {15.f, 70.f}, 3.f));                        // 9: up past 60
 }
 
 // --- a whole order

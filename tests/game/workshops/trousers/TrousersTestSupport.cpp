@@ -67,10 +67,7 @@ void TrousersFinger::up(Vec2 p) {
 }
 
 void TrousersFinger::slide(Vec2 from, Vec2 to, float step) {
-    const Vec2 d = to - from;
-    const float length = std::hypot(d.x, d.y);
-    const int steps = std::max(1, static_cast<int>(std::ceil(length / step)));
-    for (int i = 1; i <= steps; ++i) move(from + d * (static_cast<float>(i) / steps));
+    for (const Vec2& p : gametest::stepsBetween(from, to, step)) move(p);
 }
 
 void TrousersFinger::iron() {
