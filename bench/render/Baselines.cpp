@@ -24,24 +24,6 @@ void setTransform(pixman_image_t* image, const Affine& m) { setPixmanTransform(i
 
 inline uint32_t ch(uint32_t p, int shift) { return (p >> shift) & 0xffu; }
 
-struct IRect {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-    IRect intersect(const IRect& o) const {
-        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-    }
-};
-
-IRect centresInside(const Rect& r) {
-    auto lo = [](double v) { return int(std::ceil(v - 0.5)); };
-    return {lo(r.getMinX()), lo(r.getMinY()), lo(r.getMaxX()), lo(r.getMaxY())};
-}
-
-uint32_t premultiplyColor(Color4B c) {
-    auto mul = [&](uint32_t v) { return (v * c.a + 127) / 255; };
-    return (uint32_t(c.a) << 24) | (mul(c.r) << 16) | (mul(c.g) << 8) | mul(c.b);
-}
-
 bool texelAligned(const Affine& p, const IRect& r, int rw, int rh, int* texel = nullptr) {
     if (std::abs(std::abs(p.a) - 1.0) > 1e-9 || std::abs(std::abs(p.d) - 1.0) > 1e-9) return false;
     double u, v;
@@ -147,31 +129,14 @@ PixmanPlan::PixmanPlan(const DrawList& list, const PixelTarget& target, int band
                 continue;
             }
             const QuadCommand& q = *qp;
-            if (q.size.width == 0.f || q.size.height == 0.f) continue;
-            if (q.color.a == 0 && q.blend == BlendFunc::premultiplied()) continue;
-            Affine quadToPixel = toPixel * Affine(q.toCanvas);
-            if (std::abs(quadToPixel.det()) < 1e-12) continue;
-            Rect bounds = AffineTransform{float(quadToPixel.a), float(quadToPixel.b), float(quadToPixel.c),
-                                          float(quadToPixel.d), float(quadToPixel.tx), float(quadToPixel.ty)}
-                              .applyToRect(Rect(0.f, 0.f, q.size.width, q.size.height));
-            bool axisAligned = std::abs(quadToPixel.b) < 1e-9 && std::abs(quadToPixel.c) < 1e-9;
-            IRect region = axisAligned ? centresInside(bounds)
-                                       : IRect{int(std::floor(bounds.getMinX())), int(std::floor(bounds.getMinY())),
-                                               int(std::ceil(bounds.getMaxX())), int(std::ceil(bounds.getMaxY()))};
-            region = region.intersect(canvas);
-            if (region.empty()) continue;
+            QuadPlacement placement;
+            if (!placeQuad(q, toPixel, canvas, placement)) continue;
+            const Rect& bounds = placement.bounds;
+            const bool axisAligned = placement.axisAligned;
+            const IRect& region = placement.region;
+            const int rx = placement.rx, ry = placement.ry, rw = placement.rw, rh = placement.rh;
+            const Affine& pixelToTex = placement.pixelToTex;
             const Texture2D* tex = q.texture;
-            int rx = 0, ry = 0, rw = 1, rh = 1;
-            if (tex) {
-                rx = std::clamp(int(std::lround(q.texRect.origin.x)), 0, tex->getPixelsWide());
-                ry = std::clamp(int(std::lround(q.texRect.origin.y)), 0, tex->getPixelsHigh());
-                rw = std::min(int(std::lround(q.texRect.size.width)), tex->getPixelsWide() - rx);
-                rh = std::min(int(std::lround(q.texRect.size.height)), tex->getPixelsHigh() - ry);
-                if (rw <= 0 || rh <= 0) continue;
-            }
-            double sx = rw / double(q.size.width), sy = rh / double(q.size.height);
-            Affine quadToTex(q.flipX ? -sx : sx, 0, 0, q.flipY ? sy : -sy, q.flipX ? rw : 0, q.flipY ? 0 : rh);
-            Affine pixelToTex = quadToTex * quadToPixel.inverse();
             Color4B c = q.color;
             bool tinted = c.r != 255 || c.g != 255 || c.b != 255;
             uint32_t tint = premultiplyColor(c);

@@ -1,14 +1,18 @@
 // What the rasterizer and whatever drives pixman beside it (the renderer's benchmark baselines)
 // share: double-precision affine maps and their hand-over to pixman (texture coordinates need more
-// than float keeps, and pixman takes 16.16 fixed point), solid colour images, and the pixman
-// operators that equal a GL blend pair exactly on premultiplied colour.
+// than float keeps, and pixman takes 16.16 fixed point), where a quad lands on the pixels and
+// which texels it reads, solid colour images, and the pixman operators that equal a GL blend pair
+// exactly on premultiplied colour.
 #pragma once
 #include <pixman.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/base/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -32,6 +36,77 @@ struct AffineD {
         oy = b * x + d * y + ty;
     }
 };
+
+/// A box of whole pixels, x1 and y1 excluded.
+struct IRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    int width() const { return x1 - x0; }
+    int height() const { return y1 - y0; }
+    IRect intersect(const IRect& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+};
+
+/// The pixels whose centres lie inside a pixel-space box (GL's rasterisation rule).
+inline IRect centresInside(const Rect& r) {
+    auto lo = [](double v) { return int(std::ceil(v - 0.5)); };
+    return {lo(r.getMinX()), lo(r.getMinY()), lo(r.getMaxX()), lo(r.getMaxY())};
+}
+
+/// A vertex colour with its opacity folded into rgb, as premultiplied ARGB.
+inline uint32_t premultiplyColor(Color4B c) {
+    auto mul = [&](uint32_t v) { return (v * c.a + 127) / 255; };
+    return (uint32_t(c.a) << 24) | (mul(c.r) << 16) | (mul(c.g) << 8) | mul(c.b);
+}
+
+/// Where a quad lands and what it reads.
+struct QuadPlacement {
+    AffineD quadToPixel;
+    Rect bounds;                           // the quad's box in pixel space
+    bool axisAligned = false;
+    IRect region;                          // the pixels it may touch, inside the clip
+    int rx = 0, ry = 0, rw = 1, rh = 1;    // its texture's rectangle in texels (1 x 1 for a colour)
+    AffineD pixelToTex;                    // pixel space to those texels (y down), with the flips
+};
+
+/// Places `q` through `toPixel` inside `clip`; false when it draws nothing (no area, fully
+/// transparent under the default blend, a degenerate map, outside the clip, or an empty texture
+/// rectangle). An axis-aligned quad touches the pixels whose centres it covers, a turned one its
+/// whole bounding box.
+inline bool placeQuad(const QuadCommand& q, const AffineD& toPixel, const IRect& clip, QuadPlacement& out) {
+    if (q.size.width == 0.f || q.size.height == 0.f) return false;
+    // A fully transparent fragment is a no-op only for the default pair; others may still
+    // change the destination (a (ZERO, ONE_MINUS_DST_ALPHA) stamp, for one).
+    if (q.color.a == 0 && q.blend == BlendFunc::premultiplied()) return false;
+    const AffineD m = toPixel * AffineD(q.toCanvas);
+    if (std::abs(m.det()) < 1e-12) return false;
+    out.quadToPixel = m;
+    out.bounds = AffineTransform{float(m.a), float(m.b), float(m.c), float(m.d), float(m.tx), float(m.ty)}
+                     .applyToRect(Rect(0.f, 0.f, q.size.width, q.size.height));
+    const Rect& b = out.bounds;
+    out.axisAligned = std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9;
+    out.region = (out.axisAligned ? centresInside(b)
+                                  : IRect{int(std::floor(b.getMinX())), int(std::floor(b.getMinY())),
+                                          int(std::ceil(b.getMaxX())), int(std::ceil(b.getMaxY()))})
+                     .intersect(clip);
+    if (out.region.empty()) return false;
+    // A texture's rectangle is its own image (so that sampling never reaches the texels around
+    // it); a solid colour reads one texel.
+    out.rx = 0, out.ry = 0, out.rw = 1, out.rh = 1;
+    if (const Texture2D* tex = q.texture) {
+        out.rx = std::clamp(int(std::lround(q.texRect.origin.x)), 0, tex->getPixelsWide());
+        out.ry = std::clamp(int(std::lround(q.texRect.origin.y)), 0, tex->getPixelsHigh());
+        out.rw = std::min(int(std::lround(q.texRect.size.width)), tex->getPixelsWide() - out.rx);
+        out.rh = std::min(int(std::lround(q.texRect.size.height)), tex->getPixelsHigh() - out.ry);
+        if (out.rw <= 0 || out.rh <= 0) return false;
+    }
+    // Quad space (y up) to source texels (y down), with the flips.
+    const double sx = out.rw / double(q.size.width), sy = out.rh / double(q.size.height);
+    const AffineD quadToTex(q.flipX ? -sx : sx, 0, 0, q.flipY ? sy : -sy, q.flipX ? out.rw : 0, q.flipY ? 0 : out.rh);
+    out.pixelToTex = quadToTex * m.inverse();
+    return true;
+}
 
 inline pixman_fixed_t toPixmanFixed(double v) { return pixman_fixed_t(std::llround(v * 65536.0)); }
 

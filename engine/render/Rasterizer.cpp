@@ -62,22 +62,6 @@ namespace {
 
 inline uint32_t ch(uint32_t p, int shift) { return (p >> shift) & 0xffu; }
 
-struct IRect {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-    int width() const { return x1 - x0; }
-    int height() const { return y1 - y0; }
-    IRect intersect(const IRect& o) const {
-        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-    }
-};
-
-/// The pixels whose centres lie inside a pixel-space box (GL's rasterisation rule).
-IRect centresInside(const Rect& r) {
-    auto lo = [](double v) { return int(std::ceil(v - 0.5)); };
-    return {lo(r.getMinX()), lo(r.getMinY()), lo(r.getMaxX()), lo(r.getMaxY())};
-}
-
 using Affine = AffineD;
 
 pixman_fixed_t toFixed(double v) { return toPixmanFixed(v); }
@@ -198,38 +182,15 @@ private:
 
     // --- textured and solid quads
     void paint(const QuadCommand& q) {
-        if (q.size.width == 0.f || q.size.height == 0.f) return;
-        // A fully transparent fragment is a no-op only for the default pair; others may still
-        // change the destination (a (ZERO, ONE_MINUS_DST_ALPHA) stamp, for one).
-        if (q.color.a == 0 && q.blend == BlendFunc::premultiplied()) return;
-        Affine quadToPixel = toPixel_ * Affine(q.toCanvas);
-        if (std::abs(quadToPixel.det()) < 1e-12) return;
-        Rect quadRect(0.f, 0.f, q.size.width, q.size.height);
-        Rect bounds = AffineTransform{float(quadToPixel.a), float(quadToPixel.b), float(quadToPixel.c),
-                                      float(quadToPixel.d), float(quadToPixel.tx), float(quadToPixel.ty)}
-                          .applyToRect(quadRect);
-        bool axisAligned = std::abs(quadToPixel.b) < 1e-9 && std::abs(quadToPixel.c) < 1e-9;
-        IRect region = axisAligned ? centresInside(bounds)
-                                   : IRect{int(std::floor(bounds.getMinX())), int(std::floor(bounds.getMinY())),
-                                           int(std::ceil(bounds.getMaxX())), int(std::ceil(bounds.getMaxY()))};
-        region = region.intersect(clip());
-        if (region.empty()) return;
-
-        // The source: a texture's rectangle as its own image (so that sampling never reaches the
-        // texels around it), or the solid colour.
+        QuadPlacement placement;
+        if (!placeQuad(q, toPixel_, clip(), placement)) return;
+        const Affine& quadToPixel = placement.quadToPixel;
+        const Rect& bounds = placement.bounds;
+        const bool axisAligned = placement.axisAligned;
+        const IRect& region = placement.region;
+        const int rx = placement.rx, ry = placement.ry, rw = placement.rw, rh = placement.rh;
+        const Affine& pixelToTex = placement.pixelToTex;
         const Texture2D* tex = q.texture;
-        int rx = 0, ry = 0, rw = 1, rh = 1;
-        if (tex) {
-            rx = std::clamp(int(std::lround(q.texRect.origin.x)), 0, tex->getPixelsWide());
-            ry = std::clamp(int(std::lround(q.texRect.origin.y)), 0, tex->getPixelsHigh());
-            rw = std::min(int(std::lround(q.texRect.size.width)), tex->getPixelsWide() - rx);
-            rh = std::min(int(std::lround(q.texRect.size.height)), tex->getPixelsHigh() - ry);
-            if (rw <= 0 || rh <= 0) return;
-        }
-        // Quad space (y up) to source texels (y down), with the flips.
-        double sx = rw / double(q.size.width), sy = rh / double(q.size.height);
-        Affine quadToTex(q.flipX ? -sx : sx, 0, 0, q.flipY ? sy : -sy, q.flipX ? rw : 0, q.flipY ? 0 : rh);
-        Affine pixelToTex = quadToTex * quadToPixel.inverse();
         // A quad shrunk below 1/30000 of its texels covers no pixel centre worth drawing, and its
         // texel steps would not fit pixman's fixed point.
         if (std::max({std::abs(pixelToTex.a), std::abs(pixelToTex.b), std::abs(pixelToTex.c), std::abs(pixelToTex.d)}) > 3e4)
@@ -499,11 +460,6 @@ private:
         f = rg(tl) * wixiy + rg(tr) * wxiy + rg(bl) * wixy + rg(br) * wxy;
         result |= ((f >> 16) & 0x000000ff00000000ull) | (f & 0xff000000ull);
         return uint32_t(result >> 16);
-    }
-
-    static uint32_t premultiplyColor(Color4B c) {
-        auto mul = [&](uint32_t v) { return (v * c.a + 127) / 255; };
-        return (uint32_t(c.a) << 24) | (mul(c.r) << 16) | (mul(c.g) << 8) | mul(c.b);
     }
 
     void composite(pixman_op_t op, pixman_image_t* src, pixman_image_t* mask, const IRect& r) {
