@@ -23,9 +23,9 @@
 #include "engine/storage/KeyValueStore.h"
 #include "jni/JniHostBridge.h"
 #include "jni/JniSupport.h"
-#include "shell/AppDelegate.h"
-#include "shell/GameSettings.h"
-#include "shell/demoClass.h"
+#include "Game.h"
+#include "shell/platform/GameSettings.h"
+#include "shell/platform/demoClass.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void nativeInit(JNIEnv*, jobject, jint width, jint height) {
     engine::Director* director = engine::Director::getInstance();
     director->setFrameSize(static_cast<float>(width), static_cast<float>(height));
     director->setSceneChangeListener([](engine::Scene* scene) { engine::trace("scene", sceneName(scene)); });
-    AppDelegate::launch();
+    Game::launch();
 }
 
 void nativeRender(JNIEnv*, jobject) { engine::Director::getInstance()->mainLoop(); }

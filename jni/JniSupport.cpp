@@ -5,7 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
-#include "shell/HostBridge.h"
+#include "shell/platform/HostBridge.h"
 
 namespace jnisupport {
 namespace {

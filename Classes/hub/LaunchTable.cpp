@@ -1,7 +1,7 @@
 #include "hub/LaunchTable.h"
 
 #include "hub/StandInWorkshopScene.h"
-#include "shell/Globals.h"
+#include "shell/platform/Globals.h"
 #include "side_games/PH16_Counter_DressUP.h"
 #include "side_games/Phase15_MeasureVIew.h"
 #include "side_games/ph10_Gift_View.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "shell/PhotoFinale.h"
+#include "shell/kit/PhotoFinale.h"
 
 using namespace engine;
 

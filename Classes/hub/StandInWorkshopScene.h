@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "hub/LaunchTable.h"
-#include "shell/SceneKit.h"
+#include "shell/kit/SceneKit.h"
 
 namespace engine {
 class Label;

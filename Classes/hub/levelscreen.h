@@ -24,7 +24,7 @@
 
 #include "engine/base/Math.h"
 #include "hub/LaunchTable.h"
-#include "shell/SceneKit.h"
+#include "shell/kit/SceneKit.h"
 
 namespace engine {
 class LayerColor;

@@ -10,11 +10,11 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "hub/levelscreen.h"
-#include "shell/Globals.h"
-#include "shell/SceneSwitch.h"
-#include "shell/SoundAction.h"
-#include "shell/TransitionRoundFade.h"
-#include "shell/demoClass.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/SceneSwitch.h"
+#include "shell/kit/SoundAction.h"
+#include "shell/kit/TransitionRoundFade.h"
+#include "shell/platform/demoClass.h"
 
 using namespace engine;
 

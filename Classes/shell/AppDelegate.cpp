@@ -14,13 +14,13 @@
 #include "engine/director/Director.h"
 #include "engine/net/HttpFrameHook.h"
 #include "engine/storage/KeyValueStore.h"
-#include "shell/GameSettings.h"
-#include "shell/Globals.h"
-#include "shell/HostBridge.h"
-#include "shell/LanguageSelection.h"
-#include "shell/SceneSwitch.h"
-#include "shell/SplashScreen.h"
-#include "shell/demoClass.h"
+#include "shell/platform/GameSettings.h"
+#include "shell/platform/Globals.h"
+#include "shell/platform/HostBridge.h"
+#include "shell/screens/LanguageSelection.h"
+#include "shell/kit/SceneSwitch.h"
+#include "shell/screens/SplashScreen.h"
+#include "shell/platform/demoClass.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ AppDelegate::~AppDelegate() = default;
 
 void AppDelegate::setFirstSceneFactory(SceneFactory factory) { g_firstScene = factory; }
 
-int AppDelegate::getCurrentLanguage() { return languageCodeIndex(engine::Settings::instance().languageCode()); }
+int AppDelegate::getCurrentLanguage() { return deviceLanguageIndex(); }
 
 int AppDelegate::getCurrentLanguageID() { return getCurrentLanguage(); }
 
@@ -179,11 +179,6 @@ void AppDelegate::applicationDidEnterBackground() {
 void AppDelegate::applicationWillEnterForeground() {
     engine::Director::getInstance()->resume();
     if (music == 1) engine::AudioEngine::getInstance()->resumeBackgroundMusic();
-}
-
-void AppDelegate::ShowFullScreenAd() {
-    HostBridge::current().call(
-        HostCall{GameSettings().hostEngineActivityClass(), "showInterstitialAd", "()V", {}, {}});
 }
 
 void AppDelegate::launch() {

@@ -27,10 +27,6 @@ public:
     static int getCurrentLanguage();
     static int getCurrentLanguageID();
 
-    /// One full-screen advertisement: the static showInterstitialAd of the engine's activity
-    /// class in the host (demoClass::ShowFullScreenAd comes here).
-    static void ShowFullScreenAd();
-
     /// The first scene the launch pushes: the splash unless told otherwise (null: the splash).
     using SceneFactory = engine::Scene* (*)();
     static void setFirstSceneFactory(SceneFactory factory);

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "engine/base/Math.h"
-#include "shell/SceneKit.h"
+#include "shell/kit/SceneKit.h"
 
 namespace engine {
 class Node;

@@ -16,8 +16,8 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
-#include "shell/Globals.h"
-#include "shell/ParticleSetup.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/ParticleSetup.h"
 #include "side_games/CounterGirlFigure.h"
 #include "side_games/SideGamesState.h"
 

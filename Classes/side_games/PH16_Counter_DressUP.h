@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "shell/SceneKit.h"
-#include "shell/SettingPannel.h"
+#include "shell/kit/SceneKit.h"
+#include "shell/kit/SettingPannel.h"
 
 namespace engine {
 class LayerColor;

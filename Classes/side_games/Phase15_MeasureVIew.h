@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "shell/SceneKit.h"
+#include "shell/kit/SceneKit.h"
 
 namespace engine {
 class Label;

@@ -1,6 +1,6 @@
-// The shared globals of the shop floor's side games, declared once (see shell/SharedState.h).
+// The shared globals of the shop floor's side games, declared once (see shell/platform/SharedState.h).
 #pragma once
-#include "shell/SharedState.h"
+#include "shell/platform/SharedState.h"
 
 class SettingPannel;
 

@@ -10,10 +10,10 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
-#include "shell/HintAnimation.h"
-#include "shell/ParticleSetup.h"
-#include "shell/SceneSwitch.h"
-#include "shell/SoundAction.h"
+#include "shell/kit/HintAnimation.h"
+#include "shell/kit/ParticleSetup.h"
+#include "shell/kit/SceneSwitch.h"
+#include "shell/kit/SoundAction.h"
 #include "side_games/SideGamesState.h"
 
 using namespace engine;

@@ -19,7 +19,7 @@
 #include <array>
 #include <vector>
 
-#include "shell/SceneKit.h"
+#include "shell/kit/SceneKit.h"
 
 namespace engine {
 class Menu;

@@ -8,7 +8,7 @@ pictures of the cut lines and the off-cuts are drawn from the points this answer
 pictures and the recorded paths agree by construction. `hint_walk` plays the hint brush over a
 module's paths as the game does (to check which markers it shows) and `emit_cpp` writes the
 module's paths, markers, hint stops and restart places as the game's compiled table
-(CutPathKit::PathTable, Classes/shell/CutPathKit.h).
+(CutPathKit::PathTable, Classes/shell/kit/CutPathKit.h).
 
 A segment's anchors are the corners of its polyline; every anchor becomes a recorded point.
 An anchor is

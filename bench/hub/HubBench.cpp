@@ -17,7 +17,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "hub/levelscreen.h"
-#include "shell/SpriteOverlap.h"
+#include "shell/kit/SpriteOverlap.h"
 #include "tests/support/GameHarness.h"
 
 using namespace engine;

@@ -14,7 +14,7 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "shell/Globals.h"
+#include "shell/platform/Globals.h"
 #include "tests/support/GameHarness.h"
 #include "workshops/knitwear/PH12_CAPSET.h"
 #include "workshops/knitwear/PH12_CAP_CREATEVIEW.h"

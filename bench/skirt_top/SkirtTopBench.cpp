@@ -25,7 +25,7 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
-#include "shell/SceneSwitch.h"
+#include "shell/kit/SceneSwitch.h"
 #include "hub/levelscreen.h"
 #include "tests/support/GameHarness.h"
 #include "workshops/skirt_top/Ph3_frockView.h"

@@ -2,8 +2,8 @@
 
 #include "engine/storage/KeyValueStore.h"
 #include "hosts/desktop/DesktopHost.h"
-#include "shell/AppDelegate.h"
-#include "shell/HostBridge.h"
+#include "Game.h"
+#include "shell/platform/HostBridge.h"
 
 namespace desktop {
 
@@ -13,7 +13,7 @@ void startGame(DesktopHost& host) {
     HostBridge::install(
         std::make_shared<NoticeHostBridge>(host.notices(), &DesktopHost::wallSeconds, [&host] { host.close(); }));
     engine::KeyValueStore::getInstance()->setPath({});
-    AppDelegate::launch();
+    Game::launch();
 }
 
 }  // namespace desktop

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/HostBridge.h"
+#include "shell/platform/HostBridge.h"
 
 namespace desktop {
 

@@ -19,7 +19,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "engine/director/Director.h"
-#include "shell/HostBridge.h"
+#include "shell/platform/HostBridge.h"
 
 int main(int argc, char** argv) {
     desktop::DesktopOptions options;

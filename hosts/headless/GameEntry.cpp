@@ -8,9 +8,9 @@
 #include "engine/director/Director.h"
 #include "engine/storage/KeyValueStore.h"
 #include "hosts/headless/Harness.h"
-#include "shell/AppDelegate.h"
-#include "shell/HostBridge.h"
-#include "shell/demoClass.h"
+#include "Game.h"
+#include "shell/platform/HostBridge.h"
+#include "shell/platform/demoClass.h"
 
 namespace headless {
 
@@ -23,7 +23,7 @@ void installGameEntry() {
             [] { return engine::Director::getInstance()->getGameTime(); }));
         // The store lives in the (possibly new) writable folder of this run.
         engine::KeyValueStore::getInstance()->setPath({});
-        AppDelegate::launch();
+        Game::launch();
     });
     Harness::setLifecycleHandlers([] { engine::Application::enterBackground(); },
                                   [] { engine::Application::enterForeground(); });

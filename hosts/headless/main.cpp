@@ -38,7 +38,7 @@
 #include "hosts/headless/GameEntry.h"
 #include "hosts/headless/Harness.h"
 #include "hosts/headless/RandomPlay.h"
-#include "shell/SceneDirectory.h"
+#include "SceneDirectory.h"
 
 #include "engine/director/Director.h"
 #include "engine/render/SoftwareRenderer.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "hosts/desktop/Notices.h"
-#include "shell/demoClass.h"
+#include "shell/platform/demoClass.h"
 
 namespace {
 

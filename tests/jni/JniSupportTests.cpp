@@ -10,7 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "jni/JniSupport.h"
-#include "shell/HostBridge.h"
+#include "shell/platform/HostBridge.h"
 
 namespace {
 

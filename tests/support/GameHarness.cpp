@@ -9,13 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include "Game.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Settings.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/net/HttpClient.h"
-#include "shell/Globals.h"
-#include "shell/demoClass.h"
+#include "shell/platform/Globals.h"
+#include "shell/platform/demoClass.h"
 
 namespace gametest {
 namespace {
@@ -57,7 +58,7 @@ GameHarness::GameHarness(GameOptions options)
     engine::AudioEngine::getInstance()->setBackend(std::move(backend));
 
     AppDelegate::setFirstSceneFactory(options_.firstScene);
-    headless::Harness::setGameEntry([] { AppDelegate::launch(); });
+    headless::Harness::setGameEntry([] { Game::launch(); });
     headless::Harness::setLifecycleHandlers([] { engine::Application::enterBackground(); },
                                             [] { engine::Application::enterForeground(); });
     headless::Harness::setSqueezeHandler([](const std::string& text) { demoClass::onScaleMyView(text.c_str()); });

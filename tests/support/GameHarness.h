@@ -26,7 +26,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "hosts/headless/Harness.h"
 #include "shell/AppDelegate.h"
-#include "shell/HostBridge.h"
+#include "shell/platform/HostBridge.h"
 #include "tests/support/Collector.h"
 #include "tests/support/TestKit.h"
 

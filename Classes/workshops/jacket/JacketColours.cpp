@@ -1,6 +1,6 @@
 #include "workshops/jacket/JacketColours.h"
 
-#include "shell/Globals.h"
+#include "shell/platform/Globals.h"
 
 namespace JacketColours {
 namespace {

@@ -1,8 +1,8 @@
-// The state the jacket chain hands from scene to scene (see shell/SharedState.h): each scene's
+// The state the jacket chain hands from scene to scene (see shell/platform/SharedState.h): each scene's
 // settings overlay and the last scene's design book. The jacket's colours (R, G, B and p, q, m)
 // and the chooser's pick (check_jecket) are the shell's.
 #pragma once
-#include "shell/SharedState.h"
+#include "shell/platform/SharedState.h"
 
 class Ph18_bookView;
 class SettingPannel;

@@ -9,11 +9,11 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
-#include "shell/Effects.h"
-#include "shell/Globals.h"
-#include "shell/ParticleSetup.h"
-#include "shell/PhotoFinale.h"
-#include "shell/SettingPannel.h"
+#include "shell/kit/Effects.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/ParticleSetup.h"
+#include "shell/kit/PhotoFinale.h"
+#include "shell/kit/SettingPannel.h"
 #include "workshops/jacket/JacketColours.h"
 
 using namespace engine;

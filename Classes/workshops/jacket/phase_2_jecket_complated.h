@@ -10,7 +10,7 @@
 #pragma once
 #include <array>
 
-#include "shell/SceneKit.h"
+#include "shell/kit/SceneKit.h"
 #include "workshops/jacket/JacketState.h"
 #include "workshops/knitwear/KnitwearFinale.h"
 

@@ -17,8 +17,8 @@
 #include <string>
 
 #include "engine/base/Math.h"
-#include "shell/CutPathKit.h"
-#include "shell/SceneKit.h"
+#include "shell/kit/CutPathKit.h"
+#include "shell/kit/SceneKit.h"
 #include "workshops/jacket/JacketState.h"
 
 namespace engine {

@@ -9,11 +9,11 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
-#include "shell/Globals.h"
-#include "shell/ParticleSetup.h"
-#include "shell/SceneSwitch.h"
-#include "shell/TransitionRoundFade.h"
-#include "shell/WorkTableDecorations.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/ParticleSetup.h"
+#include "shell/kit/SceneSwitch.h"
+#include "shell/kit/TransitionRoundFade.h"
+#include "shell/kit/WorkTableDecorations.h"
 #include "workshops/jacket/phase_2_jecket_making.h"
 
 using namespace engine;

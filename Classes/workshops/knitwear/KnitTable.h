@@ -9,7 +9,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Node.h"
-#include "shell/SceneKit.h"
+#include "shell/kit/SceneKit.h"
 #include "workshops/knitwear/KnitRules.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 //   capture:   setTouchEnabled(true); ... finale()->capture();
 #pragma once
 #include "engine/base/Math.h"
-#include "shell/PhotoFinale.h"
+#include "shell/kit/PhotoFinale.h"
 
 struct FinaleRow {
     int sceneCode;

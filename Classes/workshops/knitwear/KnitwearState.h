@@ -1,8 +1,8 @@
-// The state the knitwear chains hand from scene to scene (see shell/SharedState.h): the cap
+// The state the knitwear chains hand from scene to scene (see shell/platform/SharedState.h): the cap
 // style, the muffler pattern and the two wool colours, and each scene's overlay and design book.
 // The hub's item flags and the chooser's picks (isCapView, CAPPATTERNSELECT, ...) are the shell's.
 #pragma once
-#include "shell/SharedState.h"
+#include "shell/platform/SharedState.h"
 
 class ParticleSetup;
 class Ph18_bookView;

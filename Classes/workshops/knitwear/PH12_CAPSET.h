@@ -12,7 +12,7 @@
 #include <array>
 #include <vector>
 
-#include "shell/SceneKit.h"
+#include "shell/kit/SceneKit.h"
 #include "workshops/knitwear/KnitwearFinale.h"
 #include "workshops/knitwear/KnitwearState.h"
 

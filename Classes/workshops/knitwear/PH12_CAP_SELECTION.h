@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "shell/SceneKit.h"
+#include "shell/kit/SceneKit.h"
 #include "workshops/knitwear/KnitwearState.h"
 
 namespace engine {

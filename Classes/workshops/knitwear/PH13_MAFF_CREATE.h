@@ -16,7 +16,7 @@
 #include <array>
 #include <vector>
 
-#include "shell/SceneKit.h"
+#include "shell/kit/SceneKit.h"
 #include "workshops/knitwear/KnitRules.h"
 #include "workshops/knitwear/KnitwearState.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "shell/SceneKit.h"
+#include "shell/kit/SceneKit.h"
 #include "workshops/knitwear/KnitwearState.h"
 
 class HintAnimation;

@@ -6,8 +6,8 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
-#include "shell/MenuTouchDown.h"
-#include "shell/SceneKit.h"
+#include "shell/kit/MenuTouchDown.h"
+#include "shell/kit/SceneKit.h"
 
 using namespace engine;
 

@@ -13,11 +13,11 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
-#include "shell/BrushStamp.h"
-#include "shell/Globals.h"
-#include "shell/ParticleSetup.h"
-#include "shell/Ph18_bookView.h"
-#include "shell/SettingPannel.h"
+#include "shell/kit/BrushStamp.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/ParticleSetup.h"
+#include "shell/kit/Ph18_bookView.h"
+#include "shell/kit/SettingPannel.h"
 #include "workshops/skirt_top/SkirtCutGeometry.h"
 
 using namespace engine;

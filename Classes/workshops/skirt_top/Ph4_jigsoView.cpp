@@ -11,11 +11,11 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
-#include "shell/Globals.h"
-#include "shell/MaskedSprite.h"
-#include "shell/ParticleSetup.h"
-#include "shell/Ph18_bookView.h"
-#include "shell/SettingPannel.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/MaskedSprite.h"
+#include "shell/kit/ParticleSetup.h"
+#include "shell/kit/Ph18_bookView.h"
+#include "shell/kit/SettingPannel.h"
 #include "workshops/skirt_top/PieceSnapTable.h"
 
 using namespace engine;

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "shell/PhotoFinale.h"
-#include "shell/SceneKit.h"
+#include "shell/kit/PhotoFinale.h"
+#include "shell/kit/SceneKit.h"
 #include "workshops/skirt_top/DecorationBar.h"
 
 namespace engine {

@@ -6,9 +6,9 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Sprite.h"
-#include "shell/Globals.h"
-#include "shell/ParticleSetup.h"
-#include "shell/SoundAction.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/ParticleSetup.h"
+#include "shell/kit/SoundAction.h"
 #include "workshops/trousers/phase_1_paint_color_select.h"
 #include "workshops/trousers/phase_1_paint_selection.h"
 

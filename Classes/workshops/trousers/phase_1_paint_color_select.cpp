@@ -1,8 +1,8 @@
 #include "workshops/trousers/phase_1_paint_color_select.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "shell/SceneSwitch.h"
-#include "shell/TransitionRoundFade.h"
+#include "shell/kit/SceneSwitch.h"
+#include "shell/kit/TransitionRoundFade.h"
 #include "workshops/trousers/phase_1_paint_selection.h"
 
 SettingPannel* setting_pant = nullptr;

@@ -20,9 +20,9 @@
 #include <string>
 
 #include "engine/base/Math.h"
-#include "shell/CutPathKit.h"
-#include "shell/PhotoFinale.h"
-#include "shell/SceneKit.h"
+#include "shell/kit/CutPathKit.h"
+#include "shell/kit/PhotoFinale.h"
+#include "shell/kit/SceneKit.h"
 
 namespace engine {
 class LayerColor;

@@ -1,7 +1,7 @@
 #include "workshops/trousers/phase_1_paint_selection.h"
 
-#include "shell/SceneSwitch.h"
-#include "shell/TransitionRoundFade.h"
+#include "shell/kit/SceneSwitch.h"
+#include "shell/kit/TransitionRoundFade.h"
 #include "workshops/trousers/phase_1_paint_making.h"
 
 SettingPannel* paint_selection = nullptr;

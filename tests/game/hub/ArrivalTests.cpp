@@ -7,7 +7,7 @@
 #include "HubFixture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "shell/Globals.h"
+#include "shell/platform/Globals.h"
 
 using namespace engine;
 

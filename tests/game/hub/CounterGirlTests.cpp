@@ -8,7 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/MenuItem.h"
 #include "side_games/PH16_Counter_DressUP.h"
-#include "shell/Globals.h"
+#include "shell/platform/Globals.h"
 
 using namespace engine;
 

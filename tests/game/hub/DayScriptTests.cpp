@@ -13,7 +13,7 @@
 #include "hosts/headless/Script.h"
 #include "hub/LaunchTable.h"
 #include "hub/levelscreen.h"
-#include "shell/Globals.h"
+#include "shell/platform/Globals.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "hub/StandInWorkshopScene.h"
 #include "hub/ph14_Moon_View.h"
-#include "shell/Globals.h"
+#include "shell/platform/Globals.h"
 #include "side_games/PH16_Counter_DressUP.h"
 #include "side_games/ph10_Gift_View.h"
 

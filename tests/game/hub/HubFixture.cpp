@@ -5,7 +5,7 @@
 #include "engine/director/TransitionScene.h"
 #include "engine/scene/Sprite.h"
 #include "hub/StandInWorkshopScene.h"
-#include "shell/SceneKit.h"
+#include "shell/kit/SceneKit.h"
 
 using namespace engine;
 

@@ -12,7 +12,7 @@
 #include "hub/LaunchTable.h"
 #include "hub/StandInWorkshopScene.h"
 #include "workshops/trousers/phase_1_paint_color_select.h"
-#include "shell/Globals.h"
+#include "shell/platform/Globals.h"
 
 using namespace engine;
 

@@ -7,7 +7,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "hub/levelscreen.h"
 #include "hub/ph14_Moon_View.h"
-#include "shell/Globals.h"
+#include "shell/platform/Globals.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "hub/StandInWorkshopScene.h"
-#include "shell/Globals.h"
+#include "shell/platform/Globals.h"
 
 using namespace engine;
 

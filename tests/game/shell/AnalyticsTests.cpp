@@ -9,8 +9,8 @@
 
 #include "engine/base/Settings.h"
 #include "engine/net/HttpClient.h"
-#include "shell/GameSettings.h"
-#include "shell/GoogleAnalytics.h"
+#include "shell/platform/GameSettings.h"
+#include "shell/platform/GoogleAnalytics.h"
 
 namespace shelltest {
 namespace {

@@ -7,10 +7,10 @@
 #include <thread>
 
 #include "engine/base/Settings.h"
-#include "shell/GameSettings.h"
-#include "shell/Globals.h"
-#include "shell/SceneKit.h"
-#include "shell/demoClass.h"
+#include "shell/platform/GameSettings.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/SceneKit.h"
+#include "shell/platform/demoClass.h"
 
 namespace shelltest {
 namespace {

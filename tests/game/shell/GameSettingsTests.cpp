@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/base/Settings.h"
-#include "shell/GameSettings.h"
+#include "shell/platform/GameSettings.h"
 #include "tests/support/TestKit.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "shell/AppDelegate.h"
-#include "shell/Globals.h"
-#include "shell/SplashScreen.h"
+#include "shell/platform/Globals.h"
+#include "shell/screens/SplashScreen.h"
 
 namespace shelltest {
 namespace {

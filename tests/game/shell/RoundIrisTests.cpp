@@ -3,8 +3,8 @@
 
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
-#include "shell/SceneSwitch.h"
-#include "shell/TransitionRoundFade.h"
+#include "shell/kit/SceneSwitch.h"
+#include "shell/kit/TransitionRoundFade.h"
 #include "tests/support/CountingLayer.h"
 
 namespace shelltest {

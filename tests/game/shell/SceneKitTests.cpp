@@ -6,13 +6,13 @@
 #include <algorithm>
 
 #include "engine/scene/Sprite.h"
-#include "shell/Globals.h"
-#include "shell/ParticleSetup.h"
-#include "shell/Ph18_bookView.h"
-#include "shell/PhotoFinale.h"
-#include "shell/SceneKit.h"
-#include "shell/SceneSwitch.h"
-#include "shell/SettingPannel.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/ParticleSetup.h"
+#include "shell/kit/Ph18_bookView.h"
+#include "shell/kit/PhotoFinale.h"
+#include "shell/kit/SceneKit.h"
+#include "shell/kit/SceneSwitch.h"
+#include "shell/kit/SettingPannel.h"
 
 namespace shelltest {
 namespace {

@@ -2,8 +2,8 @@
 #include "ShellFixture.h"
 
 #include "engine/actions/IntervalActions.h"
-#include "shell/SceneSwitch.h"
-#include "shell/TransitionRoundFade.h"
+#include "shell/kit/SceneSwitch.h"
+#include "shell/kit/TransitionRoundFade.h"
 
 namespace shelltest {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "shell/StandInTitleScene.h"
+#include "shell/screens/StandInTitleScene.h"
 #include "tests/support/GameHarness.h"
 
 namespace shelltest {

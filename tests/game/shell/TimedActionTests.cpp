@@ -9,8 +9,8 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/RecordingAudioBackend.h"
-#include "shell/SoundAction.h"
-#include "shell/ZOrderChange.h"
+#include "shell/kit/SoundAction.h"
+#include "shell/kit/ZOrderChange.h"
 
 namespace shelltest {
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
-#include "shell/Globals.h"
-#include "shell/SettingPannel.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/SettingPannel.h"
 #include "side_games/PH16_Counter_DressUP.h"
 #include "side_games/SideGamesState.h"
 

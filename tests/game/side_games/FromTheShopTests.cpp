@@ -12,7 +12,7 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
 #include "hub/levelscreen.h"
-#include "shell/Globals.h"
+#include "shell/platform/Globals.h"
 #include "side_games/PH16_Counter_DressUP.h"
 #include "side_games/Phase15_MeasureVIew.h"
 #include "tests/support/GameTest.h"

@@ -5,8 +5,8 @@
 #include "SideGameFixture.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
-#include "shell/Globals.h"
-#include "shell/SettingPannel.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/SettingPannel.h"
 #include "side_games/SideGamesState.h"
 #include "side_games/ph10_Gift_View.h"
 

@@ -11,7 +11,7 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "shell/Globals.h"
+#include "shell/platform/Globals.h"
 #include "side_games/Phase15_MeasureVIew.h"
 
 using namespace engine;

@@ -2,8 +2,8 @@
 // it the way the shop pushes it (the shop itself is tested on its own).
 #pragma once
 #include "engine/director/Director.h"
-#include "shell/SceneSwitch.h"
-#include "shell/StandInTitleScene.h"
+#include "shell/kit/SceneSwitch.h"
+#include "shell/screens/StandInTitleScene.h"
 #include "tests/support/GameTest.h"
 
 namespace sidegames {

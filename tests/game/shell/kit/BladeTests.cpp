@@ -8,8 +8,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
-#include "shell/Blade.h"
-#include "shell/KitHelpers.h"
+#include "shell/slicing/Blade.h"
+#include "shell/kit/KitHelpers.h"
 
 using namespace engine;
 

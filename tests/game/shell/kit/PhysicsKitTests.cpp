@@ -13,11 +13,12 @@
 #include "KitTestSupport.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
-#include "shell/Box2dHelper.h"
-#include "shell/KitHelpers.h"
-#include "shell/PolygonSprite.h"
-#include "shell/TextureHelper.h"
-#include "shell/Wood.h"
+#include "shell/slicing/Box2dHelper.h"
+#include "shell/kit/KitHelpers.h"
+#include "shell/slicing/PhysicsBodies.h"
+#include "shell/slicing/PolygonSprite.h"
+#include "shell/slicing/TextureHelper.h"
+#include "shell/slicing/Wood.h"
 
 using namespace engine;
 

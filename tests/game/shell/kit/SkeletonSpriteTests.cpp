@@ -7,8 +7,8 @@
 #include "KitTestSupport.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
-#include "shell/KitHelpers.h"
-#include "shell/SkeletonSprite.h"
+#include "shell/kit/KitHelpers.h"
+#include "shell/kit/SkeletonSprite.h"
 
 using namespace engine;
 

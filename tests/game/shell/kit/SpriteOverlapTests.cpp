@@ -7,7 +7,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
-#include "shell/SpriteOverlap.h"
+#include "shell/kit/SpriteOverlap.h"
 
 using namespace engine;
 

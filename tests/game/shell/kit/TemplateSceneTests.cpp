@@ -8,7 +8,7 @@
 #include "engine/director/Director.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
-#include "shell/HelloWorld.h"
+#include "shell/screens/HelloWorld.h"
 
 using namespace engine;
 

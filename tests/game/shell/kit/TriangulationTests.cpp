@@ -10,10 +10,10 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture2D.h"
-#include "shell/KitHelpers.h"
-#include "shell/PRFilledPolygon.h"
-#include "shell/PRRatcliffTriangulator.h"
-#include "shell/Triangulate.h"
+#include "shell/kit/KitHelpers.h"
+#include "shell/slicing/PRFilledPolygon.h"
+#include "shell/slicing/PRRatcliffTriangulator.h"
+#include "shell/slicing/Triangulate.h"
 
 using namespace engine;
 

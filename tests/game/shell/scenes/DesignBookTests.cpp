@@ -10,9 +10,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "shell/ParticleSetup.h"
-#include "shell/Ph18_bookView.h"
-#include "shell/SceneSwitch.h"
+#include "shell/kit/ParticleSetup.h"
+#include "shell/kit/Ph18_bookView.h"
+#include "shell/kit/SceneSwitch.h"
 
 using namespace engine;
 

@@ -2,9 +2,9 @@
 #include "SceneTestSupport.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "shell/Effects.h"
-#include "shell/HintAnimation.h"
-#include "shell/ParticleSetup.h"
+#include "shell/kit/Effects.h"
+#include "shell/kit/HintAnimation.h"
+#include "shell/kit/ParticleSetup.h"
 
 using namespace engine;
 

@@ -2,9 +2,9 @@
 
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
-#include "shell/ParticleSetup.h"
-#include "shell/Ph18_bookView.h"
-#include "shell/SceneSwitch.h"
+#include "shell/kit/ParticleSetup.h"
+#include "shell/kit/Ph18_bookView.h"
+#include "shell/kit/SceneSwitch.h"
 #include "hub/levelscreen.h"
 
 using namespace engine;

@@ -7,10 +7,10 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Layer.h"
-#include "shell/Globals.h"
-#include "shell/PhotoFinale.h"
-#include "shell/SceneKit.h"
-#include "shell/SettingPannel.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/PhotoFinale.h"
+#include "shell/kit/SceneKit.h"
+#include "shell/kit/SettingPannel.h"
 #include "tests/support/GameTest.h"
 
 class ParticleSetup;

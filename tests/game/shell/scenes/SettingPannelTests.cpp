@@ -5,7 +5,7 @@
 #include "SceneTestSupport.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Sprite.h"
-#include "shell/SceneSwitch.h"
+#include "shell/kit/SceneSwitch.h"
 #include "hub/levelscreen.h"
 
 using namespace engine;

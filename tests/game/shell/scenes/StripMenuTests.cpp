@@ -7,7 +7,7 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "hosts/headless/Harness.h"
-#include "shell/MenuTouchDown.h"
+#include "shell/kit/MenuTouchDown.h"
 #include "tests/support/CountingLayer.h"
 
 using namespace engine;

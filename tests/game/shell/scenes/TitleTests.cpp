@@ -6,16 +6,16 @@
 
 #include "SceneTestSupport.h"
 #include "engine/storage/KeyValueStore.h"
-#include "shell/SplashScreen.h"
+#include "shell/screens/SplashScreen.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Sprite.h"
 #include "hosts/headless/Script.h"
-#include "shell/LanguageSelection.h"
-#include "shell/Mainscreen.h"
+#include "shell/screens/LanguageSelection.h"
+#include "shell/screens/Mainscreen.h"
 #include "hub/levelscreen.h"
-#include "shell/TransitionRoundFade.h"
+#include "shell/kit/TransitionRoundFade.h"
 
 using namespace engine;
 

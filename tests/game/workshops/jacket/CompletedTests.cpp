@@ -3,8 +3,8 @@
 
 #include "JacketTestSupport.h"
 #include "engine/scene/Sprite.h"
-#include "shell/Globals.h"
-#include "shell/Ph18_bookView.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/Ph18_bookView.h"
 #include "workshops/jacket/phase_2_jecket_complated.h"
 
 using namespace engine;

@@ -12,7 +12,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
-#include "shell/Globals.h"
+#include "shell/platform/Globals.h"
 #include "workshops/jacket/paths/JacketCutPaths.h"
 
 using namespace engine;

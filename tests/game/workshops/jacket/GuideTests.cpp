@@ -8,7 +8,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
-#include "shell/Globals.h"
+#include "shell/platform/Globals.h"
 #include "workshops/jacket/phase_2_jecket_complated.h"
 
 using namespace engine;

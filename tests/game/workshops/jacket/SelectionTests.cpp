@@ -5,7 +5,7 @@
 #include "JacketTestSupport.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
-#include "shell/Globals.h"
+#include "shell/platform/Globals.h"
 #include "workshops/jacket/phse_2_jecket_selection.h"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "KnitwearFixture.h"
-#include "shell/Globals.h"
+#include "shell/platform/Globals.h"
 #include "workshops/knitwear/PH12_CAPSET.h"
 #include "workshops/knitwear/PH12_CAPVIEW.h"
 #include "workshops/knitwear/PH12_CAP_CREATEVIEW.h"

@@ -6,7 +6,7 @@
 #include "KnitwearFixture.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
-#include "shell/Globals.h"
+#include "shell/platform/Globals.h"
 #include "workshops/knitwear/PH12_CAPSET.h"
 #include "workshops/knitwear/KnitTable.h"
 #include "workshops/knitwear/PH12_CAP_CREATEVIEW.h"

@@ -5,7 +5,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
-#include "shell/Globals.h"
+#include "shell/platform/Globals.h"
 #include "workshops/knitwear/PH12_CAP_CREATEVIEW.h"
 #include "workshops/knitwear/PH12_CAP_SELECTION.h"
 

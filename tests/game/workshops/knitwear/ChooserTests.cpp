@@ -6,8 +6,8 @@
 
 #include "KnitwearFixture.h"
 #include "engine/scene/Sprite.h"
-#include "shell/Globals.h"
-#include "shell/ParticleSetup.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/ParticleSetup.h"
 #include "workshops/knitwear/PH12_CAPVIEW.h"
 #include "workshops/knitwear/PH12_CAP_SELECTION.h"
 #include "workshops/knitwear/PH13_MAFLAR_SELECTION.h"

@@ -4,9 +4,9 @@
 
 #include "engine/director/TransitionScene.h"
 #include "engine/render/Image.h"
-#include "shell/PhotoCapture.h"
-#include "shell/Globals.h"
-#include "shell/SceneSwitch.h"
+#include "shell/kit/PhotoCapture.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/SceneSwitch.h"
 
 namespace knittest {
 

@@ -13,7 +13,7 @@
 #include "engine/director/Director.h"
 #include "hosts/headless/Script.h"
 #include "hub/levelscreen.h"
-#include "shell/Globals.h"
+#include "shell/platform/Globals.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

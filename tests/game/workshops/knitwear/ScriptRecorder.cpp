@@ -18,7 +18,7 @@
 #include "engine/scene/Sprite.h"
 #include "hub/LaunchTable.h"
 #include "hub/levelscreen.h"
-#include "shell/Globals.h"
+#include "shell/platform/Globals.h"
 #include "tests/support/GameHarness.h"
 #include "workshops/knitwear/PH12_CAPSET.h"
 #include "workshops/knitwear/PH12_CAPVIEW.h"

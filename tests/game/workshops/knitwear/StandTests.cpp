@@ -13,10 +13,10 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
-#include "shell/Globals.h"
-#include "shell/Ph18_bookView.h"
-#include "shell/PhotoFinale.h"
-#include "shell/SpriteOverlap.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/Ph18_bookView.h"
+#include "shell/kit/PhotoFinale.h"
+#include "shell/kit/SpriteOverlap.h"
 #include "workshops/knitwear/PH12_CAPSET.h"
 
 using namespace engine;

@@ -7,8 +7,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
-#include "shell/BrushStamp.h"
-#include "shell/MaskedSprite.h"
+#include "shell/kit/BrushStamp.h"
+#include "shell/kit/MaskedSprite.h"
 #include "tests/support/GameHarness.h"
 
 using engine::BlendFactor;

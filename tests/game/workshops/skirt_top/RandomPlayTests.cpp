@@ -12,7 +12,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "shell/SettingPannel.h"
+#include "shell/kit/SettingPannel.h"
 
 using engine::Vec2;
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "SkirtPlay.h"
-#include "shell/Globals.h"
-#include "shell/Ph18_bookView.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/Ph18_bookView.h"
 #include "engine/scene/Sprite.h"
 
 namespace skirttop {

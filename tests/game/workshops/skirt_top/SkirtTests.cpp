@@ -10,8 +10,8 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
-#include "shell/Globals.h"
-#include "shell/Ph18_bookView.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/Ph18_bookView.h"
 #include "workshops/skirt_top/SkirtCutGeometry.h"
 
 using engine::Vec2;

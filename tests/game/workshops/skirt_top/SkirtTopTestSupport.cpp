@@ -6,7 +6,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
-#include "shell/SceneSwitch.h"
+#include "shell/kit/SceneSwitch.h"
 #include "hub/levelscreen.h"
 
 using namespace engine;

@@ -11,7 +11,7 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
-#include "shell/Globals.h"
+#include "shell/platform/Globals.h"
 #include "workshops/skirt_top/PieceSnapTable.h"
 
 using engine::Sprite;

@@ -4,8 +4,8 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 #include "hub/levelscreen.h"
-#include "shell/Globals.h"
-#include "shell/SceneSwitch.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/SceneSwitch.h"
 #include "workshops/trousers/phase_1_paint_color_select.h"
 #include "workshops/trousers/phase_1_paint_selection.h"
 

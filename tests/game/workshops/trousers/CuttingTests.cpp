@@ -11,8 +11,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
-#include "shell/CutPathKit.h"
-#include "shell/Globals.h"
+#include "shell/kit/CutPathKit.h"
+#include "shell/platform/Globals.h"
 #include "workshops/trousers/paths/TrousersCutPaths.h"
 
 namespace trouserstest {

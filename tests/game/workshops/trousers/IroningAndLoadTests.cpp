@@ -11,8 +11,8 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "shell/Globals.h"
-#include "shell/SceneSwitch.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/SceneSwitch.h"
 #include "workshops/trousers/paths/TrousersCutPaths.h"
 
 namespace trouserstest {

@@ -5,8 +5,8 @@
 #include "engine/actions/PointArray.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
-#include "shell/Globals.h"
-#include "shell/Ph18_bookView.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/Ph18_bookView.h"
 
 namespace trouserstest {
 namespace {

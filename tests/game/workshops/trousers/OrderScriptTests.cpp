@@ -12,8 +12,8 @@
 #include "engine/scene/Sprite.h"
 #include "hosts/headless/Script.h"
 #include "hub/levelscreen.h"
-#include "shell/Globals.h"
-#include "shell/Ph18_bookView.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/Ph18_bookView.h"
 #include "workshops/trousers/phase_1_paint_color_select.h"
 #include "workshops/trousers/phase_1_paint_selection.h"
 

@@ -10,9 +10,9 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Scene.h"
-#include "shell/Globals.h"
-#include "shell/PhotoCapture.h"
-#include "shell/SceneSwitch.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/PhotoCapture.h"
+#include "shell/kit/SceneSwitch.h"
 #include "workshops/trousers/phase_1_paint_color_select.h"
 
 namespace trouserstest {

@@ -11,9 +11,9 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "hub/levelscreen.h"
-#include "shell/Globals.h"
-#include "shell/Ph18_bookView.h"
-#include "shell/SettingPannel.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/Ph18_bookView.h"
+#include "shell/kit/SettingPannel.h"
 #include "workshops/trousers/paths/TrousersCutPaths.h"
 
 namespace trouserstest {

@@ -9,8 +9,8 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "hub/levelscreen.h"
-#include "shell/Globals.h"
-#include "shell/SceneSwitch.h"
+#include "shell/platform/Globals.h"
+#include "shell/kit/SceneSwitch.h"
 #include "workshops/trousers/paths/TrousersCutPaths.h"
 
 using engine::Vec2;

@@ -1,0 +1,24 @@
+// Simple physics bodies at a design point: boxes, walls and bodies from a physics-shape file.
+// Lengths are design units / 32 (Box2dHelper::kPointsPerMeter).
+#pragma once
+#include <string>
+
+#include <box2d/box2d.h>
+
+namespace engine {
+class Node;
+}
+
+/// A box body (static or dynamic, a bullet) of the half sizes; density 0, friction 0.2.
+b2Body* AddBox(b2World* world, engine::Node* parent, float halfWidth, float halfHeight, float x, float y,
+               bool isStatic);
+/// A dynamic box the size of a picture whose sprite (added to the parent at z 10) is the body's
+/// user data.
+b2Body* AddBox(b2World* world, engine::Node* parent, const std::string& file, float x, float y);
+/// A static box: density 1, friction 1, restitution 0.1.
+b2Body* AddWall(b2World* world, float halfWidth, float halfHeight, float x, float y);
+/// A bullet body carrying the node, with the fixtures of a named shape of a physics-shape file.
+/// Until the game has its physics-shape reader the body is made without fixtures (and logged).
+b2Body* AddBodyUsingShapes(b2World* world, engine::Node* node, const std::string& shapeFile,
+                           const std::string& shapeName, float x, float y, bool isDynamic);
+
