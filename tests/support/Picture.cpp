@@ -27,13 +27,16 @@ engine::Color3B Picture::at(engine::Vec2 p) const {
     return {straight((argb >> 16) & 0xff), straight((argb >> 8) & 0xff), straight(argb & 0xff)};
 }
 
-bool Picture::sameAs(const Picture& other) const {
-    if (!valid() || !other.valid()) return false;
-    const int w = std::min(width(), other.width()), h = std::min(height(), other.height());
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (image_->pixelAt(x, y) != other.image_->pixelAt(x, y)) return false;
-    return true;
+int Picture::differencesIn(const Picture& other, const engine::Rect& area, int tolerance) const {
+    int differing = 0;
+    for (int y = static_cast<int>(area.getMinY()); y < static_cast<int>(area.getMaxY()); ++y)
+        for (int x = static_cast<int>(area.getMinX()); x < static_cast<int>(area.getMaxX()); ++x) {
+            const engine::Vec2 p{static_cast<float>(x), static_cast<float>(y)};
+            const bool inside = valid() && other.valid() && x >= 0 && y >= 0 && x < std::min(width(), other.width()) &&
+                                y < std::min(height(), other.height());
+            if (!inside || !near(at(p), other.at(p), tolerance)) ++differing;
+        }
+    return differing;
 }
 
 void Picture::keep(const std::string& name) const {

@@ -28,8 +28,9 @@ public:
     /// The colour at a design point, straight (not premultiplied); a point outside the picture
     /// or a transparent pixel reads black.
     engine::Color3B at(engine::Vec2 p) const;
-    /// Whether every pixel of the two pictures' common area is the same.
-    bool sameAs(const Picture& other) const;
+    /// How many pixels of the design rectangle `area` differ from the other picture's by more
+    /// than `tolerance` in some channel (pixels outside either picture count as differing).
+    int differencesIn(const Picture& other, const engine::Rect& area, int tolerance = 0) const;
     /// With SEAMLARK_SNAPSHOT_DIR set, saves the picture there as `name`, so a developer can
     /// look at what a test saw; otherwise does nothing.
     void keep(const std::string& name) const;

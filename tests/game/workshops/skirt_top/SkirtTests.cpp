@@ -12,6 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "shell/platform/Globals.h"
 #include "shell/kit/Ph18_bookView.h"
+#include "tests/support/Picture.h"
 #include "workshops/skirt_top/SkirtCutGeometry.h"
 
 using engine::Vec2;
@@ -267,16 +268,41 @@ TEST_F(SkirtTest, TheReadyVoiceComesOnceWhenBothLacesAreOn) {
     alignScale();
     runCutter();
     seconds(3.5 + 2.6);
-    tapButton(skirt()->leftBar.button[2]);
-    tapButton(skirt()->leftBar.button[4]);
+    pressBarButton(skirt()->leftBar, 2);
+    pressBarButton(skirt()->leftBar, 4);
     EXPECT_EQ(skirt()->nextButton->getScaleX(), 0.f) << "two waist laces are not both kinds";
     EXPECT_EQ(plays("WOW THE SKIRT IS READY .mp3"), 0u);
-    tapButton(skirt()->rightBar.button[7]);
+    pressBarButton(skirt()->rightBar, 7);
     EXPECT_EQ(plays("WOW THE SKIRT IS READY .mp3"), 1u);
     EXPECT_GT(skirt()->nextButton->getScaleX(), 0.7f);
-    tapButton(skirt()->rightBar.button[1]);
-    tapButton(skirt()->leftBar.button[9]);
+    pressBarButton(skirt()->rightBar, 1);
+    pressBarButton(skirt()->leftBar, 9);
     EXPECT_EQ(plays("WOW THE SKIRT IS READY .mp3"), 1u);
+}
+
+// Taps where no bar button shows change no lace: above each bar's window (where its buttons 5
+// and up wait out of sight) and on the next button (over the hem bar's hidden button 6). The
+// screen, and then the photo, show the laces chosen before them.
+TEST_F(SkirtTest, TapsWhereNoBarButtonShowsChangeNoLace) {
+    playToReady();
+    pressBarButton(skirt()->leftBar, 3);
+    pressBarButton(skirt()->rightBar, 2);
+    seconds(2.5);  // the sparkles are gone
+    const engine::Rect area = onScreenBox({skirt()->frockSprite, skirt()->waistLace, skirt()->hemLace});
+    const gametest::Picture before = gametest::Picture::ofScreen();
+    before.keep("skirt_laces_chosen.png");
+    const Vec2 taps[] = {{100, 620}, {100, 660}, {931, 620}, {931, 660}};  // beside the home control
+    for (const Vec2& p : taps) {
+        game->tap(p);
+        seconds(0.5);
+        EXPECT_EQ(gametest::Picture::ofScreen().differencesIn(before, area), 0) << "a tap at " << p.x << ", " << p.y;
+    }
+    tapButton(skirt()->nextButton);
+    seconds(4.1);
+    const gametest::Picture photo = gametest::Picture::fromFile(game->folder() + "Image_Save.png");
+    ASSERT_TRUE(photo.valid());
+    photo.keep("skirt_laces_photo.png");
+    EXPECT_EQ(photo.differencesIn(before, area), 0) << "the photo shows the laces chosen";
 }
 
 TEST_F(SkirtTest, TheBookShowsTheNewPhotoOverAStaleOne) {

@@ -25,8 +25,8 @@ TEST_F(TopTest, APlayerMakesATopFromItsCardToTheDesignBook) {
     for (int i = 5; i < 8; ++i) dragPiece(i, PieceSnapTable::target(3, i + 1));
     seconds(1.0 + 3.1);
     EXPECT_EQ(top()->colouringOn, 1);
-    tapButton(top()->leftBar.button[2]);
-    tapButton(top()->rightBar.button[4]);
+    pressBarButton(top()->leftBar, 2);
+    pressBarButton(top()->rightBar, 4);
     EXPECT_EQ(top()->nextButton->getScaleX(), 0.8f);
     look("top_4_coloured");
     tapButton(top()->nextButton);
