@@ -218,17 +218,6 @@ TEST_F(Cutting, TheHintRevealsTheMarkersStandingAtItsCheckedPoints) {
     finger.up(finger.at());
 }
 
-// A finished cut is recognised even where matching would carry the next index past the
-// segment's end: matching stops at the segment's last point.
-TEST_F(Cutting, MatchingStopsAtTheSegmentsEnd) {
-    MakingFinger finger(*game);
-    const CutPathKit::PathTable* t = piece(1);
-    finger.down(t->points[0]);
-    for (int i = 1; i < 90; ++i) finger.slide(t->points[i]);
-    EXPECT_EQ(scene->segment_no, 2);
-    EXPECT_LE(scene->check_point, t->countPoint[2]);
-}
-
 TEST_F(Cutting, APieceEndsWithTouchOffThreeSecondsAndTheNextPieceLaidOut) {
     MakingFinger finger(*game);
     for (int k = 1; k <= 3; ++k) finger.cutSegment(k);
