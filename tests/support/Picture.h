@@ -17,6 +17,8 @@ namespace gametest {
 
 class Picture {
 public:
+    /// No picture (not valid()).
+    Picture() = default;
     /// The running scene drawn now (1024 x 768, one pixel a design unit).
     static Picture ofScreen();
     /// A PNG read back; not valid() when it cannot be read.
