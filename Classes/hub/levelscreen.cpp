@@ -634,7 +634,7 @@ void levelscreen::pressControl(Sprite* button, SelSchedule then) {
     AudioEngine::getInstance()->playEffect(kClickSound);
     setTouchEnabled(false);
     scheduleOnce(then, 0.7f);
-    scheduleOnce(schedule_selector(levelscreen::Start_Touch), 2.f);
+    scheduleOnce(schedule_selector(GameScreen::starttouch), 2.f);
 }
 
 void levelscreen::buildTouchTable() {
@@ -716,7 +716,7 @@ void levelscreen::fittingRoomTap() {
     addChild(burst, 500);
     setKeypadEnabled(false);
     pushScene(LaunchTable::measuringScene(), true);
-    scheduleOnce(schedule_selector(levelscreen::Start_Touch), 2.f);
+    scheduleOnce(schedule_selector(GameScreen::starttouch), 2.f);
 }
 
 void levelscreen::giftBubbleTap() {
@@ -774,8 +774,7 @@ void levelscreen::hop(size_t hopRow) {
     if (row.sound) AudioEngine::getInstance()->playEffect(kClickSound);
     sprite->runAction(JumpBy::create(kHopSeconds, Vec2(0, 0), row.height, kHopJumps));
     if (row.touchOff) {
-        setTouchEnabled(false);
-        scheduleOnce(schedule_selector(levelscreen::Start_Touch), kHopSeconds);
+        touchOffFor(kHopSeconds);
     }
 }
 
@@ -817,8 +816,6 @@ void levelscreen::keyBackClicked() {
 
 // ------------------------------------------------------------------------------------------
 // Controls, the back-key handshake, the advertisement, the fitting room
-
-void levelscreen::Start_Touch(float) { setTouchEnabled(true); }
 
 void levelscreen::check_key_back_touch(float) {
     if (check_main_level == 1) {

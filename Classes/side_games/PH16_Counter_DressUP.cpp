@@ -109,7 +109,7 @@ bool PH16_Counter_DressUP::init() {
     quickBlinkDelay = 0.03f;
     // Button taps wait one frame; the layer's own touch is on at once; praise from 2.0 s.
     touchLock = 1;
-    scheduleOnce(schedule_selector(PH16_Counter_DressUP::starttouch), 0.f);
+    scheduleOnce(schedule_selector(PH16_Counter_DressUP::touchUnlock), 0.f);
     voiceReady = 0;
     scheduleOnce(schedule_selector(GameScreen::voiceCut), 2.0f);
 
@@ -225,7 +225,7 @@ void PH16_Counter_DressUP::restoreOutfit() {
 
 // --- timers
 
-void PH16_Counter_DressUP::starttouch(float) { touchLock = 0; }
+void PH16_Counter_DressUP::touchUnlock(float) { touchLock = 0; }
 
 void PH16_Counter_DressUP::BreathExpression(float) {
     figureBox_->runAction(Sequence::create(
@@ -376,7 +376,7 @@ void PH16_Counter_DressUP::Menu_Action(Ref* sender) {
     if (tag == kRandomTag) {
         playTap();
         touchLock = 1;
-        scheduleOnce(schedule_selector(PH16_Counter_DressUP::starttouch), 0.f);
+        scheduleOnce(schedule_selector(PH16_Counter_DressUP::touchUnlock), 0.f);
         RANDOMEDRESS();
         return;
     }
@@ -385,7 +385,7 @@ void PH16_Counter_DressUP::Menu_Action(Ref* sender) {
     playTap();
     if (!listShown[c]) {
         touchLock = 1;
-        scheduleOnce(schedule_selector(PH16_Counter_DressUP::starttouch), 1.5f);
+        scheduleOnce(schedule_selector(PH16_Counter_DressUP::touchUnlock), 1.5f);
     }
     tinteffectremove();
     categoryButtons_[c]->runAction(TintTo::create(0.5f, kChosenTint));
@@ -438,7 +438,7 @@ void PH16_Counter_DressUP::pick(int c, Ref* sender) {
         else worn_[c]->setVisible(false);
         numberOf(c) = 0;
         wornFlag(c) = false;
-        scheduleOnce(schedule_selector(PH16_Counter_DressUP::starttouch), 0.f);
+        scheduleOnce(schedule_selector(PH16_Counter_DressUP::touchUnlock), 0.f);
         preValue[c + 1] = 0;
         return;
     }
@@ -457,7 +457,7 @@ void PH16_Counter_DressUP::particle() {
         particles()->ResetParticle(false, kCategoryRows[c].particlePoint, 0.f);
         break;
     }
-    scheduleOnce(schedule_selector(PH16_Counter_DressUP::starttouch), 0.2f);
+    scheduleOnce(schedule_selector(PH16_Counter_DressUP::touchUnlock), 0.2f);
 }
 
 void PH16_Counter_DressUP::RANDOMEDRESS() {

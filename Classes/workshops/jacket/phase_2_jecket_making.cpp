@@ -103,7 +103,7 @@ Animation* machineAnimation() {
     return animation;
 }
 
-Vec2 design(Vec2 p) { return SceneKit::designFactors().point(p); }
+using SceneKit::design;
 
 }  // namespace
 
@@ -183,8 +183,6 @@ bool phase_2_jecket_making::init() {
     return true;
 }
 
-void phase_2_jecket_making::set_touch(float) { setTouchEnabled(true); }
-
 // --- the touch ---------------------------------------------------------------------------
 
 void phase_2_jecket_making::onTouchesBegan(const std::vector<Touch*>& touches) {
@@ -260,8 +258,7 @@ void phase_2_jecket_making::set_array_point(float) {
         runAction(Sequence::create(DelayTime::create(0.4f), SoundAction::create("TIME TO STITCH THE JACKET .mp3", 1.95f)));
         layer_machine->stopAllActions();
         layer_machine->runAction(ScaleTo::create(0.5f, 1.f));
-        setTouchEnabled(false);
-        scheduleOnce(schedule_selector(phase_2_jecket_making::set_touch), 1.0f);
+        touchOffFor(1.0f);
         machine_frame->setVisible(true);
         machine_part2->setVisible(true);
         machine_part3->setVisible(true);
@@ -394,8 +391,7 @@ void phase_2_jecket_making::completePiece() {
     Start_Point_No = check_point = count_point[img_no] + 1;
     ++segment_no;
     for (Sprite* marker : cut_markers) marker->setVisible(false);
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(phase_2_jecket_making::set_touch), kPieceSeconds);
+    touchOffFor(kPieceSeconds);
     reset_hint();
     reorderChild(cloth, 10);
     offcut->setPosition(design(kClothPlace));

@@ -61,7 +61,6 @@ public:
     void cut_sound(float dt);
     void out_dummy_position(float dt);
     void chnage_cloth_dummy(float dt);
-    void set_touch(float dt);
     /// The piece table being cut (null once the sewing starts).
     const CutPathKit::PathTable* pieceTable() const;
 

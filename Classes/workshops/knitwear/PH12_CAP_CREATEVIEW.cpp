@@ -178,8 +178,7 @@ void PH12_CAP_CREATEVIEW::stitch(KnitSide side, int k) {
     correctAppreciationVocal();
     calmHands(kIdleAfterStitch);
     AudioEngine::getInstance()->playEffect(KnitTable::kThreadSound[s]);
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(PH12_CAP_CREATEVIEW::starttouch), kStitchTouchOff);
+    touchOffFor(kStitchTouchOff);
     KnitTable::strike(side, rightHand, leftHand, kStrike);
 
     bandReady_[s][k] = false;
@@ -226,8 +225,7 @@ void PH12_CAP_CREATEVIEW::miss(KnitSide side) {
     calmHands(kIdleAfterMiss);
     AudioEngine::getInstance()->playEffect(KnitTable::kThreadSound[int(side)]);
     KnitTable::shake(side, rightHand, leftHand);
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(PH12_CAP_CREATEVIEW::starttouch), kMissTouchOff);
+    touchOffFor(kMissTouchOff);
 }
 
 // The sparkles of a stitch; the ring of the side goes (it shows again when a band comes over

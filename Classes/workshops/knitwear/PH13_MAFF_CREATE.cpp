@@ -203,8 +203,7 @@ void PH13_MAFF_CREATE::hit(KnitSide side, int slot) {
     ring(side)->setVisible(false);
     calmHands(kHitTouchOff);
     knitBusy = true;
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(PH13_MAFF_CREATE::starttouch), kHitTouchOff);
+    touchOffFor(kHitTouchOff);
     KnitTable::strike(side, rightHand, leftHand, kStrike);
     bandReady_[int(side)][slot] = false;
     bands_[int(side)][slot]->runAction(
@@ -218,8 +217,7 @@ void PH13_MAFF_CREATE::hit(KnitSide side, int slot) {
 
 void PH13_MAFF_CREATE::emptyStroke(KnitSide side) {
     calmHands(kStrokeTouchOff);
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(PH13_MAFF_CREATE::starttouch), kStrokeTouchOff);
+    touchOffFor(kStrokeTouchOff);
     KnitTable::shake(side, rightHand, leftHand);
 }
 

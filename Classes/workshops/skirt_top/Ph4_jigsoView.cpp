@@ -82,18 +82,11 @@ std::string pieceName(const char* pattern, int t, int n) {
     return SceneKit::numbered(SceneKit::numbered(pattern, t).c_str(), n);
 }
 
+/// A sprite at a design point, scaled alike on both axes.
 Sprite* sprite(Node* parent, const std::string& file, Vec2 at, int z, float scale, uint8_t opacity = 255) {
-    Sprite* s = Sprite::create(file);
-    s->setPosition(at);
-    s->setScale(scale);
-    s->setOpacity(opacity);
-    parent->addChild(s, z);
-    return s;
+    return SceneKit::placeSprite(parent, file, at, z, {scale, scale}, opacity);
 }
-
-void retexture(Sprite* sprite, const std::string& file) {
-    if (Texture2D* texture = TextureCache::getInstance()->addImage(file)) sprite->setTexture(texture);
-}
+using SceneKit::retexture;
 
 int tagOf(Ref* item) {
     auto* button = dynamic_cast<MenuItem*>(item);
@@ -156,8 +149,6 @@ void Ph4_jigsoView::buildTouchTables() {
 
 // --- timers and voices -----------------------------------------------------------------------
 
-void Ph4_jigsoView::setTouchOn(float) { setTouchEnabled(true); }
-
 void Ph4_jigsoView::voiceCut(float) {
     if (chosenTop == -1) {
         // Only the intro is cut short: a view squeeze running on the layer goes on.
@@ -216,8 +207,7 @@ void Ph4_jigsoView::chooseTop(int card) {
 }
 
 void Ph4_jigsoView::layOut() {
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(Ph4_jigsoView::setTouchOn), 3.0f);
+    touchOffFor(3.0f);
     pzlno = tappedTop;
     const int t = tappedTop + 1;
     for (int i = 0; i < kTops; ++i)
@@ -303,7 +293,7 @@ void Ph4_jigsoView::jigsoComplete(float) {
 
 void Ph4_jigsoView::colorTheTshirt(float) {
     playInstruction(kColourVoice);
-    scheduleOnce(schedule_selector(Ph4_jigsoView::setTouchOn), 3.0f);
+    scheduleOnce(schedule_selector(GameScreen::starttouch), 3.0f);
     topOnTable = sprite(this, SceneKit::numbered("p4_tbl_tshirt_%d.png", chosenTop + 1), kTopOnTable, kTopOnTableZ, 1.f, 0);
     reorderChild(accessorySprite, topOnTable->getZOrder() + kAccessoryAbove);
     topNumber = chosenTop + 1;
