@@ -207,8 +207,7 @@ void PH16_Counter_DressUP::showFirstList() {
     for (int k = 1; k <= itemCount(Cap); ++k) {
         MenuItemImage* button = items_[Cap][k - 1];
         button->setPositionY(kCategoryRows[Cap].slideStartY);
-        button->runAction(Sequence::create(DelayTime::create(0.5f), MoveTo::create(1.0f, Vec2(button->getPositionX(), 0.f)),
-                                           nullptr));
+        button->runAction(SceneKit::delayed(0.5f, MoveTo::create(1.0f, Vec2(button->getPositionX(), 0.f))));
     }
 }
 
@@ -403,8 +402,7 @@ void PH16_Counter_DressUP::slideIn(int c) {
         MenuItemImage* button = items_[c][k - 1];
         button->setPositionY(kCategoryRows[c].slideStartY);
         button->stopAllActions();
-        button->runAction(Sequence::create(DelayTime::create(0.5f), MoveTo::create(1.0f, Vec2(button->getPositionX(), 0.f)),
-                                           nullptr));
+        button->runAction(SceneKit::delayed(0.5f, MoveTo::create(1.0f, Vec2(button->getPositionX(), 0.f))));
     }
 }
 

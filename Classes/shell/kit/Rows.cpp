@@ -50,7 +50,7 @@ void armTimeline(engine::Node* target, std::span<const TimedCall> rows) {
     for (const TimedCall& row : rows) target->scheduleOnce(row.call, row.at);
 }
 
-engine::FiniteTimeAction* delayed(float seconds, engine::FiniteTimeAction* action) {
+engine::ActionInterval* delayed(float seconds, engine::FiniteTimeAction* action) {
     return engine::Sequence::create(engine::DelayTime::create(seconds), action, nullptr);
 }
 

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Action;
+class ActionInterval;
 class FiniteTimeAction;
 class Sprite;
 }  // namespace engine
@@ -53,7 +54,7 @@ struct TimedCall {
 void armTimeline(engine::Node* target, std::span<const TimedCall> rows);
 
 /// A delay of `seconds`, then `action` (a sequence of the two, to run on a node).
-engine::FiniteTimeAction* delayed(float seconds, engine::FiniteTimeAction* action);
+engine::ActionInterval* delayed(float seconds, engine::FiniteTimeAction* action);
 
 /// A delay of `seconds`, then `call`, as an action sequence run on `node` (so it pauses with the
 /// node's scene, dies with it, and stops with the node's actions). Answers the action (tag it to

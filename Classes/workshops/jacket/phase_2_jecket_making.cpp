@@ -255,7 +255,7 @@ void phase_2_jecket_making::set_array_point(float) {
         progress_bar->setVisible(true);
         progress_frame->setVisible(true);
         machine_ready = 1;
-        runAction(Sequence::create(DelayTime::create(0.4f), SoundAction::create("TIME TO STITCH THE JACKET .mp3", 1.95f)));
+        runAction(SceneKit::delayed(0.4f, SoundAction::create("TIME TO STITCH THE JACKET .mp3", 1.95f)));
         layer_machine->stopAllActions();
         layer_machine->runAction(ScaleTo::create(0.5f, 1.f));
         touchOffFor(1.0f);
@@ -401,13 +401,13 @@ void phase_2_jecket_making::completePiece() {
     SceneKit::retexture(cloth, piecePicture("phase_2_jecket_cut_%s_main_%d.png", 5));
     for (Sprite* piece : {cloth, piece_overlay}) {
         piece->stopAllActions();
-        piece->runAction(Sequence::create(DelayTime::create(1.0f), MoveBy::create(1.5f, {0.f, -kFall})));
+        piece->runAction(SceneKit::delayed(1.0f, MoveBy::create(1.5f, {0.f, -kFall})));
     }
     ++piece_no;
     segment_no = 1;
     if (piece_no == 3 && sleeve_voice == 1) {
         sleeve_voice = 2;
-        runAction(Sequence::create(DelayTime::create(1.6f), SoundAction::create("CUT THE SLEEVE .mp3", 1.5f)));
+        runAction(SceneKit::delayed(1.6f, SoundAction::create("CUT THE SLEEVE .mp3", 1.5f)));
     }
     Start_Point_No = check_point = 0;
     img_no = 1;

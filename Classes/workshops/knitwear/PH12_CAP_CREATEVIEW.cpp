@@ -188,16 +188,16 @@ void PH12_CAP_CREATEVIEW::stitch(KnitSide side, int k) {
         if (!bandReady_[o][j]) continue;
         const float seconds = (other == KnitSide::Left && j == 0 && k == 0) ? kToFrontAcross : kToFront;
         bands_[o][j]->runAction(
-            Sequence::create(DelayTime::create(kMoveOnDelay), MoveTo::create(seconds, SceneKit::designFactors().point(sideRow(other).front))));
+            SceneKit::delayed(kMoveOnDelay, MoveTo::create(seconds, SceneKit::designFactors().point(sideRow(other).front))));
         frontReady_[o] = true;
         if (j == 0) firstSlotAtFront_[o] = true;
-        ring(other)->runAction(Sequence::create(DelayTime::create(kRingDelay), Show::create()));
+        ring(other)->runAction(SceneKit::delayed(kRingDelay, Show::create()));
     }
     // The waiting band on this side, in the next slot, comes to the front (no ring).
     const int next = KnitRules::nextSlot(k, kSlots);
     if (bandReady_[s][next]) {
         bands_[s][next]->runAction(
-            Sequence::create(DelayTime::create(kMoveOnDelay), MoveTo::create(kToFront, SceneKit::designFactors().point(sideRow(side).front))));
+            SceneKit::delayed(kMoveOnDelay, MoveTo::create(kToFront, SceneKit::designFactors().point(sideRow(side).front))));
         frontReady_[s] = true;
     }
     if (k == kSlots - 1) firstSlotAtFront_[s] = true;
@@ -217,7 +217,7 @@ void PH12_CAP_CREATEVIEW::rippleRope(KnitSide side) {
     Animation* ripple = Animation::create();
     for (int frame : {1, 2, 3, 2, 1}) ripple->addSpriteFrameWithFileName(SceneKit::numbered(frames, n, frame));
     ripple->setDelayPerUnit(kRopeFrameSeconds);
-    rope(side)->runAction(Sequence::create(DelayTime::create(kMoveOnDelay), Animate::create(ripple)));
+    rope(side)->runAction(SceneKit::delayed(kMoveOnDelay, Animate::create(ripple)));
 }
 
 void PH12_CAP_CREATEVIEW::miss(KnitSide side) {

@@ -115,7 +115,7 @@ void Ph4_jigsoView::buildContent() {
     for (int i = 0; i < kTops; ++i) {
         topCard[i] = sprite(this, SceneKit::numbered("p4_btn_%d.png", i + 1), kCards[i].start, 0, 1.f);
         topCard[i]->runAction(EaseBounceOut::create(
-            Sequence::create(DelayTime::create(0.f), MoveTo::create(kCards[i].seconds, kCards[i].place), nullptr)));
+            SceneKit::delayed(0.f, MoveTo::create(kCards[i].seconds, kCards[i].place))));
     }
     trayPanel = SceneKit::placeSprite(this, kTray);
     mannequin = SceneKit::placeSprite(this, kMannequin);
@@ -203,7 +203,7 @@ void Ph4_jigsoView::chooseTop(int card) {
     if (particle4) particle4->ResetParticle(false, topCard[card]->getPosition(), 0.1f);
     tappedTop = card;
     topCard[card]->runAction(
-        Sequence::create(DelayTime::create(0.1f), MoveTo::create(0.5f, card % 2 == 0 ? kChosenCardEven : kChosenCardOdd), nullptr));
+        SceneKit::delayed(0.1f, MoveTo::create(0.5f, card % 2 == 0 ? kChosenCardEven : kChosenCardOdd)));
 }
 
 void Ph4_jigsoView::layOut() {
@@ -286,7 +286,7 @@ void Ph4_jigsoView::jigsoComplete(float) {
     retexture(pzlOutline, SceneKit::numbered("jigsocomplete%d.png", chosenTop + 1));
     for (Sprite* placed : pzlPlaced) placed->setVisible(false);
     for (Sprite* s : {pzlOutline, trayPanel, background, topCard[chosenTop]})
-        s->runAction(Sequence::create(DelayTime::create(0.f), FadeTo::create(0.5f, 0), nullptr));
+        s->runAction(SceneKit::delayed(0.f, FadeTo::create(0.5f, 0)));
 }
 
 // --- the colouring panel -------------------------------------------------------------------

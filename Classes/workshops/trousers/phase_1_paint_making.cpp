@@ -352,7 +352,7 @@ void phase_1_paint_making::endIroning() {
         iron_smoke->stopSystem();
         iron_smoke->setPosition(kParked);
     }
-    runAction(Sequence::create(DelayTime::create(1.0f), SoundAction::create("TIME TO CUT THE FABRIC .mp3", 1.8f), nullptr));
+    runAction(SceneKit::delayed(1.0f, SoundAction::create("TIME TO CUT THE FABRIC .mp3", 1.8f)));
 }
 
 void phase_1_paint_making::releaseIron() {
@@ -555,7 +555,7 @@ void phase_1_paint_making::pathDone() {
     for (Sprite* piece : {cloth, cut_cloth}) {
         piece->setVisible(true);
         piece->stopAllActions();
-        piece->runAction(Sequence::create(DelayTime::create(1.0f), MoveBy::create(1.5f, {0.f, -kFall}), nullptr));
+        piece->runAction(SceneKit::delayed(1.0f, MoveBy::create(1.5f, {0.f, -kFall})));
     }
     Start_Point_No = check_point = 0;
     count_point[4] = 0;
@@ -565,7 +565,7 @@ void phase_1_paint_making::pathDone() {
     scheduleOnce(schedule_selector(phase_1_paint_making::set_array_point), 2.0f);
     AudioEngine::getInstance()->stopEffect(cut_sound_id);
     if (setting_pant_make) setting_pant_make->viewPannel();
-    runAction(Sequence::create(DelayTime::create(1.0f), SoundAction::create("TIME TO STITCH THE BOTTOMS .mp3", 2.08f), nullptr));
+    runAction(SceneKit::delayed(1.0f, SoundAction::create("TIME TO STITCH THE BOTTOMS .mp3", 2.08f)));
 }
 
 void phase_1_paint_making::out_dummy_position(float) {
@@ -771,7 +771,7 @@ void phase_1_paint_making::finishStitching() {
     cloth->setVisible(true);
     reorderChild(cloth, 20);
     cloth->setPosition(design(kClothPlace));
-    runAction(Sequence::create(DelayTime::create(1.0f), SoundAction::create("WOW THE BOTTOMS ARE READY .mp3", 2.8f), nullptr));
+    runAction(SceneKit::delayed(1.0f, SoundAction::create("WOW THE BOTTOMS ARE READY .mp3", 2.8f)));
     progress_bar_bg->setVisible(false);
     progress_bar->setVisible(false);
 }
