@@ -18,6 +18,7 @@
 
 #include "engine/base/Math.h"
 #include "shell/kit/CutPathKit.h"
+#include "shell/kit/CuttingStep.h"
 #include "shell/kit/SceneKit.h"
 #include "workshops/jacket/JacketChain.h"
 #include "workshops/jacket/JacketState.h"
@@ -33,7 +34,6 @@ class Touch;
 
 class phase_2_jecket_making : public SceneKit::Screen<phase_2_jecket_making> {
 public:
-    static constexpr int kMarkers = 40;
     static constexpr int kStitchPoints = 91;   // seam points 0 to 90
     static constexpr int kStitchMarks = 91;    // marks 1 to 91, mark k on point min(k, 90)
     static constexpr uint8_t kUnstitched = 255, kStitched = 254;
@@ -52,13 +52,6 @@ public:
     // --- the loader and the cutting stage
     /// Lays out piece piece_no (1 to 4) or, with 5, arms the sewing machine.
     void set_array_point(float dt = 0.f);
-    void reset();
-    void reset_hint();
-    void out_of_pos_cut();
-    void drawTexture_hint();
-    void MovePencil(float dt);
-    void set_hint_cut(float dt);
-    void cut_sound(float dt);
     void out_dummy_position(float dt);
     void chnage_cloth_dummy(float dt);
     /// The piece table being cut (null once the sewing starts).
@@ -74,31 +67,15 @@ public:
     engine::Sprite* progress_frame = nullptr;
     engine::ProgressTimer* progress_bar = nullptr;
 
-    // --- cutting
+    // --- cutting: the path, its markers, the hint and the covers are the cutting step's
+    CuttingStep* cutting = nullptr;  // a child of the scene
     int piece_no = 1;
-    int img_no = 1;
-    int segment_no = 1;
     int sleeve_voice = 1;
-    engine::PointArray* mypointarray = nullptr;   // retained
-    std::array<int, 6> count_point{};             // entries 1 to 5
-    int Start_Point_No = 0;
-    int check_point = 0;
-    int myindex = 0;
-    int cut_enabled = 1;
-    int cut_sound_pending = 0;
-    unsigned cut_sound_id = 0;
-    engine::Vec2 last_cut_point;
-    engine::Vec2 touch_before;
     engine::Sprite* cloth = nullptr;
     engine::Sprite* piece_overlay = nullptr;
-    std::array<engine::Sprite*, kMarkers> cut_markers{};
     engine::Sprite* cut_line = nullptr;
     engine::Sprite* cut_line_full = nullptr;
     engine::Sprite* offcut = nullptr;
-    engine::Sprite* cut_brush = nullptr;
-    engine::RenderTexture* cut_texture = nullptr;
-    engine::Sprite* hint_brush = nullptr;
-    engine::RenderTexture* hint_texture = nullptr;
 
     // --- sewing
     engine::LayerColor* layer_machine = nullptr;
@@ -121,12 +98,9 @@ public:
 
 private:
     // cutting
-    void startHint();
-    void cutStroke();
+    void hintStopped(int segment);
     void completeSegment();
     void completePiece();
-    void liftStroke();
-    void placeMarkers(int segment);
     std::string piecePicture(const char* pattern, int number) const;
     // sewing
     void grabCloth();

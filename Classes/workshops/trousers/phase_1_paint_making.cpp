@@ -27,6 +27,7 @@
 #include "shell/kit/SettingPannel.h"
 #include "shell/kit/SoundAction.h"
 #include "shell/kit/TransitionRoundFade.h"
+#include "shell/kit/CuttingStep.h"
 #include "shell/kit/WorkTableDecorations.h"
 #include "workshops/trousers/paths/TrousersCutPaths.h"
 
@@ -116,7 +117,6 @@ Animation* machineAnimation(float perFrame) {
 }  // namespace
 
 phase_1_paint_making::~phase_1_paint_making() {
-    if (mypointarray) mypointarray->release();
     if (stitch_points) stitch_points->release();
 }
 
@@ -149,33 +149,12 @@ bool phase_1_paint_making::init() {
     cloth = SceneKit::placeSprite(this, kClothCreased, kClothPlace, 5);
     cloth->setColor(fabricTint());
     buildIroning();
-    mypointarray = PointArray::create(10000);
-    mypointarray->retain();
     log("%d", check_paint);
     buildCutting();
     hand_hint = SceneKit::placeSprite(this, "Indication_Hand.png", kHandPlace, 50);
     hand_hint->setVisible(false);
     hand_hint->runAction(RepeatForever::create(Sequence::create(
         MoveBy::create(0.2f, {-10.f, 0.f}), MoveBy::create(0.2f, {10.f, 0.f}), nullptr)));
-    // the brushes and their covers
-    cut_brush = Sprite::create(kDot);
-    cut_brush->setPosition(kParked);
-    cut_brush->setBlendFunc({BlendFactor::Zero, BlendFactor::OneMinusDstAlpha});
-    cut_brush->setScale(1.f);
-    addChild(cut_brush, -1);
-    cut_texture = RenderTexture::create(1024, 768);
-    cut_texture->setPosition(512.f, 384.f);
-    cut_texture->getSprite()->setBlendFunc(BlendFunc::alphaNonPremultiplied());
-    addChild(cut_texture, 5);
-    hint_brush = Sprite::create(kDot);
-    hint_brush->setPosition(750.65f, 639.51f);
-    hint_brush->setBlendFunc({BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha});
-    hint_brush->setScale(0.5f);
-    addChild(hint_brush, -1);
-    hint_texture = RenderTexture::create(1024, 768);
-    hint_texture->setPosition(512.f, 384.f);
-    hint_texture->getSprite()->setBlendFunc(BlendFunc::alphaNonPremultiplied());
-    addChild(hint_texture, 5);
     set_layer_machine();
     next_button = Sprite::create("setting_next.png");
     next_button->setPosition(1050.f, 705.f);
@@ -207,7 +186,7 @@ bool phase_1_paint_making::init() {
         iron_smoke->setPosition(70.f, 50.f);
     }
     finishScene(background);   // the intro voice, the narrowing, the squeeze poll, the back key
-    reset_hint();
+    cutting->reset_hint();
     touchTable_ = {
         {"save design", [this](const Vec2&) { watchSaveDesign(); return false; }, {}},
         {"machine", [this](const Vec2&) { return machine_ready == 1; }, [this] { grabCloth(); }, true},
@@ -218,7 +197,7 @@ bool phase_1_paint_making::init() {
          },
          true},
         {"marker", [this](const Vec2& p) { return machine_ready != 1 && !SceneKit::inBox(iron, p) && cut_stage == 2; },
-         [this] { startHintOnMarker(); }, true},
+         [this] { cutting->startHint(touchPoint); }, true},
         {"next", [this](const Vec2& p) { return SceneKit::inBox(next_button, p) && next_button->getOpacity() == 254; },
          [this] { pressNext(); }, true},
     };
@@ -242,14 +221,19 @@ void phase_1_paint_making::breathe() {
 
 void phase_1_paint_making::buildCutting() {
     cut_cloth = SceneKit::placeSprite(this, stylePicture("phase_1_paint_%d_cut_main_%d.png", 1), kClothPlace, 10);
-    for (auto& marker : cut_markers) {
-        marker = SceneKit::placeSprite(this, "phase_2_cut.png", {100000.f, 10000.f}, 11);
-        marker->setPosition(100000.f, 10000.f);
-        marker->setVisible(false);
-        marker->runAction(RepeatForever::create(
-            Sequence::create(ScaleTo::create(0.2f, 0.9f), ScaleTo::create(0.2f, 1.0f), nullptr)));
-    }
-    cut_markers[0]->setVisible(true);
+    CuttingStepDef def = defaultCuttingStepDef();
+    def.hintBrushStart = {750.65f, 639.51f};
+    cutting = CuttingStep::create(this, def, {
+        .refillCut = [this](RenderTexture* cover) {
+            CutPathKit::redrawCover(cover, {background, background_2, cutting->segment_no != 5 ? cloth : nullptr, white_cut_image});
+        },
+        .refillHint = [this](RenderTexture* cover) {
+            CutPathKit::redrawCover(cover, {background, background_2, cutting->segment_no != 5 ? cloth : nullptr});
+        },
+        .hintStopped = [this](int segment) { if (segment == 1) reorderChild(white_full_image, 4); },
+        .segmentDone = [this] { segmentEnd(); },
+        .pathDone = [this] { pathDone(); }});
+    cutting->cut_markers[0]->setVisible(true);
     white_cut_image = Sprite::create("phase_1_cut_white_cut_first_image_1.png");
     white_cut_image->setPosition(kClothPlace);
     addChild(white_cut_image, 4);
@@ -268,23 +252,19 @@ void phase_1_paint_making::ironparticlereset(float) { smoke_busy = 0; }
 
 void phase_1_paint_making::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (!keepTouchPoint(touches)) return;
-    cut_brush->setPosition(touchPoint);
-    brush_point = brush_last = cut_brush->getPosition();
-    check_point = Start_Point_No;
+    cutting->touchDown(touchPoint);
     touchTable_.dispatch(touchPoint);
 }
 
 void phase_1_paint_making::onTouchesMoved(const std::vector<Touch*>& touches) {
     if (!keepTouchPoint(touches)) return;
-    brush_point = touch_now = touchPoint;
-    touch_before = convertToNodeSpace(touches.front()->getPreviousLocation());
-    if (check_point == 0) check_point = 1;
+    cutting->touchMoved(touchPoint, convertToNodeSpace(touches.front()->getPreviousLocation()));
     if (++move_count % 2 == 0) ++point_count;
     if (machine_running == 1) steer();
     if (cut_stage == 1) {
         ironMove();
-    } else if (cut_active == 1) {
-        cutStroke();
+    } else if (cutting->cut_active == 1) {
+        cutting->cutStroke(touchPoint);
     }
 }
 
@@ -294,15 +274,15 @@ void phase_1_paint_making::onTouchesEnded(const std::vector<Touch*>& touches) {
     if (iron_smoke) iron_smoke->stopSystem();
     machine_probe->setPosition(touchPoint);
     AudioEngine* audio = AudioEngine::getInstance();
-    audio->stopEffect(cut_sound_id);
+    cutting->stopSound();
     audio->stopEffect(iron_sound_id);
     audio->stopEffect(machine_sound_id);
     log("mypointarray->count()==%d", point_count);
     if (machine_running == 1) releaseMachine();
     if (cut_stage == 1) {
         releaseIron();
-    } else if (cut_active == 1) {
-        liftStroke();
+    } else if (cutting->cut_active == 1) {
+        cutting->liftStroke();
     }
 }
 
@@ -369,37 +349,28 @@ void phase_1_paint_making::releaseIron() {
 // --- the cut paths' loader and the stitching switch --------------------------------------
 
 void phase_1_paint_making::set_array_point(float) {
-    for (Sprite* marker : cut_markers) marker->setVisible(false);
     setTouchEnabled(true);
-    out_of_pos_cut();
     reorderChild(cloth, 4);
-    myindex = 0;
-    unschedule(schedule_selector(phase_1_paint_making::MovePencil));
-    unschedule(schedule_selector(phase_1_paint_making::set_hint_cut));
     const int style = check_cloth_main_paint;
-    if (const CutPathKit::PathTable* table = styleTable()) {
-        while (mypointarray->count() > 0) mypointarray->removeControlPointAtIndex(mypointarray->count() - 1);
+    const CutPathKit::PathTable* table = styleTable();
+    cutting->loadPath(table);
+    if (table) {
         reorderChild(white_full_image, 4);
-        hint_brush->setPosition(design(table->hintStart));
         cloth->setPosition(design(kClothPlace));
         cut_cloth->setPosition(design(kClothPlace));
         // Every style keeps the ironed cloth smooth (5 and 6 too): the creased picture is the
         // cloth before ironing.
         SceneKit::retexture(cloth, kClothSmooth);
         SceneKit::retexture(cut_cloth, stylePicture("phase_1_paint_%d_cut_main_%d.png", 1));
-        SceneKit::retexture(white_cut_image, segmentPicture("cut", segment_no));
-        SceneKit::retexture(white_full_image, segmentPicture("full", segment_no));
+        SceneKit::retexture(white_cut_image, segmentPicture("cut", cutting->segment_no));
+        SceneKit::retexture(white_full_image, segmentPicture("full", cutting->segment_no));
         SceneKit::retexture(cloth_dummy, stylePicture("phase_1_paint_cut_%d_%d.png", 1));
-        if (style == 1 || style == 2) log("%d", segment_no);
-        reset();
-        reset_hint();
-        for (int i = 0; i < table->count; ++i) mypointarray->addControlPoint(design(table->points[i]));
-        if (style == 5) log("%d", static_cast<int>(mypointarray->count()));
-        for (int k = 1; k <= 5; ++k) count_point[k] = table->countPoint[k];
-        cut_markers[0]->setVisible(true);
-        placeSegmentMarkers(1);
-        Start_Point_No = 0;
-        if (style == 2) log("myarray_point===%d", static_cast<int>(mypointarray->count()));
+        if (style == 1 || style == 2) log("%d", cutting->segment_no);
+        cutting->reset();
+        cutting->reset_hint();
+        if (style == 5) log("%d", static_cast<int>(cutting->mypointarray->count()));
+        cutting->cut_markers[0]->setVisible(true);
+        if (style == 2) log("myarray_point===%d", static_cast<int>(cutting->mypointarray->count()));
     } else if (style == 7) {
         machine_ready = 1;
         progress_bar_bg->setVisible(true);
@@ -415,139 +386,21 @@ void phase_1_paint_making::set_array_point(float) {
     }
 }
 
-void phase_1_paint_making::placeSegmentMarkers(int segment) {
-    CutPathKit::placeSegmentMarkers(styleTable(), segment, cut_markers.data());
-}
-
-// --- covers and stamps -------------------------------------------------------------------
-
-void phase_1_paint_making::reset() {
-    CutPathKit::redrawCover(cut_texture, {background, background_2, segment_no != 5 ? cloth : nullptr, white_cut_image});
-}
-
-void phase_1_paint_making::reset_hint() {
-    cut_active = 0;
-    CutPathKit::redrawCover(hint_texture, {background, background_2, segment_no != 5 ? cloth : nullptr});
-}
-
-void phase_1_paint_making::out_of_pos_cut() {
-    for (Sprite* marker : cut_markers) marker->setPosition(kParked);
-}
-
-void phase_1_paint_making::drawTexture() { CutPathKit::stampOnce(cut_texture, cut_brush); }
-void phase_1_paint_making::drawTexture_hint() { CutPathKit::stampOnce(hint_texture, hint_brush); }
-
-// --- the hint ----------------------------------------------------------------------------
-
-void phase_1_paint_making::startHintOnMarker() {
-    for (Sprite* marker : cut_markers) {
-        if (cut_active == 0 && marker->getBoundingBox().containsPoint(touchPoint)) {
-            cut_active = 1;
-            cut_sound_pending = 0;
-            schedule(schedule_selector(phase_1_paint_making::MovePencil));
-            schedule(schedule_selector(phase_1_paint_making::set_hint_cut));
-        }
-    }
-}
-
-void phase_1_paint_making::MovePencil(float) {
-    const CutPathKit::PathTable* table = styleTable();
-    if (table && segment_no >= 1 && segment_no <= 4) {
-        const Vec2 last = CutPathKit::pointAt(mypointarray, count_point[segment_no] - 1);
-        if (CutPathKit::within(hint_brush->getPosition(), last, kHintStop)) {
-            cut_active = 1;
-            if (segment_no == 1) reorderChild(white_full_image, 4);
-            setTouchEnabled(true);
-            unschedule(schedule_selector(phase_1_paint_making::MovePencil));
-            unschedule(schedule_selector(phase_1_paint_making::set_hint_cut));
-            const CutPathKit::HintStop& stop = table->segments[segment_no - 1].stop;
-            if (!stop.stays) hint_brush->setPosition(design(stop.rest));
-            myindex = stop.setIndex ? stop.indexValue : myindex + stop.indexValue;
-        }
-    }
-    log("myindex===%d", myindex);
-    hint_from = hint_brush->getPosition();
-    hint_to = CutPathKit::pointAt(mypointarray, myindex);
-    CutPathKit::strokeBrush(hint_brush, hint_texture, hint_from, hint_to);
-    hint_from = hint_brush->getPosition();
-    ++myindex;
-    log("myindex===%d", myindex);
-}
-
-void phase_1_paint_making::set_hint_cut(float) {
-    const CutPathKit::PathTable* table = styleTable();
-    if (!table || segment_no < 1 || segment_no > 4) return;
-    const CutPathKit::SegmentTable& seg = table->segments[segment_no - 1];
-    const Vec2 at = hint_brush->getPosition();
-    for (int m = 1; m < seg.markerCount; ++m)
-        if (CutPathKit::within(at, design(seg.markers[m].trigger), seg.markers[m].tolerance))
-            cut_markers[seg.markers[m].pool]->setVisible(true);
-}
-
-// --- the cut -----------------------------------------------------------------------------
-
-void phase_1_paint_making::cutStroke() {
-    if (setting_pant_make) setting_pant_make->tabtool();
-    const Vec2 delta = brush_point - brush_last;
-    const float d = std::hypot(delta.x, delta.y);
-    cut_texture->begin();
-    if (d > 1.f) {
-        for (int a = 0; a < static_cast<int>(d); ++a) {
-            const float fraction = static_cast<float>(a) / d;
-            if (cut_sound_pending == 0) {
-                cut_sound_pending = 1;
-                scheduleOnce(schedule_selector(phase_1_paint_making::cut_sound), 0.3f);
-            }
-            log("Start_Point_No==%d", Start_Point_No);
-            log("check_point==%d", check_point);
-            const Rect brushBox = cut_brush->getBoundingBox();
-            CutPathKit::matchPass(mypointarray, static_cast<int>(mypointarray->count()), Start_Point_No,
-                                  check_point, brushBox, [&](int i) { meetPoint(i, fraction); });
-        }
-        cut_brush->setPosition(brush_point);
-        brush_last = brush_point;
-    }
-    cut_texture->end();
-}
-
-void phase_1_paint_making::meetPoint(int index, float fraction) {
-    if (img_no < 1 || img_no > 4) return;
-    log("count_point[img_no]===%d", count_point[img_no]);
-    const int count = static_cast<int>(mypointarray->count());
-    // Meeting the path's very last point ends the last segment even when the finger has gone
-    // past it (it can no longer come nearer a next point).
-    const bool lastMet = img_no == 4 && index == count - 1;
-    if (lastMet || CutPathKit::comesNearer(mypointarray, check_point, touch_now, touch_before)) {
-        if (lastMet || check_point == count_point[img_no] || check_point == count_point[img_no] - 1) segmentEnd();
-        cut_brush->setPosition(brush_last + (brush_point - brush_last) * fraction);
-        CutPathKit::turnBrush(cut_brush);
-        CutPathKit::stampBegun(cut_brush);
-    }
-}
-
 void phase_1_paint_making::segmentEnd() {
-    Start_Point_No = check_point = count_point[img_no] + 1;
-    ++segment_no;
-    if (segment_no == 5) {
-        pathDone();
-        return;
-    }
-    out_of_pos_cut();
-    SceneKit::retexture(white_cut_image, segmentPicture("cut", segment_no));
-    SceneKit::retexture(white_full_image, segmentPicture("full", segment_no));
-    if (check_cloth_main_paint == 6 && segment_no == 2) {
+    const int segment = cutting->segment_no;
+    SceneKit::retexture(white_cut_image, segmentPicture("cut", segment));
+    SceneKit::retexture(white_full_image, segmentPicture("full", segment));
+    if (check_cloth_main_paint == 6 && segment == 2) {
         cloth_dummy->setVisible(true);
         cloth_dummy->runAction(MoveBy::create(0.5f, {0.f, -kStyle6Drop}));
     }
     scheduleOnce(schedule_selector(phase_1_paint_making::out_dummy_position), 0.2f);
     scheduleOnce(schedule_selector(phase_1_paint_making::chnage_cloth_dummy), 1.0f);
-    placeSegmentMarkers(segment_no);
-    ++img_no;
 }
 
 void phase_1_paint_making::pathDone() {
     if (particles()) particles()->ResetParticle(false, {512.f, 400.f}, 0.f);
-    for (Sprite* marker : cut_markers) marker->setVisible(false);
+    cutting->hideMarkers();
     out_dummy_position();
     touchOffFor(2.0f);
     reorderChild(cloth, 10);
@@ -557,20 +410,18 @@ void phase_1_paint_making::pathDone() {
         piece->stopAllActions();
         piece->runAction(SceneKit::delayed(1.0f, MoveBy::create(1.5f, {0.f, -kFall})));
     }
-    Start_Point_No = check_point = 0;
-    count_point[4] = 0;
+    cutting->clearPath();
     check_cloth_main_paint = 7;
-    segment_no = 1;
-    img_no = 1;
     scheduleOnce(schedule_selector(phase_1_paint_making::set_array_point), 2.0f);
-    AudioEngine::getInstance()->stopEffect(cut_sound_id);
+    cutting->stopSound();
     if (setting_pant_make) setting_pant_make->viewPannel();
     runAction(SceneKit::delayed(1.0f, SoundAction::create("TIME TO STITCH THE BOTTOMS .mp3", 2.08f)));
 }
 
 void phase_1_paint_making::out_dummy_position(float) {
+    const int segment_no = cutting->segment_no;
     if (segment_no == 5) {
-        reset_hint();
+        cutting->reset_hint();
         reorderChild(cloth, 10);
         cloth_dummy->setVisible(true);
         cloth_dummy->runAction(MoveBy::create(1.5f, {0.f, -kOffcutFall}));
@@ -578,8 +429,8 @@ void phase_1_paint_making::out_dummy_position(float) {
         return;
     }
     SceneKit::retexture(cloth, stylePicture("phase_1_paint_%d_cut_main_%d.png", segment_no));
-    reset();
-    reset_hint();
+    cutting->reset();
+    cutting->reset_hint();
     cloth_dummy->setVisible(true);
     cloth_dummy->runAction(MoveBy::create(0.5f, {0.f, -kOffcutFall}));
     if (setting_pant_make) setting_pant_make->viewPannel();
@@ -588,28 +439,8 @@ void phase_1_paint_making::out_dummy_position(float) {
 void phase_1_paint_making::chnage_cloth_dummy(float) {
     cloth_dummy->setVisible(false);
     cloth_dummy->setPosition(design(kClothPlace));
-    if (segment_no >= 2 && segment_no <= 4)
-        SceneKit::retexture(cloth_dummy, stylePicture("phase_1_paint_cut_%d_%d.png", segment_no));
-}
-
-void phase_1_paint_making::liftStroke() {
-    if (setting_pant_make) setting_pant_make->viewPannel();
-    unschedule(schedule_selector(phase_1_paint_making::MovePencil));
-    unschedule(schedule_selector(phase_1_paint_making::set_hint_cut));
-    for (Sprite* marker : cut_markers) marker->setVisible(false);
-    reset_hint();
-    reset();
-    const CutPathKit::PathTable* table = styleTable();
-    if (!table || segment_no < 1 || segment_no > 4) return;
-    const CutPathKit::Restart& restart = table->restarts[segment_no - 1];
-    myindex = restart.index;
-    hint_brush->setPosition(design(restart.place));
-    cut_markers[table->segments[segment_no - 1].markers[0].pool]->setVisible(true);
-}
-
-void phase_1_paint_making::cut_sound(float) {
-    cut_sound_pending = 0;
-    cut_sound_id = AudioEngine::getInstance()->playEffect(kCutSound, false);
+    const int segment = cutting->segment_no;
+    if (segment >= 2 && segment <= 4) SceneKit::retexture(cloth_dummy, stylePicture("phase_1_paint_cut_%d_%d.png", segment));
 }
 
 // --- the sewing machine ------------------------------------------------------------------
