@@ -21,6 +21,7 @@
 #include "shell/kit/SettingPannel.h"
 #include "shell/kit/SoundAction.h"
 #include "shell/kit/CuttingStep.h"
+#include "shell/kit/SewingStep.h"
 #include "shell/kit/WorkTableDecorations.h"
 #include "workshops/jacket/JacketColours.h"
 #include "workshops/jacket/paths/JacketCutPaths.h"
@@ -44,7 +45,6 @@ constexpr const char* kCutSound = "cutting.mp3";
 constexpr Vec2 kLayerStart{0.f, -670.f};
 constexpr Vec2 kNeedle{512.f, 600.f};
 constexpr float kNeedleBox = 50.f;
-constexpr const char* kMachineFrames[2] = {"jeket_machine1.png", "jeket_machine2.png"};
 constexpr const char* kSewingSound = "sewing machine.mp3";
 constexpr float kHintDelay = 0.7f;
 
@@ -97,20 +97,11 @@ constexpr float kEnd4Low = 80.f, kEnd4High = 85.f, kSnap4 = 83.f, kFrom4 = -80.f
 constexpr float kLimit6 = 90.f, kEnd6 = -65.f, kSnap7 = -58.f;
 constexpr float kEnd8 = -45.f, kFrom9 = -40.f, kSnap9 = 15.f, kEnd9 = 60.f;
 
-Animation* machineAnimation() {
-    Animation* animation = Animation::create();
-    for (const char* frame : kMachineFrames) animation->addSpriteFrameWithFileName(frame);
-    animation->setDelayPerUnit(0.1f);
-    return animation;
-}
-
 using SceneKit::design;
 
 }  // namespace
 
-phase_2_jecket_making::~phase_2_jecket_making() {
-    if (stitch_points) stitch_points->release();
-}
+phase_2_jecket_making::~phase_2_jecket_making() = default;
 
 const CutPathKit::PathTable* phase_2_jecket_making::pieceTable() const { return JacketCutPaths::piece(piece_no); }
 
@@ -155,17 +146,6 @@ bool phase_2_jecket_making::init() {
     offcut->setVisible(false);
     set_array_point();
     set_layer_machine();
-    progress_frame = SceneKit::placeSprite(this, {"phase_2_progressbar_1.png", {512.f, 120.f}, 1000});
-    progress_frame->setVisible(false);
-    progress_bar = ProgressTimer::create(Sprite::create("phase_2_progressbar_2.png"));
-    progress_bar->setType(ProgressTimer::Type::Bar);
-    progress_bar->setMidpoint({0.f, 0.f});
-    progress_bar->setBarChangeRate({1.f, 0.f});
-    progress_bar->setPercentage(0.f);
-    progress_bar->setPosition(design({512.f, 120.f}));
-    progress_bar->setScale(SceneKit::designFactors().x, SceneKit::designFactors().y);
-    progress_bar->setVisible(false);
-    addChild(progress_bar, 1000);
     finishScene(background);   // the intro voice, the narrowing, the squeeze poll, the timers
     cutting->reset_hint();
     touchTable_ = {};
@@ -228,16 +208,12 @@ void phase_2_jecket_making::set_array_point(float) {
     } else if (piece_no == 5) {
         reorderChild(cloth, 10);
         cloth->setVisible(false);
-        progress_bar->setVisible(true);
-        progress_frame->setVisible(true);
+
         machine_ready = 1;
         runAction(SceneKit::delayed(0.4f, SoundAction::create("TIME TO STITCH THE JACKET .mp3", 1.95f)));
-        layer_machine->stopAllActions();
-        layer_machine->runAction(ScaleTo::create(0.5f, 1.f));
+        sewing->open(0.5f);
         touchOffFor(1.0f);
-        machine_frame->setVisible(true);
-        machine_part2->setVisible(true);
-        machine_part3->setVisible(true);
+        sewing->showMachine();
         if (jacket_making) jacket_making->viewPannel();
         scheduleOnce(schedule_selector(phase_2_jecket_making::indication_pos), kHintDelay);
     }
@@ -307,42 +283,32 @@ void phase_2_jecket_making::chnage_cloth_dummy(float) {
 // --- the sewing machine ------------------------------------------------------------------
 
 void phase_2_jecket_making::set_layer_machine() {
-    const SceneKit::DesignFactors f = SceneKit::designFactors();
-    layer_machine = LayerColor::create({0, 0, 0, 0}, 1024.f, 1536.f);
-    layer_machine->setPosition(kLayerStart);
-    layer_machine->setScale(0.f);
-    addChild(layer_machine, 20);
-    stitch_points = PointArray::create(1000);
-    stitch_points->retain();
+    static constexpr const char* kLines[] = {"phase_3_machine_line1.png", "phase_3_machine_line2.png"};
     hand_hint = SceneKit::placeSprite(this, {"Indication_Hand.png", {550.f, 484.f}, 50});
     hand_hint->setVisible(false);
     hand_hint->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.5f, {0.f, -30.f}),
                                                                 MoveBy::create(0.5f, {0.f, 30.f}))));
-    machine_frame = SceneKit::placeSprite(this, {kMachineFrames[0], {512.f, 700.f}, 21});
-    machine_frame->setVisible(false);
-    machine_part2 = SceneKit::placeSprite(this, {"phase_3_machine_part2.png", {512.f, 710.f}, 21});
-    machine_part3 = SceneKit::placeSprite(this, {"phase_3_machine_part3.png", {512.f, 700.f}, 21});
-    for (Sprite* part : {machine_part2, machine_part3}) {
-        part->setVisible(false);
-        part->setOpacity(0);
-    }
-    needle_marker = SceneKit::placeSprite(this, {"phase_bg_obj_8.png", kNeedle, 21});
-    needle_marker->setVisible(false);
-    machine_cloth = SceneKit::placeSprite(layer_machine, {"phase_3_machine_cloth.png", {512.f, 700.f}, 0});
-    machine_cloth->setColor(JacketColours::fabric());
-    SceneKit::placeSprite(layer_machine, {"phase_3_machine_line1.png", {520.f, 710.f}, 0});
-    SceneKit::placeSprite(layer_machine, {"phase_3_machine_line2.png", {520.f, 710.f}, 0});
-    for (const Vec2& p : kSeam) stitch_points->addControlPoint(p);
+    SewingStepDef def = defaultSewingStepDef();
+    def.layerStart = kLayerStart;
+    def.needlePlace = kNeedle;
+    def.clothTint = JacketColours::fabric();
+    def.lineFiles = kLines;
+    def.seam = kSeam;
+    def.marks = kStitchMarks;
+    def.markFile = "phase_2_main_line.png";
+    def.markTurn = &markTurn;
+    sewing = std::make_unique<SewingStep>(this, def);
+    layer_machine = sewing->layer_machine;
+    machine_frame = sewing->machine_frame;
+    machine_part2 = sewing->machine_part2;
+    machine_part3 = sewing->machine_part3;
+    needle_marker = sewing->needle_marker;
+    machine_cloth = sewing->machine_cloth;
+    stitch_points = sewing->stitch_points;
     log("%d", static_cast<int>(stitch_points->count()));
-    for (int k = 1; k <= kStitchMarks; ++k) {
-        Sprite* mark = SceneKit::placeSprite(layer_machine, {"phase_2_main_line.png", {}, 0});
-        mark->setPosition(CutPathKit::pointAt(stitch_points, std::min(k, kStitchPoints - 1)));
-        mark->setVisible(false);
-        mark->setColor({255, 0, 0});
-        mark->setRotation(markTurn(k));
-        stitch_marks[k] = mark;
-    }
-    (void)f;
+    for (int k = 1; k <= kStitchMarks; ++k) stitch_marks[size_t(k)] = sewing->stitch_marks[size_t(k)];
+    progress_frame = sewing->progress_frame;
+    progress_bar = sewing->progress_bar;
 }
 
 void phase_2_jecket_making::grabCloth() {
@@ -351,7 +317,7 @@ void phase_2_jecket_making::grabCloth() {
     sewing_sound_id = AudioEngine::getInstance()->playEffect(kSewingSound, true);
     machine_drag = 1;
     machine_frame->stopAllActions();
-    machine_frame->runAction(RepeatForever::create(Animate::create(machineAnimation())));
+    sewing->runFrames(0.1f);
     grab_offset = layer_machine->getPosition() - touchPoint;
 }
 
@@ -468,7 +434,7 @@ void phase_2_jecket_making::stitchDetection(Vec2 D) {
         if (mark->getOpacity() != kUnstitched || !mark->getBoundingBox().intersectsRect(needle_box)) continue;
         mark->setVisible(true);
         mark->setOpacity(kStitched);
-        progress_bar->runAction(ProgressFromTo::create(0.f, progress_bar->getPercentage(), stitch_progress));
+        sewing->progressTo(stitch_progress);
         stitch_progress = static_cast<float>(static_cast<double>(stitch_progress) + 1.1);
         switch (guide_step) {
             case 2: mark->setRotation(-45.f); break;
@@ -483,8 +449,7 @@ void phase_2_jecket_making::stitchDetection(Vec2 D) {
 
 void phase_2_jecket_making::finishGuide() {
     guide_step = 10;
-    progress_bar->stopAllActions();
-    progress_bar->setPercentage(100.f);
+    sewing->fillProgress();
     machine_frame->stopAllActions();
     machine_frame->runAction(EaseBackInOut::create(MoveTo::create(1.0f, design({512.f, 1010.f}))));
     layer_machine->runAction(ScaleTo::create(1.0f, 0.f));

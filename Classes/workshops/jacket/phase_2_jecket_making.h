@@ -14,11 +14,13 @@
 // away and shrinks the cloth and ends the step: +1.5 s the buttons (round iris 1.5 s).
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/base/Math.h"
 #include "shell/kit/CutPathKit.h"
 #include "shell/kit/CuttingStep.h"
+#include "shell/kit/SewingStep.h"
 #include "shell/kit/SceneKit.h"
 #include "workshops/jacket/JacketChain.h"
 #include "workshops/jacket/JacketState.h"
@@ -77,7 +79,8 @@ public:
     engine::Sprite* cut_line_full = nullptr;
     engine::Sprite* offcut = nullptr;
 
-    // --- sewing
+    // --- sewing: built by the sewing step, its nodes named here as the stage uses them
+    std::unique_ptr<SewingStep> sewing;
     engine::LayerColor* layer_machine = nullptr;
     engine::Sprite* machine_frame = nullptr;
     engine::Sprite* machine_part2 = nullptr;
@@ -85,7 +88,7 @@ public:
     engine::Sprite* hand_hint = nullptr;
     engine::Sprite* needle_marker = nullptr;
     engine::Sprite* machine_cloth = nullptr;
-    engine::PointArray* stitch_points = nullptr;   // retained
+    engine::PointArray* stitch_points = nullptr;   // the sewing step's
     std::array<engine::Sprite*, kStitchMarks + 1> stitch_marks{};   // 1 to 91
     int machine_ready = 0;
     int machine_drag = 0;

@@ -28,6 +28,7 @@
 #include "shell/kit/SoundAction.h"
 #include "shell/kit/TransitionRoundFade.h"
 #include "shell/kit/CuttingStep.h"
+#include "shell/kit/SewingStep.h"
 #include "shell/kit/WorkTableDecorations.h"
 #include "workshops/trousers/paths/TrousersCutPaths.h"
 
@@ -73,7 +74,6 @@ constexpr const char* kMachineSound = "sewing machine.mp3";
 constexpr const char* kDot = "White_Dot.png";
 constexpr const char* kClothCreased = "phase_1_panel_2_cloth_curv.png";
 constexpr const char* kClothSmooth = "phase_1_panel_2_cloth.png";
-constexpr const char* kMachineFrames[2] = {"jeket_machine1.png", "jeket_machine2.png"};
 
 // The recorded stitch line on layer_machine, top to bottom.
 constexpr Vec2 kStitchPoints[85] = {
@@ -107,18 +107,9 @@ using SceneKit::design;
 
 FiniteTimeAction* easedMove(float seconds, Vec2 to) { return EaseBackInOut::create(MoveTo::create(seconds, design(to))); }
 
-Animation* machineAnimation(float perFrame) {
-    Animation* animation = Animation::create();
-    for (const char* frame : kMachineFrames) animation->addSpriteFrameWithFileName(frame);
-    animation->setDelayPerUnit(perFrame);
-    return animation;
-}
-
 }  // namespace
 
-phase_1_paint_making::~phase_1_paint_making() {
-    if (stitch_points) stitch_points->release();
-}
+phase_1_paint_making::~phase_1_paint_making() = default;
 
 const CutPathKit::PathTable* phase_1_paint_making::styleTable() const {
     return TrousersCutPaths::style(check_cloth_main_paint);
@@ -167,17 +158,6 @@ bool phase_1_paint_making::init() {
     probeSprite->setPosition(970.f, 705.f);
     probeSprite->setScale(f.mean());
     addChild(probeSprite, -1000);
-    progress_bar_bg = SceneKit::placeSprite(this, "phase_2_progressbar_1.png", {512, 120}, 1000);
-    progress_bar_bg->setVisible(false);
-    progress_bar = ProgressTimer::create(Sprite::create("phase_2_progressbar_2.png"));
-    progress_bar->setType(ProgressTimer::Type::Bar);
-    progress_bar->setMidpoint({0.f, 0.f});
-    progress_bar->setBarChangeRate({1.f, 0.f});
-    progress_bar->setPercentage(0.f);
-    progress_bar->setPosition(design({512, 120}));
-    progress_bar->setScale(f.x, f.y);
-    addChild(progress_bar, 1000);
-    progress_bar->setVisible(false);
     iron_smoke = ParticleSystem::create("Ironsmoke_Particle.plist");
     if (iron_smoke) {
         iron_smoke->setScale(f.x, f.y);
@@ -373,16 +353,11 @@ void phase_1_paint_making::set_array_point(float) {
         if (style == 2) log("myarray_point===%d", static_cast<int>(cutting->mypointarray->count()));
     } else if (style == 7) {
         machine_ready = 1;
-        progress_bar_bg->setVisible(true);
-        progress_bar->setVisible(true);
-        layer_machine->stopAllActions();
-        layer_machine->runAction(ScaleTo::create(0.5f, 1.f));
+        sewing->open(0.5f);
         touchOffFor(1.0f);
         unschedule(schedule_selector(phase_1_paint_making::indication_pos));
         scheduleOnce(schedule_selector(phase_1_paint_making::indication_pos), 3.0f);
-        machine->setVisible(true);
-        machine_part2->setVisible(true);
-        machine_part3->setVisible(true);
+        sewing->showMachine();
     }
 }
 
@@ -446,64 +421,40 @@ void phase_1_paint_making::chnage_cloth_dummy(float) {
 // --- the sewing machine ------------------------------------------------------------------
 
 void phase_1_paint_making::set_layer_machine() {
-    layer_machine = LayerColor::create({0, 0, 0, 0}, 1024.f, 1536.f);
-    layer_machine->setPosition(0.f, -670.f);
-    layer_machine->setScale(0.f);
-    addChild(layer_machine, 20);
-    stitch_points = PointArray::create(1000);
-    stitch_points->retain();
-    machine = Sprite::create(kMachineFrames[0]);
-    machine->setPosition(512.f, 700.f);
-    machine->setVisible(false);
-    addChild(machine, 21);
-    machine_part2 = Sprite::create("phase_3_machine_part2.png");
-    machine_part2->setPosition(512.f, 710.f);
-    machine_part2->setVisible(false);
-    machine_part2->setOpacity(0);
-    addChild(machine_part2, 21);
-    machine_part3 = Sprite::create("phase_3_machine_part3.png");
-    machine_part3->setPosition(512.f, 700.f);
-    machine_part3->setVisible(false);
-    machine_part3->setOpacity(0);
-    addChild(machine_part3, 21);
-    needle_mark = Sprite::create("phase_bg_obj_8.png");
-    needle_mark->setPosition(512.f, 600.f);
-    needle_mark->setVisible(false);
-    addChild(needle_mark, 21);
+    static constexpr const char* kLines[] = {"phase_1_machine_line1.png", "phase_1_machine_line2.png",
+                                             "phase_1_machine_line3.png"};
+    SewingStepDef def = defaultSewingStepDef();
+    def.clothFile = "phase_1_machine_cloth.png";
+    def.clothTint = fabricTint();
+    def.lineFiles = kLines;
+    def.linePlace = {530.f, 710.f};
+    def.seam = kStitchPoints;
+    def.markFile = kDot;
+    def.markScale = 0.2f;
+    sewing = std::make_unique<SewingStep>(this, def);
+    layer_machine = sewing->layer_machine;
+    machine = sewing->machine_frame;
+    machine_part2 = sewing->machine_part2;
+    machine_part3 = sewing->machine_part3;
+    needle_mark = sewing->needle_marker;
+    machine_cloth = sewing->machine_cloth;
+    for (int n = 0; n < 3; ++n) machine_lines[size_t(n)] = sewing->machine_lines[size_t(n)];
+    machine_lines[1]->setVisible(false);
+    stitch_points = sewing->stitch_points;
+    log("%d", static_cast<int>(stitch_points->count()));
+    for (int i = 1; i <= kStitchDots; ++i) stitch_dots[size_t(i)] = sewing->stitch_marks[size_t(i)];
+    progress_bar_bg = sewing->progress_frame;
+    progress_bar = sewing->progress_bar;
     machine_probe = Sprite::create(kDot);
     machine_probe->setPosition(527.08f, 774.41f);
     machine_probe->setScale(0.2f);
     machine_probe->setVisible(false);
     layer_machine->addChild(machine_probe, 21);
-    machine_cloth = Sprite::create("phase_1_machine_cloth.png");
-    machine_cloth->setPosition(512.f, 700.f);
-    machine_cloth->setColor(fabricTint());
-    layer_machine->addChild(machine_cloth);
-    for (int n = 0; n < 3; ++n) {
-        machine_lines[n] = Sprite::create(SceneKit::numbered("phase_1_machine_line%d.png", n + 1));
-        machine_lines[n]->setPosition(530.f, 710.f);
-        layer_machine->addChild(machine_lines[n]);
-    }
-    machine_lines[1]->setVisible(false);
     stitch_draw = DrawNode::create();
     layer_machine->addChild(stitch_draw, 10);
-    for (const Vec2& p : kStitchPoints) stitch_points->addControlPoint(p);
-    log("%d", static_cast<int>(stitch_points->count()));
-    for (int i = 1; i <= static_cast<int>(stitch_points->count()); ++i) {
-        Sprite* dot = Sprite::create(kDot);
-        dot->setScale(0.2f);
-        dot->setColor({255, 0, 0});
-        layer_machine->addChild(dot);
-        dot->setPosition(CutPathKit::pointAt(stitch_points, i));
-        dot->setVisible(false);
-        stitch_dots[i] = dot;
-    }
 }
 
-void phase_1_paint_making::runMachineAnimation(float perFrame) {
-    machine->stopAllActions();
-    machine->runAction(RepeatForever::create(Animate::create(machineAnimation(perFrame))));
-}
+void phase_1_paint_making::runMachineAnimation(float perFrame) { sewing->runFrames(perFrame); }
 
 void phase_1_paint_making::grabCloth() {
     layer_machine->stopAllActions();
@@ -559,7 +510,7 @@ void phase_1_paint_making::continue_move_layer(float) {
     Sprite* dot = stitch_dots[found];
     cloth_advance += 0.1f;
     if (dot->getOpacity() == 255) {
-        progress_bar->runAction(ProgressFromTo::create(0.f, progress_bar->getPercentage(), stitch_progress));
+        sewing->progressTo(stitch_progress);
         stitch_progress += 1.2f;
     }
     layer_anchor_y -= 0.004f;
@@ -580,12 +531,11 @@ void phase_1_paint_making::continue_move_layer(float) {
 
 void phase_1_paint_making::finishStitching() {
     unschedule(schedule_selector(phase_1_paint_making::continue_move_layer));
-    progress_bar->stopAllActions();
-    progress_bar->setPercentage(100.f);
+    sewing->fillProgress();
     machine_part2->stopAllActions();
     machine->stopAllActions();
     machine_part3->stopAllActions();
-    machine->runAction(RepeatForever::create(Animate::create(machineAnimation(0.2f))));
+    machine->runAction(RepeatForever::create(Animate::create(sewing->animation(0.2f))));
     machine->runAction(Sequence::create(
         FadeOut::create(0.2f),
         EaseBackInOut::create(MoveTo::create(1.0f, machine_part3->getPosition() + Vec2(0.f, 300.f))), nullptr));

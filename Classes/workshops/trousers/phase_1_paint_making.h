@@ -17,11 +17,13 @@
 // Photo: the next button, +2.0 s capture (the flash, "Image_Save.png", the design book).
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/base/Math.h"
 #include "shell/kit/CutPathKit.h"
 #include "shell/kit/CuttingStep.h"
+#include "shell/kit/SewingStep.h"
 #include "shell/kit/PhotoFinale.h"
 #include "shell/kit/SceneKit.h"
 
@@ -104,11 +106,12 @@ public:
     int move_count = 0;
     int point_count = 0;
 
-    // --- sewing machine
+    // --- sewing machine: built by the sewing step, its nodes named here as the stage uses them
+    std::unique_ptr<SewingStep> sewing;
     engine::LayerColor* layer_machine = nullptr;
     engine::Sprite* machine_cloth = nullptr;
     std::array<engine::Sprite*, 3> machine_lines{};
-    engine::PointArray* stitch_points = nullptr;   // retained
+    engine::PointArray* stitch_points = nullptr;   // the sewing step's
     engine::DrawNode* stitch_draw = nullptr;
     std::array<engine::Sprite*, kStitchDots + 1> stitch_dots{};   // 1 to 85
     engine::Sprite* machine = nullptr;
