@@ -104,7 +104,7 @@ void MakingFinger::cutSegment(int k, bool lift) {
     down(t->segments[k - 1].markers[0].position);
     // along the points, a move a frame, until the segment is done (the brush reaches the boxes
     // of the points ahead of the finger, so that can come before its last point)
-    auto cutting = [&] { return s->segment_no == k && s->piece_no == piece; };
+    auto cutting = [&] { return s->cutting->segment_no == k && s->piece_no == piece; };
     for (int i = first; i <= last && cutting(); ++i)
         for (const Vec2& p : gametest::stepsBetween(at_, t->points[i], 2.f)) {
             move(p);
@@ -119,7 +119,7 @@ void MakingFinger::cutPiece() {
     for (int k = 1; k <= 4; ++k) cutSegment(k);
     EXPECT_EQ(s->piece_no, piece + 1) << "piece " << piece << " was not finished";
     // the next piece (or the machine) is laid out 3.0 s after the last cut, touch a second later
-    for (int i = 0; i < 400 && !(s->isTouchEnabled() && (s->machine_ready == 1 ? true : s->cut_markers[0]->isVisible())); ++i)
+    for (int i = 0; i < 400 && !(s->isTouchEnabled() && (s->machine_ready == 1 ? true : s->cutting->cut_markers[0]->isVisible())); ++i)
         game_.frames(1);
 }
 
