@@ -136,9 +136,9 @@ bool phase_2_jecket_making::init() {
         .refillHint = [this](RenderTexture* cover) {
             CutPathKit::redrawCover(cover, {background, background_2, cutting->segment_no != 5 ? cloth : nullptr});
         },
-        .hintStopped = [this](int segment) { hintStopped(segment); },
-        .segmentDone = [this] { completeSegment(); },
-        .pathDone = [this] { completePiece(); }});
+        .onHintStop = [this](int segment) { hintStopped(segment); },
+        .onSegmentCut = [this] { completeSegment(); },
+        .onPathCut = [this] { completePiece(); }});
     cut_line = SceneKit::placeSprite(this, {"phase_2_cut_white_cut_first_image_1.png", kClothPlace, 4});
     cut_line_full = SceneKit::placeSprite(this, {"phase_2_cut_white_full_first_image_1.png", kClothPlace, 1});
     offcut = SceneKit::placeSprite(this, {"phase_2_jecket_first_cut_1.png", kClothPlace, 20});
