@@ -136,9 +136,9 @@ bool phase_2_jecket_making::init() {
         .refillHint = [this](RenderTexture* cover) {
             CutPathKit::redrawCover(cover, {background, background_2, cutting->segment_no != 5 ? cloth : nullptr});
         },
-        .hintStopped = [this](int segment) { hintStopped(segment); },
-        .segmentDone = [this] { completeSegment(); },
-        .pathDone = [this] { completePiece(); }});
+        .onHintStop = [this](int segment) { hintStopped(segment); },
+        .onSegmentCut = [this] { completeSegment(); },
+        .onPathCut = [this] { completePiece(); }});
     cut_line = SceneKit::placeSprite(this, {"phase_2_cut_white_cut_first_image_1.png", kClothPlace, 4});
     cut_line_full = SceneKit::placeSprite(this, {"phase_2_cut_white_full_first_image_1.png", kClothPlace, 1});
     offcut = SceneKit::placeSprite(this, {"phase_2_jecket_first_cut_1.png", kClothPlace, 20});
@@ -298,27 +298,17 @@ void phase_2_jecket_making::set_layer_machine() {
     def.markFile = "phase_2_main_line.png";
     def.markTurn = &markTurn;
     sewing = std::make_unique<SewingStep>(this, def);
-    layer_machine = sewing->layer_machine;
-    machine_frame = sewing->machine_frame;
-    machine_part2 = sewing->machine_part2;
-    machine_part3 = sewing->machine_part3;
-    needle_marker = sewing->needle_marker;
-    machine_cloth = sewing->machine_cloth;
-    stitch_points = sewing->stitch_points;
-    log("%d", static_cast<int>(stitch_points->count()));
-    for (int k = 1; k <= kStitchMarks; ++k) stitch_marks[size_t(k)] = sewing->stitch_marks[size_t(k)];
-    progress_frame = sewing->progress_frame;
-    progress_bar = sewing->progress_bar;
+    log("%d", static_cast<int>(sewing->stitch_points->count()));
 }
 
 void phase_2_jecket_making::grabCloth() {
-    layer_machine->stopAllActions();
-    if (!layer_machine->getBoundingBox().containsPoint(touchPoint)) return;
+    sewing->layer_machine->stopAllActions();
+    if (!sewing->layer_machine->getBoundingBox().containsPoint(touchPoint)) return;
     sewing_sound_id = AudioEngine::getInstance()->playEffect(kSewingSound, true);
     machine_drag = 1;
-    machine_frame->stopAllActions();
+    sewing->machine_frame->stopAllActions();
     sewing->runFrames(0.1f);
-    grab_offset = layer_machine->getPosition() - touchPoint;
+    grab_offset = sewing->layer_machine->getPosition() - touchPoint;
 }
 
 void phase_2_jecket_making::guide(const Touch* touch) {
@@ -328,14 +318,14 @@ void phase_2_jecket_making::guide(const Touch* touch) {
     log("diff.y===%f", D.y);
     const Vec2 now = touch->getLocation(), before = touch->getPreviousLocation();
     const bool up = now.y > before.y, right = now.x > before.x, left = now.x < before.x;
-    const Vec2 N = layer_machine->convertToNodeSpace(convertToWorldSpace(needle_marker->getPosition()));
+    const Vec2 N = sewing->layer_machine->convertToNodeSpace(convertToWorldSpace(sewing->needle_marker->getPosition()));
     needle_box = Rect(N.x, N.y, kNeedleBox, kNeedleBox);
     hand_hint->setVisible(false);
     unschedule(schedule_selector(phase_2_jecket_making::indication_pos));
-    const Vec2 v = D - layer_machine->getPosition();
+    const Vec2 v = D - sewing->layer_machine->getPosition();
     const float A = std::atan2(v.x, v.y) * 57.29578f;
-    auto setY = [this](float y) { layer_machine->setPosition(layer_machine->getPosition().x, y); };
-    auto setX = [this](float x) { layer_machine->setPosition(x, layer_machine->getPosition().y); };
+    auto setY = [this](float y) { sewing->layer_machine->setPosition(sewing->layer_machine->getPosition().x, y); };
+    auto setX = [this](float x) { sewing->layer_machine->setPosition(x, sewing->layer_machine->getPosition().y); };
     auto endStep = [this](int next, int hint) {
         guide_step = next;
         hint_index = hint;
@@ -349,25 +339,25 @@ void phase_2_jecket_making::guide(const Touch* touch) {
     } else {
         switch (guide_step) {
             case 0:
-                layer_machine->stopAllActions();
-                layer_machine->setAnchorPoint(kPivot0);
+                sewing->layer_machine->stopAllActions();
+                sewing->layer_machine->setAnchorPoint(kPivot0);
                 hint_index = -1;
                 guide_step = 1;
                 break;
             case 1:
                 log("angleRadians===%f", A);
-                if (A > 0.f && up) layer_machine->setRotation(A);
+                if (A > 0.f && up) sewing->layer_machine->setRotation(A);
                 if (A > kTurn1) {
-                    layer_machine->setRotation(kTurn1);
+                    sewing->layer_machine->setRotation(kTurn1);
                     endStep(2, hint_index);
                 }
                 break;
             case 2:
                 if (D.y > kEnd2) {
-                    layer_machine->stopAllActions();
-                    layer_machine->setAnchorPoint(kPivot2);
-                    layer_machine->setRotation(0.f);
-                    layer_machine->setPosition(kPlace2);
+                    sewing->layer_machine->stopAllActions();
+                    sewing->layer_machine->setAnchorPoint(kPivot2);
+                    sewing->layer_machine->setRotation(0.f);
+                    sewing->layer_machine->setPosition(kPlace2);
                     endStep(3, 1);
                 } else if (up) {
                     setY(D.y);
@@ -396,13 +386,13 @@ void phase_2_jecket_making::guide(const Touch* touch) {
                 if (D.x <= kEnd6) endStep(7, -1);
                 break;
             case 7:
-                layer_machine->stopAllActions();
-                layer_machine->setAnchorPoint(kPivot7);
+                sewing->layer_machine->stopAllActions();
+                sewing->layer_machine->setAnchorPoint(kPivot7);
                 log("%f", A);
-                if (A < 0.f) layer_machine->setRotation(A);
+                if (A < 0.f) sewing->layer_machine->setRotation(A);
                 if (A < kTurn7) {
                     setX(kSnap7);
-                    layer_machine->setRotation(kRest7);
+                    sewing->layer_machine->setRotation(kRest7);
                     endStep(8, 5);
                 }
                 break;
@@ -416,7 +406,7 @@ void phase_2_jecket_making::guide(const Touch* touch) {
                 if (D.y > kEnd9) {
                     finishGuide();
                 } else if (D.y >= kFrom9) {
-                    layer_machine->setRotation(0.f);
+                    sewing->layer_machine->setRotation(0.f);
                     setX(kSnap9);
                     if (up) setY(D.y);
                 }
@@ -430,7 +420,7 @@ void phase_2_jecket_making::guide(const Touch* touch) {
 
 void phase_2_jecket_making::stitchDetection(Vec2 D) {
     for (int k = 1; k <= kStitchMarks; ++k) {
-        Sprite* mark = stitch_marks[k];
+        Sprite* mark = sewing->stitch_marks[k];
         if (mark->getOpacity() != kUnstitched || !mark->getBoundingBox().intersectsRect(needle_box)) continue;
         mark->setVisible(true);
         mark->setOpacity(kStitched);
@@ -450,9 +440,9 @@ void phase_2_jecket_making::stitchDetection(Vec2 D) {
 void phase_2_jecket_making::finishGuide() {
     guide_step = 10;
     sewing->fillProgress();
-    machine_frame->stopAllActions();
-    machine_frame->runAction(EaseBackInOut::create(MoveTo::create(1.0f, design({512.f, 1010.f}))));
-    layer_machine->runAction(ScaleTo::create(1.0f, 0.f));
+    sewing->machine_frame->stopAllActions();
+    sewing->machine_frame->runAction(EaseBackInOut::create(MoveTo::create(1.0f, design({512.f, 1010.f}))));
+    sewing->layer_machine->runAction(ScaleTo::create(1.0f, 0.f));
     machine_drag = 0;
     setTouchEnabled(false);
     finishStep();  // the buttons come in 1.5 s later
@@ -460,7 +450,7 @@ void phase_2_jecket_making::finishGuide() {
 }
 
 void phase_2_jecket_making::releaseMachine() {
-    machine_frame->stopAllActions();
+    sewing->machine_frame->stopAllActions();
     unschedule(schedule_selector(phase_2_jecket_making::indication_pos));
     scheduleOnce(schedule_selector(phase_2_jecket_making::indication_pos), kHintDelay);
     machine_drag = 0;

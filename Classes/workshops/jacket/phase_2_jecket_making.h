@@ -66,8 +66,6 @@ public:
     // --- scene-wide
     engine::Sprite* background = nullptr;
     engine::Sprite* background_2 = nullptr;
-    engine::Sprite* progress_frame = nullptr;
-    engine::ProgressTimer* progress_bar = nullptr;
 
     // --- cutting: the path, its markers, the hint and the covers are the cutting step's
     CuttingStep* cutting = nullptr;  // a child of the scene
@@ -81,15 +79,7 @@ public:
 
     // --- sewing: built by the sewing step, its nodes named here as the stage uses them
     std::unique_ptr<SewingStep> sewing;
-    engine::LayerColor* layer_machine = nullptr;
-    engine::Sprite* machine_frame = nullptr;
-    engine::Sprite* machine_part2 = nullptr;
-    engine::Sprite* machine_part3 = nullptr;
     engine::Sprite* hand_hint = nullptr;
-    engine::Sprite* needle_marker = nullptr;
-    engine::Sprite* machine_cloth = nullptr;
-    engine::PointArray* stitch_points = nullptr;   // the sewing step's
-    std::array<engine::Sprite*, kStitchMarks + 1> stitch_marks{};   // 1 to 91
     int machine_ready = 0;
     int machine_drag = 0;
     int guide_step = 0;

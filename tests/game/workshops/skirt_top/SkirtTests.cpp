@@ -12,7 +12,6 @@
 #include "engine/scene/Sprite.h"
 #include "shell/platform/Globals.h"
 #include "shell/kit/Ph18_bookView.h"
-#include "tests/support/Picture.h"
 #include "workshops/skirt_top/SkirtCutGeometry.h"
 
 using engine::Vec2;
@@ -288,21 +287,10 @@ TEST_F(SkirtTest, TapsWhereNoBarButtonShowsChangeNoLace) {
     pressBarButton(skirt()->leftBar, 3);
     pressBarButton(skirt()->rightBar, 2);
     seconds(2.5);  // the sparkles are gone
-    const engine::Rect area = onScreenBox({skirt()->frockSprite, skirt()->waistLace, skirt()->hemLace});
-    const gametest::Picture before = gametest::Picture::ofScreen();
-    before.keep("skirt_laces_chosen.png");
-    const Vec2 taps[] = {{100, 620}, {100, 660}, {931, 620}, {931, 660}};  // beside the home control
-    for (const Vec2& p : taps) {
-        game->tap(p);
-        seconds(0.5);
-        EXPECT_EQ(gametest::Picture::ofScreen().differencesIn(before, area), 0) << "a tap at " << p.x << ", " << p.y;
-    }
-    tapButton(skirt()->nextButton);
-    seconds(4.1);
-    const gametest::Picture photo = gametest::Picture::fromFile(game->folder() + "Image_Save.png");
-    ASSERT_TRUE(photo.valid());
-    photo.keep("skirt_laces_photo.png");
-    EXPECT_EQ(photo.differencesIn(before, area), 0) << "the photo shows the laces chosen";
+    // above the bars' windows, beside the home control
+    expectTapsLeaveTheItemThenThePhotoShowsIt({{100, 620}, {100, 660}, {931, 620}, {931, 660}},
+                                              onScreenBox({skirt()->frockSprite, skirt()->waistLace, skirt()->hemLace}),
+                                              skirt()->nextButton, 4.1, "skirt_laces");
 }
 
 TEST_F(SkirtTest, TheBookShowsTheNewPhotoOverAStaleOne) {

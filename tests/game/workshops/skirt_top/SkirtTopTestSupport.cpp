@@ -11,6 +11,7 @@
 #include "engine/scene/ScrollView.h"
 #include "shell/kit/SceneSwitch.h"
 #include "hub/levelscreen.h"
+#include "tests/support/Picture.h"
 #include "workshops/skirt_top/DecorationBar.h"
 
 using namespace engine;
@@ -61,6 +62,23 @@ engine::Rect WorkshopTest::onScreenBox(std::initializer_list<const Node*> nodes)
         }
     }
     return x1 < x0 ? engine::Rect() : engine::Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+void WorkshopTest::expectTapsLeaveTheItemThenThePhotoShowsIt(const std::vector<Vec2>& taps, const engine::Rect& item,
+                                                             const Node* next, double toPhoto, const std::string& name) {
+    const gametest::Picture before = gametest::Picture::ofScreen();
+    before.keep(name + "_chosen.png");
+    for (const Vec2& p : taps) {
+        game->tap(p);
+        seconds(0.5);
+        EXPECT_EQ(gametest::Picture::ofScreen().differencesIn(before, item), 0) << "a tap at " << p.x << ", " << p.y;
+    }
+    game->tap(onScreen(next));
+    seconds(toPhoto);
+    const gametest::Picture photo = gametest::Picture::fromFile(game->folder() + "Image_Save.png");
+    ASSERT_TRUE(photo.valid());
+    photo.keep(name + "_photo.png");
+    EXPECT_EQ(photo.differencesIn(before, item), 0) << "the photo shows the item as chosen";
 }
 
 void WorkshopTest::pressBarButton(const DecorationBar& bar, int tag) {

@@ -12,7 +12,6 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "shell/platform/Globals.h"
-#include "tests/support/Picture.h"
 #include "workshops/skirt_top/PieceSnapTable.h"
 
 using engine::Sprite;
@@ -281,21 +280,10 @@ TEST_F(TopTest, TheNextButtonComesOnlyOnceBothBarsWereUsed) {
 TEST_F(TopTest, TapsWhereNoBarButtonShowsChangeNoChoice) {
     playToNext(0, 6, 3);
     seconds(2.5);  // the sparkles are gone
-    const engine::Rect area = onScreenBox({top()->topOnTable, top()->accessorySprite});
-    const gametest::Picture before = gametest::Picture::ofScreen();
-    before.keep("top_choices.png");
-    const Vec2 taps[] = {canvas({30, 620}), canvas({30, 660}), canvas({1001, 620}), canvas({1001, 660})};
-    for (const Vec2& p : taps) {
-        game->tap(p);
-        seconds(0.5);
-        EXPECT_EQ(gametest::Picture::ofScreen().differencesIn(before, area), 0) << "a tap at " << p.x << ", " << p.y;
-    }
-    tapButton(top()->nextButton);
-    seconds(2.1);
-    const gametest::Picture photo = gametest::Picture::fromFile(game->folder() + "Image_Save.png");
-    ASSERT_TRUE(photo.valid());
-    photo.keep("top_choices_photo.png");
-    EXPECT_EQ(photo.differencesIn(before, area), 0) << "the photo shows the choices made";
+    // above the bars' windows, beside the home control
+    expectTapsLeaveTheItemThenThePhotoShowsIt({canvas({30, 620}), canvas({30, 660}), canvas({1001, 620}), canvas({1001, 660})},
+                                              onScreenBox({top()->topOnTable, top()->accessorySprite}), top()->nextButton, 2.1,
+                                              "top_choices");
 }
 
 TEST_F(TopTest, TheBackKeyBeforeThePhotoWritesNoFile) {
