@@ -8,8 +8,9 @@
 // BM_TopMaskRaster/bands: the mask and the pattern at 1.3 drawn into the top's 320 x 360 render
 // texture at 1 and 8 bands. BM_SkirtFrame and BM_TopFrame: the scenes' heaviest frames (the
 // cutting table mid-cut, the lace panel, the top's colouring panel) at 1 and 8 bands.
-// BM_TopMaskRebuild: maskTshirt as a left-bar tap runs it (the two
-// sprites made, the render texture, the overlay sprite added and the old one removed).
+// BM_TopMaskRebuild: maskTshirt as a left-bar tap runs it (the two sprites made, the render
+// texture, the overlay sprite added and the old one removed and let go of at the frame's end):
+// about 1.6-1.9 ms of CPU on the unchanged renderer, most of it the mask raster above.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -18,6 +19,7 @@
 
 #include "bench/support/FrameBench.h"
 #include "engine/base/Random.h"
+#include "engine/base/Ref.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
@@ -55,9 +57,13 @@ struct Game {
     std::unique_ptr<gametest::GameHarness> harness;
 };
 
-Game& game() {
-    static Game g;
+std::unique_ptr<Game>& theGame() {
+    static std::unique_ptr<Game> g;
     return g;
+}
+Game& game() {
+    if (!theGame()) theGame() = std::make_unique<Game>();
+    return *theGame();
 }
 
 /// The skirt on its cutting table, the finger down on the compass arm.
@@ -170,6 +176,9 @@ void BM_TopMaskRebuild(benchmark::State& state) {
         if (top->patternOverlay) top->patternOverlay->removeFromParent();
         top->patternOverlay = nullptr;
         top->maskTshirt(pattern++ % 4 + 1, 1);
+        // What the tap's frame lets go of (the old overlay, its render texture) goes at the end of
+        // the frame, as the frame loop drains the pool.
+        AutoreleasePool::instance().drain();
         benchmark::ClobberMemory();
     }
 }
@@ -212,11 +221,14 @@ void BM_TopFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_WaistCutStamps)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_WaistCutDragEvent)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_TopMaskRaster)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_TopMaskRebuild)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_SkirtFrame)->Args({1, 0})->Args({8, 0})->Args({1, 1})->Args({8, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TopFrame)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WaistCutStamps)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_WaistCutDragEvent)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_TopMaskRaster)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_TopMaskRebuild)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_SkirtFrame)->Args({1, 0})->Args({8, 0})->Args({1, 1})->Args({8, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_TopFrame)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The game goes before the engine's own statics (the HTTP client it uses).
+    return framebench::runBenchmarks(argc, argv, [] { theGame().reset(); });
+}

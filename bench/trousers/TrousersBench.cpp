@@ -77,9 +77,13 @@ struct Cutting {
     size_t next = 0;
 };
 
-Cutting& cutting() {
-    static Cutting c;
+std::unique_ptr<Cutting>& theCutting() {
+    static std::unique_ptr<Cutting> c;
     return c;
+}
+Cutting& cutting() {
+    if (!theCutting()) theCutting() = std::make_unique<Cutting>();
+    return *theCutting();
 }
 
 void BM_CutDragEvent(benchmark::State& state) {
@@ -128,8 +132,11 @@ void BM_MakingFrameVariant(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_MakingFrameVariant)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CutDragEvent)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MakingFrame)->Args({1, 0})->Args({8, 0})->Args({1, 1})->Args({8, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MakingFrameVariant)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_CutDragEvent)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_MakingFrame)->Args({1, 0})->Args({8, 0})->Args({1, 1})->Args({8, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The game goes before the engine's own statics (the HTTP client it uses).
+    return framebench::runBenchmarks(argc, argv, [] { theCutting().reset(); });
+}
