@@ -425,7 +425,8 @@ void BM_OursPart(benchmark::State& state) {
 /// One sprite of 200 x 160 texels at 1 band, the ways the game draws pictures: 0 upright at unit
 /// scale, 1 upright at 1.3, 2 turned by 30 degrees at 1.3, 3 upright at 1.3 tinted, 4 turned
 /// and scaled and tinted, 5 turned and scaled with the cut brush's pair (ZERO,
-/// ONE_MINUS_DST_ALPHA), 6 turned and scaled at half opacity.
+/// ONE_MINUS_DST_ALPHA), 6 turned and scaled at half opacity, 7 upright at 1.3 at half opacity, 8
+/// upright at 1.3 with the covers' pair (SRC_ALPHA, ONE_MINUS_SRC_ALPHA).
 void BM_OneSprite(benchmark::State& state) {
     static Texture2D* picture = blobTexture(200, 160, 77);
     const int variant = int(state.range(0));
@@ -433,12 +434,13 @@ void BM_OneSprite(benchmark::State& state) {
     q.texture = picture;
     q.texRect = Rect(0, 0, 200, 160);
     q.size = Size(200, 160);
-    const bool turned = variant == 2 || variant >= 4;
+    const bool turned = variant == 2 || (variant >= 4 && variant <= 6);
     const float scale = variant == 0 ? 1.f : 1.3f;
     q.toCanvas = placed(500.f, 380.f, turned ? 30.f : 0.f, scale, scale, q.size);
     if (variant == 3 || variant == 4) q.color = Color4B(230, 120, 60, 255);
     if (variant == 5) q.blend = {BlendFactor::Zero, BlendFactor::OneMinusDstAlpha};
-    if (variant == 6) q.color.a = 128;
+    if (variant == 6 || variant == 7) q.color.a = 128;
+    if (variant == 8) q.blend = BlendFunc::alphaNonPremultiplied();
     DrawList list;
     list.add(q);
     Rasterizer rasterizer(1);
@@ -449,7 +451,8 @@ void BM_OneSprite(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     const char* names[] = {"upright", "upright at 1.3", "turned at 1.3", "upright at 1.3, tinted",
-                           "turned at 1.3, tinted", "turned at 1.3, cut brush pair", "turned at 1.3, half opacity"};
+                           "turned at 1.3, tinted", "turned at 1.3, cut brush pair", "turned at 1.3, half opacity",
+                           "upright at 1.3, half opacity", "upright at 1.3, the covers' pair"};
     state.SetLabel(names[variant]);
 }
 
@@ -732,7 +735,7 @@ int main(int argc, char** argv) {
                 ->MeasureProcessCPUTime();
     }
     benchmark::RegisterBenchmark("part", BM_OursPart)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-    benchmark::RegisterBenchmark("sprite", BM_OneSprite)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+    benchmark::RegisterBenchmark("sprite", BM_OneSprite)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
     benchmark::RegisterBenchmark("memory_floor", BM_FrameMemcpyFromDram)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
     benchmark::RegisterBenchmark("capture", BM_PhotoCapture)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
     benchmark::RegisterBenchmark("png_encode", BM_PngEncode)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();

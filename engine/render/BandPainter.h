@@ -75,6 +75,9 @@ private:
     void paint(const QuadCommand& q);
     bool paintWithOwnLoops(const QuadDraw& d);
     pixman_image_t* plainImage(const Texture2D& tex, bool flipped);
+    /// The texture's rectangle as a pixman image read through the source map (the caller unrefs).
+    static pixman_image_t* pixmanSource(const Texture2D& tex, int rx, int ry, int rw, int rh, bool nearest,
+                                        const AffineD& sourceMap, bool axisAligned);
     void blendTexelsDirectly(BlendFunc blend, const Texture2D& tex, int rx, int ry, int tx0, int ty0, int stepX,
                              int stepY, const IRect& r);
     void compositeTurned(pixman_op_t op, pixman_image_t* src, bool textured, bool tinted, uint8_t opacity,
@@ -90,14 +93,19 @@ private:
     /// pixman's operator with the source through its mask, over the pixels of `r` (a turned
     /// picture: strip by strip of rows, each as wide as the picture is there).
     void operatorOwn(const PictureSource& src, pixelops::Op op, const IRect& r, const AffineD* turnedQuadToPixel,
-                     Size size);
+                     Size size, pixman_image_t* sampler);
     /// Any blend pair with the source through its mask, over the pixels of `r` whose centres the
-    /// picture covers (all of them for an upright picture).
+    /// picture covers (all of them for an upright picture). For both: `sampler` (an upright
+    /// picture's pixman image, may be null) reads the source a strip of rows at a time, the mask
+    /// then applied by our loop.
     void blendOwn(const PictureSource& src, BlendFunc blend, const IRect& r, const AffineD* turnedPixelToTex, int rw,
-                  int rh);
+                  int rh, pixman_image_t* sampler);
     /// The strips of rows of `region` a turned quad crosses, each as wide as it is there (a
     /// turned quad's bounding box is up to twice its area). Strips sit on absolute rows, so their
     /// widths do not depend on the banding.
+    /// Rows [first, last) of the upright source, `w` pixels from column x0, through `sampler`
+    /// and then the source's mask, into scratch_.
+    void sampleStrip(const PictureSource& src, pixman_image_t* sampler, int x0, int first, int last, int w);
     template <class EachStrip>
     static void forTurnedStrips(const IRect& region, const AffineD& quadToPixel, Size size, EachStrip&& each);
 

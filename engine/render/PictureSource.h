@@ -33,10 +33,12 @@ struct PictureSource {
 
     /// The `n` source pixels of canvas row `y` from column `x` on, through the mask.
     void row(int x, int y, int n, uint32_t* out) const;
+    /// Whether every texel those pixels read is transparent, so that they are too, through any
+    /// mask (known for upright pictures; false when it cannot be told cheaply).
+    bool rowIsClear(int x, int y, int n) const;
 
 private:
     void bilinearRow(int x, int y, int n, uint32_t* out) const;
-    uint32_t texel(int x, int y) const;
 };
 
 }  // namespace engine

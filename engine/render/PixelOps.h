@@ -74,30 +74,53 @@ inline uint32_t bilinear(uint32_t tl, uint32_t tr, uint32_t bl, uint32_t br, uin
     return uint32_t(result >> 16);
 }
 
+#if defined(__SSE2__)
 /// bilinear() of two texels from each of two rows (`top[0..1]`, `bottom[0..1]`), each read with
-/// `alphaOr` (0xff000000 for a picture without alpha). With SSE2: the same integer sum, (tl (256 -
-/// dx) + tr dx) (256 - dy) + (bl (256 - dx) + br dx) dy, each channel shifted down 16; the row sums
-/// are even (both weights are), so their halves fit the signed pairs _mm_madd_epi16 multiplies.
+/// `alphaOr` (0xff000000 for a picture without alpha), one channel a 16-bit lane (b, g, r, a in
+/// lanes 0..3): the same integer sum, (tl (256 - dx) + tr dx) (256 - dy) + (bl (256 - dx) + br dx)
+/// dy, each channel shifted down 16. The row sums are even (both weights are), so their halves
+/// fit the signed pairs _mm_madd_epi16 multiplies.
+inline __m128i bilinearPairs16(const uint32_t* top, const uint32_t* bottom, uint32_t alphaOr, uint32_t distx,
+                               uint32_t disty) {
+    const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(int(alphaOr));
+    __m128i t = _mm_unpacklo_epi8(_mm_or_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), alpha), zero);
+    __m128i b = _mm_unpacklo_epi8(_mm_or_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), alpha), zero);
+    const uint32_t dx = distx << 1, dy = disty << 1;
+    // 256 - dx in lanes 0..3, dx in lanes 4..7; then (256 - dy, dy) in every pair of lanes.
+    __m128i wx = _mm_shufflelo_epi16(_mm_cvtsi32_si128(int((256 - dx) | (dx << 16))), 0x50);
+    wx = _mm_unpacklo_epi32(wx, wx);
+    t = _mm_mullo_epi16(t, wx);  // left * (256 - dx) | right * dx, each at most 255 * 256
+    b = _mm_mullo_epi16(b, wx);
+    t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_si128(t, 8)), 1);  // half the row sums
+    b = _mm_srli_epi16(_mm_add_epi16(b, _mm_srli_si128(b, 8)), 1);
+    const __m128i wy = _mm_shuffle_epi32(_mm_cvtsi32_si128(int((256 - dy) | (dy << 16))), 0);
+    __m128i sum = _mm_madd_epi16(_mm_unpacklo_epi16(t, b), wy);  // half of each channel's sum
+    sum = _mm_srli_epi32(sum, 15);
+    return _mm_packs_epi32(sum, zero);
+}
+
+/// round(a * b / 255) in each 16-bit lane, for bytes, as mulUn8.
+inline __m128i mulUn8Lanes(__m128i a, __m128i b) {
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(0x80));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+/// pixman's OVER of a source held one channel a 16-bit lane over the pixel `d`.
+inline uint32_t overLanes(__m128i s, uint32_t d) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i ia = _mm_sub_epi16(_mm_set1_epi16(255), _mm_shufflelo_epi16(s, 0xff));
+    const __m128i kept = mulUn8Lanes(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(d)), zero), ia);
+    return uint32_t(_mm_cvtsi128_si32(_mm_adds_epu8(_mm_packus_epi16(kept, zero), _mm_packus_epi16(s, zero))));
+}
+#endif
+
+/// bilinear() of two texels from each of two rows, as one pixel.
 inline uint32_t bilinearPairs(const uint32_t* top, const uint32_t* bottom, uint32_t alphaOr, uint32_t distx,
                               uint32_t disty) {
 #if !defined(__SSE2__)
     return bilinear(top[0] | alphaOr, top[1] | alphaOr, bottom[0] | alphaOr, bottom[1] | alphaOr, distx, disty);
 #else
-    const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(int(alphaOr));
-    __m128i t = _mm_unpacklo_epi8(_mm_or_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), alpha), zero);
-    __m128i b = _mm_unpacklo_epi8(_mm_or_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), alpha), zero);
-    const short dx = short(distx << 1), dy = short(disty << 1);
-    const __m128i wx = _mm_set_epi16(dx, dx, dx, dx, short(256 - dx), short(256 - dx), short(256 - dx), short(256 - dx));
-    t = _mm_mullo_epi16(t, wx);  // left * (256 - dx) | right * dx, each at most 255 * 256
-    b = _mm_mullo_epi16(b, wx);
-    t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_si128(t, 8)), 1);  // half the row sums
-    b = _mm_srli_epi16(_mm_add_epi16(b, _mm_srli_si128(b, 8)), 1);
-    const __m128i wy = _mm_set_epi16(short(dy), short(256 - dy), short(dy), short(256 - dy), short(dy),
-                                     short(256 - dy), short(dy), short(256 - dy));
-    __m128i sum = _mm_madd_epi16(_mm_unpacklo_epi16(t, b), wy);  // half of each channel's sum
-    sum = _mm_srli_epi32(sum, 15);
-    sum = _mm_packs_epi32(sum, zero);
-    return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
+    return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(bilinearPairs16(top, bottom, alphaOr, distx, disty), _mm_setzero_si128())));
 #endif
 }
 

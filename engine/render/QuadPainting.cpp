@@ -118,20 +118,32 @@ void BandPainter::paint(const QuadCommand& q) {
             src.maskValue = src.mask == PictureSource::Mask::Tint ? tint : c.a;
             Op own;
             // pixman's own fast paths stay: pictures at unit scale under an opacity at most, and
-            // untinted opaque scaled ones blended over, added or copied.
+            // untinted scaled ones blended over (under an opacity at most), added or copied.
             const bool pixmanIsFast =
-                axisAligned && (oneToOne ? src.mask != PictureSource::Mask::Tint
-                                         : src.mask == PictureSource::Mask::None &&
-                                               (op == PIXMAN_OP_OVER || op == PIXMAN_OP_SRC || op == PIXMAN_OP_ADD));
+                axisAligned &&
+                (oneToOne ? src.mask != PictureSource::Mask::Tint
+                          : (src.mask == PictureSource::Mask::None &&
+                             (op == PIXMAN_OP_OVER || op == PIXMAN_OP_SRC || op == PIXMAN_OP_ADD)) ||
+                                (src.mask == PictureSource::Mask::Opacity && op == PIXMAN_OP_OVER));
             if (!pixmanIsFast && pixelops::opFor(op, own)) {
-                withMask(region, [&] { operatorOwn(src, own, region, axisAligned ? nullptr : &quadToPixel, q.size); });
+                // An upright scaled picture is sampled by pixman's fast scaled path.
+                pixman_image_t* sampler =
+                    axisAligned && bilinear ? pixmanSource(*tex, rx, ry, rw, rh, false, sourceMap, true) : nullptr;
+                withMask(region,
+                         [&] { operatorOwn(src, own, region, axisAligned ? nullptr : &quadToPixel, q.size, sampler); });
+                if (sampler) pixman_image_unref(sampler);
                 return;
             }
         } else if (!viaPixman && (oneToOne || bilinear) && !(texelExact && !tinted && c.a == 255)) {
             src.mask = tinted ? PictureSource::Mask::Tint : c.a != 255 ? PictureSource::Mask::Opacity
                                                                       : PictureSource::Mask::None;
             src.maskValue = tinted ? tint : c.a;
-            withMask(region, [&] { blendOwn(src, q.blend, region, axisAligned ? nullptr : &pixelToTex, rw, rh); });
+            // An upright scaled picture is sampled by pixman's fast scaled path.
+            pixman_image_t* sampler =
+                axisAligned && bilinear ? pixmanSource(*tex, rx, ry, rw, rh, false, sourceMap, true) : nullptr;
+            withMask(region,
+                     [&] { blendOwn(src, q.blend, region, axisAligned ? nullptr : &pixelToTex, rw, rh, sampler); });
+            if (sampler) pixman_image_unref(sampler);
             return;
         }
     }
@@ -149,21 +161,14 @@ void BandPainter::paint(const QuadCommand& q) {
         srcY0_ = stepY > 0 ? region.y0 - ry - texY0 : region.y0 - (tex->getPixelsHigh() - 1 - ry - texY0);
     } else {
         if (tex) {
-            auto* bits = const_cast<uint32_t*>(tex->pixels()) + size_t(ry) * tex->getPixelsWide() + rx;
-            // An opaque picture as a format without alpha: pixman then copies where it would
-            // blend (OVER of an opaque source is SRC), with the same bytes.
-            src = pixman_image_create_bits(tex->isOpaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, rw, rh, bits,
-                                           tex->strideBytes());
-            const bool nearest = texelExact || tex->getFilter() == TextureFilter::Nearest;
-            pixman_image_set_filter(src, nearest ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
+            src = pixmanSource(*tex, rx, ry, rw, rh, texelExact || tex->getFilter() == TextureFilter::Nearest, sourceMap,
+                               axisAligned);
         } else {
             src = pixman_image_create_bits(PIXMAN_a8r8g8b8, 1, 1, &solidBits, 4);
             pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
+            setPixmanTransform(src, sourceMap);
+            pixman_image_set_repeat(src, axisAligned ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
         }
-        setPixmanTransform(src, sourceMap);
-        // Axis-aligned quads cover exactly the region: clamp at the edge texels as GL does.
-        // Turned ones fade to transparent past the rectangle's edges.
-        pixman_image_set_repeat(src, axisAligned ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
     }
     withMask(region, [&] {
         if (viaPixman && !axisAligned)
@@ -177,6 +182,21 @@ void BandPainter::paint(const QuadCommand& q) {
                                   axisAligned ? nullptr : &pixelToTex, rw, rh);
     });
     if (src && !plain) pixman_image_unref(src);
+}
+
+pixman_image_t* BandPainter::pixmanSource(const Texture2D& tex, int rx, int ry, int rw, int rh, bool nearest,
+                                          const AffineD& sourceMap, bool axisAligned) {
+    auto* bits = const_cast<uint32_t*>(tex.pixels()) + size_t(ry) * tex.getPixelsWide() + rx;
+    // An opaque picture as a format without alpha: pixman then copies where it would blend (OVER
+    // of an opaque source is SRC), with the same bytes.
+    pixman_image_t* src =
+        pixman_image_create_bits(tex.isOpaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, rw, rh, bits, tex.strideBytes());
+    pixman_image_set_filter(src, nearest ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    setPixmanTransform(src, sourceMap);
+    // Axis-aligned quads cover exactly the region: clamp at the edge texels as GL does. Turned
+    // ones fade to transparent past the rectangle's edges.
+    pixman_image_set_repeat(src, axisAligned ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+    return src;
 }
 
 pixman_image_t* BandPainter::plainImage(const Texture2D& tex, bool flipped) {

@@ -529,6 +529,11 @@ TEST_F(RasterizerTest, TintedTurnedAndScaledPicturesDrawWhatPixmanDrawsOnAnyBand
         const int shape = round % 3;  // upright scaled, upright at unit scale, turned
         Texture2D* tex = round % 4 == 0 ? opaqueNoise(19 + round % 13, 13 + round % 7, uint32_t(round))
                                         : noiseTexture(19 + round % 13, 13 + round % 7, uint32_t(round));
+        if (round % 4 == 1) {  // mostly transparent, as a cover is where nothing was cut yet
+            uint32_t* texels = tex->pixels();
+            for (int i = 0; i < tex->getPixelsWide() * tex->getPixelsHigh(); ++i)
+                if (i % 29 > 2 || (i / tex->getPixelsWide()) % 5 > 1) texels[i] = 0;
+        }
         QuadCommand q;
         q.texture = tex;
         q.texRect = Rect(0, 0, float(tex->getPixelsWide()), float(tex->getPixelsHigh()));
