@@ -1,6 +1,7 @@
 // The jacket workshop's costs: one drag event while cutting the first piece (the cut brush's
 // stamps into the cut cover in one pass plus the in-order matching against the recorded
-// points; budget 1 ms of CPU over every thread), the sewing guide's frame in the middle of a
+// points; budget 1 ms of CPU over every thread, with the render textures on one band and on the
+// pool's default), the sewing guide's frame in the middle of a
 // drag (the cloth layer turned with its 91 stitch marks, the machine, the bar), the colour
 // selection's heaviest frame once both swatches are chosen (the praise burst flying), and the
 // heaviest frame of the round iris from the colour selection into the workshop, each visited
@@ -121,6 +122,8 @@ Games& games() {
 }
 
 void BM_CutDragEvent(benchmark::State& state) {
+    // range(0): the render textures' bands (1, or 0 for the pool's default).
+    RenderTexture::setBands(int(state.range(0)));
     games().guide = Making{};
     games().guideReady = false;
     games().other.reset();
@@ -238,7 +241,7 @@ void BM_GuideFrameVariant(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_GuideFrameVariant)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK(BM_CutDragEvent)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_CutDragEvent)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_GuideFrame)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_SelectionFrame)->ArgsProduct({{0, 1}, {1, 8}})->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 

@@ -4,7 +4,8 @@
 // (the brush stamped one unit apart along a 20-unit stretch of the tip, each stamp turned at
 // random, through the alpha-only mask with (ZERO, ONE_MINUS_DST_ALPHA)), rasterized at 1 and 8
 // bands. BM_WaistCutDragEvent: the skirt's whole move handler during the circle (the tips taken
-// to the scene, the arm turned, the stamps, the ten checkpoint tests), as the scene runs it.
+// to the scene, the arm turned, the stamps, the ten checkpoint tests), as the scene runs it, with
+// the render textures on one band and on the pool's default.
 // BM_TopMaskRaster/bands: the mask and the pattern at 1.3 drawn into the top's 320 x 360 render
 // texture at 1 and 8 bands. BM_SkirtFrame and BM_TopFrame: the scenes' heaviest frames (the
 // cutting table mid-cut, the lace panel, the top's colouring panel) at 1 and 8 bands.
@@ -114,6 +115,8 @@ void BM_WaistCutStamps(benchmark::State& state) {
 }
 
 void BM_WaistCutDragEvent(benchmark::State& state) {
+    // range(0): the render textures' bands (1, or 0 for the pool's default).
+    RenderTexture::setBands(int(state.range(0)));
     Ph3_frockView* skirt = skirtCutting();
     const Vec2 pin{513.f, 429.f};
     // A fast finger: 2 degrees a frame, so the tip moves about 2 units an event and a
@@ -222,7 +225,7 @@ void BM_TopFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_WaistCutStamps)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK(BM_WaistCutDragEvent)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_WaistCutDragEvent)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_TopMaskRaster)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_TopMaskRebuild)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_SkirtFrame)->Args({1, 0})->Args({8, 0})->Args({1, 1})->Args({8, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();

@@ -375,7 +375,13 @@ void BandPainter::blendOwn(const PictureSource& src, BlendFunc blend, const IRec
             i = end;
         }
     };
-    if (sampler) {
+    // A pair whose factors read nothing of the source (the cut brush's (ZERO,
+    // ONE_MINUS_DST_ALPHA)) gives the same pixels whatever the source: only where it lands counts.
+    const BlendFactor readsSource[] = {BlendFactor::SrcColor, BlendFactor::OneMinusSrcColor, BlendFactor::SrcAlpha,
+                                       BlendFactor::OneMinusSrcAlpha};
+    const bool sourceMatters = blend.src != BlendFactor::Zero ||
+                               std::find(std::begin(readsSource), std::end(readsSource), blend.dst) != std::end(readsSource);
+    if (sampler && sourceMatters) {
         // pixman samples a strip of rows into a scratch copy (the rows between the first and the
         // last that read anything), our loops apply the mask and blend it.
         constexpr int kStrip = 16;
@@ -392,7 +398,7 @@ void BandPainter::blendOwn(const PictureSource& src, BlendFunc blend, const IRec
         }
         return;
     }
-    rowBuffer_.resize(size_t(r.width()));
+    rowBuffer_.assign(size_t(r.width()), 0u);
     for (int y = r.y0; y < r.y1; ++y) {
         int lo = r.x0, hi = r.x1;
         if (const AffineD* p = turnedPixelToTex) {
@@ -431,7 +437,7 @@ void BandPainter::blendOwn(const PictureSource& src, BlendFunc blend, const IRec
         } else if (keepsUnderClear && src.rowIsClear(lo, y, hi - lo)) {
             continue;
         }
-        src.row(lo, y, hi - lo, rowBuffer_.data());
+        if (sourceMatters) src.row(lo, y, hi - lo, rowBuffer_.data());
         blendRow(rowBuffer_.data(), y, lo, hi - lo);
     }
 }
