@@ -18,13 +18,10 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "shell/platform/Globals.h"
-#include "shell/kit/SceneSwitch.h"
 #include "shell/kit/SettingPannel.h"
 #include "shell/kit/SoundAction.h"
-#include "shell/kit/TransitionRoundFade.h"
 #include "shell/kit/WorkTableDecorations.h"
 #include "workshops/jacket/JacketColours.h"
-#include "workshops/jacket/phase_2_jecket_complated.h"
 #include "workshops/jacket/paths/JacketCutPaths.h"
 
 using namespace engine;
@@ -106,7 +103,7 @@ Animation* machineAnimation() {
     return animation;
 }
 
-Vec2 design(Vec2 p) { return SceneKit::designFactors().point(p); }
+using SceneKit::design;
 
 }  // namespace
 
@@ -186,8 +183,6 @@ bool phase_2_jecket_making::init() {
     return true;
 }
 
-void phase_2_jecket_making::set_touch(float) { setTouchEnabled(true); }
-
 // --- the touch ---------------------------------------------------------------------------
 
 void phase_2_jecket_making::onTouchesBegan(const std::vector<Touch*>& touches) {
@@ -260,11 +255,10 @@ void phase_2_jecket_making::set_array_point(float) {
         progress_bar->setVisible(true);
         progress_frame->setVisible(true);
         machine_ready = 1;
-        runAction(Sequence::create(DelayTime::create(0.4f), SoundAction::create("TIME TO STITCH THE JACKET .mp3", 1.95f)));
+        runAction(SceneKit::delayed(0.4f, SoundAction::create("TIME TO STITCH THE JACKET .mp3", 1.95f)));
         layer_machine->stopAllActions();
         layer_machine->runAction(ScaleTo::create(0.5f, 1.f));
-        setTouchEnabled(false);
-        scheduleOnce(schedule_selector(phase_2_jecket_making::set_touch), 1.0f);
+        touchOffFor(1.0f);
         machine_frame->setVisible(true);
         machine_part2->setVisible(true);
         machine_part3->setVisible(true);
@@ -397,8 +391,7 @@ void phase_2_jecket_making::completePiece() {
     Start_Point_No = check_point = count_point[img_no] + 1;
     ++segment_no;
     for (Sprite* marker : cut_markers) marker->setVisible(false);
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(phase_2_jecket_making::set_touch), kPieceSeconds);
+    touchOffFor(kPieceSeconds);
     reset_hint();
     reorderChild(cloth, 10);
     offcut->setPosition(design(kClothPlace));
@@ -408,13 +401,13 @@ void phase_2_jecket_making::completePiece() {
     SceneKit::retexture(cloth, piecePicture("phase_2_jecket_cut_%s_main_%d.png", 5));
     for (Sprite* piece : {cloth, piece_overlay}) {
         piece->stopAllActions();
-        piece->runAction(Sequence::create(DelayTime::create(1.0f), MoveBy::create(1.5f, {0.f, -kFall})));
+        piece->runAction(SceneKit::delayed(1.0f, MoveBy::create(1.5f, {0.f, -kFall})));
     }
     ++piece_no;
     segment_no = 1;
     if (piece_no == 3 && sleeve_voice == 1) {
         sleeve_voice = 2;
-        runAction(Sequence::create(DelayTime::create(1.6f), SoundAction::create("CUT THE SLEEVE .mp3", 1.5f)));
+        runAction(SceneKit::delayed(1.6f, SoundAction::create("CUT THE SLEEVE .mp3", 1.5f)));
     }
     Start_Point_No = check_point = 0;
     img_no = 1;
@@ -646,7 +639,7 @@ void phase_2_jecket_making::finishGuide() {
     layer_machine->runAction(ScaleTo::create(1.0f, 0.f));
     machine_drag = 0;
     setTouchEnabled(false);
-    scheduleOnce(schedule_selector(phase_2_jecket_making::redirect_main), 1.5f);
+    finishStep();  // the buttons come in 1.5 s later
     AudioEngine::getInstance()->stopEffect(sewing_sound_id);
 }
 
@@ -664,8 +657,4 @@ void phase_2_jecket_making::indication_pos(float) {
     hand_hint->stopAllActions();
     if (row.placed) hand_hint->setPosition(design(row.at));
     hand_hint->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.5f, row.there), MoveBy::create(0.5f, row.back))));
-}
-
-void phase_2_jecket_making::redirect_main(float) {
-    SceneSwitch::replaceScene(TransitionRoundFade::create(kIrisSeconds, phase_2_jecket_complated::scene(), {100, 100, 100}));
 }

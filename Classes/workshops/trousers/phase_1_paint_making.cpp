@@ -102,15 +102,7 @@ Color3B fabricTint() {
     return {byte(R), byte(G), byte(B)};
 }
 
-Vec2 design(Vec2 p) {
-    const auto f = factors();
-    return {p.x * f.x, p.y * f.y};
-}
-
-// Places a sprite at a design point, scaled by the two axis factors.
-Sprite* sprite(Node* parent, const char* file, Vec2 at, int z) {
-    return SceneKit::placeSprite(parent, {file, at, z});
-}
+using SceneKit::design;
 
 FiniteTimeAction* easedMove(float seconds, Vec2 to) { return EaseBackInOut::create(MoveTo::create(seconds, design(to))); }
 
@@ -149,19 +141,19 @@ std::string phase_1_paint_making::segmentPicture(const char* kind, int segment) 
 bool phase_1_paint_making::init() {
     if (!beginScene(kStart)) return false;   // steps 1 to 5 and the defaults of step 3
     const auto f = factors();
-    background = sprite(this, "phase_2_panel_3_bg.png", {512, 384}, 0);
-    background_2 = sprite(this, "phase_2_panel_3_bg_2.png", {512, 450}, 0);
-    scheduleOnce(schedule_selector(phase_1_paint_making::set_touch), 2.0f);
+    background = SceneKit::placeSprite(this, "phase_2_panel_3_bg.png", {512, 384}, 0);
+    background_2 = SceneKit::placeSprite(this, "phase_2_panel_3_bg_2.png", {512, 450}, 0);
+    scheduleOnce(schedule_selector(GameScreen::starttouch), 2.0f);
     const auto decorations = WorkTableDecorations::slideIn(this, 10);
     for (int i = 1; i <= 8; ++i) bg_objects[size_t(i)] = decorations[size_t(i - 1)];
-    cloth = sprite(this, kClothCreased, kClothPlace, 5);
+    cloth = SceneKit::placeSprite(this, kClothCreased, kClothPlace, 5);
     cloth->setColor(fabricTint());
     buildIroning();
     mypointarray = PointArray::create(10000);
     mypointarray->retain();
     log("%d", check_paint);
     buildCutting();
-    hand_hint = sprite(this, "Indication_Hand.png", kHandPlace, 50);
+    hand_hint = SceneKit::placeSprite(this, "Indication_Hand.png", kHandPlace, 50);
     hand_hint->setVisible(false);
     hand_hint->runAction(RepeatForever::create(Sequence::create(
         MoveBy::create(0.2f, {-10.f, 0.f}), MoveBy::create(0.2f, {10.f, 0.f}), nullptr)));
@@ -196,7 +188,7 @@ bool phase_1_paint_making::init() {
     probeSprite->setPosition(970.f, 705.f);
     probeSprite->setScale(f.mean());
     addChild(probeSprite, -1000);
-    progress_bar_bg = sprite(this, "phase_2_progressbar_1.png", {512, 120}, 1000);
+    progress_bar_bg = SceneKit::placeSprite(this, "phase_2_progressbar_1.png", {512, 120}, 1000);
     progress_bar_bg->setVisible(false);
     progress_bar = ProgressTimer::create(Sprite::create("phase_2_progressbar_2.png"));
     progress_bar->setType(ProgressTimer::Type::Bar);
@@ -234,8 +226,8 @@ bool phase_1_paint_making::init() {
 }
 
 void phase_1_paint_making::buildIroning() {
-    iron_part = sprite(this, "phase_2_part.png", kIronOff, 10);
-    iron = sprite(this, "phase_2_iron.png", kIronOff, 10);
+    iron_part = SceneKit::placeSprite(this, "phase_2_part.png", kIronOff, 10);
+    iron = SceneKit::placeSprite(this, "phase_2_iron.png", kIronOff, 10);
     iron->runAction(easedMove(1.0f, kIronRest));
     breathe();
 }
@@ -249,9 +241,9 @@ void phase_1_paint_making::breathe() {
 }
 
 void phase_1_paint_making::buildCutting() {
-    cut_cloth = sprite(this, stylePicture("phase_1_paint_%d_cut_main_%d.png", 1).c_str(), kClothPlace, 10);
+    cut_cloth = SceneKit::placeSprite(this, stylePicture("phase_1_paint_%d_cut_main_%d.png", 1), kClothPlace, 10);
     for (auto& marker : cut_markers) {
-        marker = sprite(this, "phase_2_cut.png", {100000.f, 10000.f}, 11);
+        marker = SceneKit::placeSprite(this, "phase_2_cut.png", {100000.f, 10000.f}, 11);
         marker->setPosition(100000.f, 10000.f);
         marker->setVisible(false);
         marker->runAction(RepeatForever::create(
@@ -264,12 +256,11 @@ void phase_1_paint_making::buildCutting() {
     white_full_image = Sprite::create("phase_1_cut_white_full_first_image_1.png");
     white_full_image->setPosition(kClothPlace);
     addChild(white_full_image, 1);
-    cloth_dummy = sprite(this, stylePicture("phase_1_paint_cut_%d_%d.png", 1).c_str(), kClothPlace, 20);
+    cloth_dummy = SceneKit::placeSprite(this, stylePicture("phase_1_paint_cut_%d_%d.png", 1), kClothPlace, 20);
     cloth_dummy->setColor(fabricTint());
     cloth_dummy->setVisible(false);
 }
 
-void phase_1_paint_making::set_touch(float) { setTouchEnabled(true); }
 void phase_1_paint_making::ironvar(float) { iron_sound_busy = 0; }
 void phase_1_paint_making::ironparticlereset(float) { smoke_busy = 0; }
 
@@ -350,8 +341,7 @@ void phase_1_paint_making::endIroning() {
     AudioEngine::getInstance()->stopEffect(iron_sound_id);
     SceneKit::retexture(cloth, kClothSmooth);
     reorderChild(cloth, 4);
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(phase_1_paint_making::set_touch), 0.5f);
+    touchOffFor(0.5f);
     iron_part->setPosition(kParked);
     iron->stopAllActions();
     iron->runAction(easedMove(0.5f, kIronOff));
@@ -362,13 +352,12 @@ void phase_1_paint_making::endIroning() {
         iron_smoke->stopSystem();
         iron_smoke->setPosition(kParked);
     }
-    runAction(Sequence::create(DelayTime::create(1.0f), SoundAction::create("TIME TO CUT THE FABRIC .mp3", 1.8f), nullptr));
+    runAction(SceneKit::delayed(1.0f, SoundAction::create("TIME TO CUT THE FABRIC .mp3", 1.8f)));
 }
 
 void phase_1_paint_making::releaseIron() {
     if (setting_pant_make) setting_pant_make->viewPannel();
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(phase_1_paint_making::set_touch), 0.5f);
+    touchOffFor(0.5f);
     iron_part->setPosition(kParked);
     iron->stopAllActions();
     iron->runAction(easedMove(0.5f, kIronRest));
@@ -417,8 +406,7 @@ void phase_1_paint_making::set_array_point(float) {
         progress_bar->setVisible(true);
         layer_machine->stopAllActions();
         layer_machine->runAction(ScaleTo::create(0.5f, 1.f));
-        setTouchEnabled(false);
-        scheduleOnce(schedule_selector(phase_1_paint_making::set_touch), 1.0f);
+        touchOffFor(1.0f);
         unschedule(schedule_selector(phase_1_paint_making::indication_pos));
         scheduleOnce(schedule_selector(phase_1_paint_making::indication_pos), 3.0f);
         machine->setVisible(true);
@@ -561,14 +549,13 @@ void phase_1_paint_making::pathDone() {
     if (particles()) particles()->ResetParticle(false, {512.f, 400.f}, 0.f);
     for (Sprite* marker : cut_markers) marker->setVisible(false);
     out_dummy_position();
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(phase_1_paint_making::set_touch), 2.0f);
+    touchOffFor(2.0f);
     reorderChild(cloth, 10);
     reorderChild(cut_cloth, 0);
     for (Sprite* piece : {cloth, cut_cloth}) {
         piece->setVisible(true);
         piece->stopAllActions();
-        piece->runAction(Sequence::create(DelayTime::create(1.0f), MoveBy::create(1.5f, {0.f, -kFall}), nullptr));
+        piece->runAction(SceneKit::delayed(1.0f, MoveBy::create(1.5f, {0.f, -kFall})));
     }
     Start_Point_No = check_point = 0;
     count_point[4] = 0;
@@ -578,7 +565,7 @@ void phase_1_paint_making::pathDone() {
     scheduleOnce(schedule_selector(phase_1_paint_making::set_array_point), 2.0f);
     AudioEngine::getInstance()->stopEffect(cut_sound_id);
     if (setting_pant_make) setting_pant_make->viewPannel();
-    runAction(Sequence::create(DelayTime::create(1.0f), SoundAction::create("TIME TO STITCH THE BOTTOMS .mp3", 2.08f), nullptr));
+    runAction(SceneKit::delayed(1.0f, SoundAction::create("TIME TO STITCH THE BOTTOMS .mp3", 2.08f)));
 }
 
 void phase_1_paint_making::out_dummy_position(float) {
@@ -776,8 +763,7 @@ void phase_1_paint_making::finishStitching() {
     next_button->setVisible(true);
     next_button->setOpacity(254);
     if (setting_pant_make) setting_pant_make->viewPannel();
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(phase_1_paint_making::set_touch), 1.0f);
+    touchOffFor(1.0f);
     AudioEngine::getInstance()->stopEffect(machine_sound_id);
     hand_hint->setVisible(false);
     hand_hint->stopAllActions();
@@ -785,7 +771,7 @@ void phase_1_paint_making::finishStitching() {
     cloth->setVisible(true);
     reorderChild(cloth, 20);
     cloth->setPosition(design(kClothPlace));
-    runAction(Sequence::create(DelayTime::create(1.0f), SoundAction::create("WOW THE BOTTOMS ARE READY .mp3", 2.8f), nullptr));
+    runAction(SceneKit::delayed(1.0f, SoundAction::create("WOW THE BOTTOMS ARE READY .mp3", 2.8f)));
     progress_bar_bg->setVisible(false);
     progress_bar->setVisible(false);
 }

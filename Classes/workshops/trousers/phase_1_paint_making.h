@@ -56,7 +56,6 @@ public:
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
 
     // --- timers and stage operations
-    void set_touch(float dt);
     void ironvar(float dt);
     void ironparticlereset(float dt);
     void capture(float dt);
