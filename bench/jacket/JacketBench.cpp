@@ -165,6 +165,9 @@ void chooseColours(gametest::GameHarness& game) {
     game.tapNode(colours->fabricSwatch[4]);
 }
 
+/// The jacket chain's hand-over from the colours to the workshop: a round iris of 1.5 s.
+constexpr double kHandOverIrisSeconds = 1.5;
+
 /// 0: the colour selection after both choices; 1: the iris from it into the workshop.
 void playSelection(int row) {
     Games& g = games();
@@ -185,7 +188,7 @@ void playSelection(int row) {
                       game.seconds(1.0);
                       game.tapNode(game.find<phse_2_jecket_selection>()->nextButton);
                   },
-                  phse_2_jecket_selection::kIrisSeconds + 0.2};
+                  kHandOverIrisSeconds + 0.2};
     }
     g.other = framebench::playToHeaviest(moment, o);
     g.otherRow = row;

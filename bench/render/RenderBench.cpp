@@ -383,6 +383,17 @@ void BM_Frame(benchmark::State& state, int id, int side, int bands) {
     }
 }
 
+/// The list drawn over a screen of one colour at 1 band, once an iteration.
+void timeAtOneBand(benchmark::State& state, const DrawList& list, uint32_t background) {
+    Rasterizer rasterizer(1);
+    std::vector<uint32_t> px(size_t(kW) * kH, background);
+    const PixelTarget target = PixelTarget::topDown(px.data(), kW, kH, Size(kW, kH));
+    for (auto _ : state) {
+        rasterizer.execute(list, target);
+        benchmark::ClobberMemory();
+    }
+}
+
 /// Our rasterizer on one part of a list at 1 band.
 void BM_OursPart(benchmark::State& state) {
     int part = int(state.range(0));
@@ -412,13 +423,7 @@ void BM_OursPart(benchmark::State& state) {
         list = cutBrushList();
         name = "40 cut-brush stamps, alpha only";
     }
-    Rasterizer rasterizer(1);
-    std::vector<uint32_t> px(size_t(kW) * kH, 0xff000000u);
-    PixelTarget target = PixelTarget::topDown(px.data(), kW, kH, Size(kW, kH));
-    for (auto _ : state) {
-        rasterizer.execute(list, target);
-        benchmark::ClobberMemory();
-    }
+    timeAtOneBand(state, list, 0xff000000u);
     state.SetLabel(std::string(name) + ", " + std::to_string(list.size()) + " commands");
 }
 
@@ -443,13 +448,7 @@ void BM_OneSprite(benchmark::State& state) {
     if (variant == 8) q.blend = BlendFunc::alphaNonPremultiplied();
     DrawList list;
     list.add(q);
-    Rasterizer rasterizer(1);
-    std::vector<uint32_t> px(size_t(kW) * kH, 0xff203040u);
-    PixelTarget target = PixelTarget::topDown(px.data(), kW, kH, Size(kW, kH));
-    for (auto _ : state) {
-        rasterizer.execute(list, target);
-        benchmark::ClobberMemory();
-    }
+    timeAtOneBand(state, list, 0xff203040u);
     const char* names[] = {"upright", "upright at 1.3", "turned at 1.3", "upright at 1.3, tinted",
                            "turned at 1.3, tinted", "turned at 1.3, cut brush pair", "turned at 1.3, half opacity",
                            "upright at 1.3, half opacity", "upright at 1.3, the covers' pair"};

@@ -17,13 +17,13 @@
 #include "engine/render/BlendLoops.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PixelOps.h"
+#include "engine/render/PictureSource.h"
 #include "engine/render/PixmanTransform.h"
 #include "engine/render/Rasterizer.h"
 
 namespace engine {
 
 class Texture2D;
-struct PictureSource;
 
 class BandPainter {
 public:
@@ -106,6 +106,24 @@ private:
     /// Rows [first, last) of the upright source, `w` pixels from column x0, through `sampler`
     /// and then the source's mask, into scratch_.
     void sampleStrip(const PictureSource& src, pixman_image_t* sampler, int x0, int first, int last, int w);
+    /// Each row of `r` read through `sampler` and the mask, a strip of rows at a time into a
+    /// scratch copy, handed to each(pixels, y); with `skipClear`, strips start and end at rows
+    /// that read anything (rows that read none are left out).
+    template <class Each>
+    void sampledRows(const PictureSource& src, pixman_image_t* sampler, const IRect& r, bool skipClear, Each&& each) {
+        constexpr int kStrip = 16;
+        const int w = r.width();
+        for (int s0 = r.y0; s0 < r.y1; s0 += kStrip) {
+            int first = s0, last = std::min(r.y1, s0 + kStrip);
+            if (skipClear) {
+                while (first < last && src.rowIsClear(r.x0, first, w)) ++first;
+                while (last > first && src.rowIsClear(r.x0, last - 1, w)) --last;
+            }
+            if (first >= last) continue;
+            sampleStrip(src, sampler, r.x0, first, last, w);
+            for (int y = first; y < last; ++y) each(&scratch_[size_t(y - first) * w], y);
+        }
+    }
     template <class EachStrip>
     static void forTurnedStrips(const IRect& region, const AffineD& quadToPixel, Size size, EachStrip&& each);
 

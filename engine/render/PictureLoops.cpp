@@ -323,18 +323,8 @@ void BandPainter::operatorOwn(const PictureSource& src, Op op, const IRect& r, c
     const CombineRun run = combineRunFor(op);
     const bool keepsUnderClear = keepsUnderTransparent(op);
     if (sampler) {
-        constexpr int kStrip = 16;
-        const int w = r.width();
-        for (int s0 = r.y0; s0 < r.y1; s0 += kStrip) {
-            int first = s0, last = std::min(r.y1, s0 + kStrip);
-            if (keepsUnderClear) {
-                while (first < last && src.rowIsClear(r.x0, first, w)) ++first;
-                while (last > first && src.rowIsClear(r.x0, last - 1, w)) --last;
-            }
-            if (first >= last) continue;
-            sampleStrip(src, sampler, r.x0, first, last, w);
-            for (int y = first; y < last; ++y) run(&scratch_[size_t(y - first) * w], row(y) + r.x0, w);
-        }
+        sampledRows(src, sampler, r, keepsUnderClear,
+                    [&](const uint32_t* in, int y) { run(in, row(y) + r.x0, r.width()); });
         return;
     }
     const KeepingRow keeping = keepingRowFor(op, src);
@@ -382,20 +372,7 @@ void BandPainter::blendOwn(const PictureSource& src, BlendFunc blend, const IRec
     const bool sourceMatters = blend.src != BlendFactor::Zero ||
                                std::find(std::begin(readsSource), std::end(readsSource), blend.dst) != std::end(readsSource);
     if (sampler && sourceMatters) {
-        // pixman samples a strip of rows into a scratch copy (the rows between the first and the
-        // last that read anything), our loops apply the mask and blend it.
-        constexpr int kStrip = 16;
-        const int w = r.width();
-        for (int s0 = r.y0; s0 < r.y1; s0 += kStrip) {
-            int first = s0, last = std::min(r.y1, s0 + kStrip);
-            if (keepsUnderClear) {
-                while (first < last && src.rowIsClear(r.x0, first, w)) ++first;
-                while (last > first && src.rowIsClear(r.x0, last - 1, w)) --last;
-            }
-            if (first >= last) continue;
-            sampleStrip(src, sampler, r.x0, first, last, w);
-            for (int y = first; y < last; ++y) blendRow(&scratch_[size_t(y - first) * w], y, r.x0, w);
-        }
+        sampledRows(src, sampler, r, keepsUnderClear, [&](const uint32_t* in, int y) { blendRow(in, y, r.x0, r.width()); });
         return;
     }
     rowBuffer_.assign(size_t(r.width()), 0u);

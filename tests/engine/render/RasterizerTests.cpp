@@ -255,6 +255,17 @@ TEST_F(RasterizerTest, TriangleRunsDrawWhatAPointByPointTestDraws) {
     nearest->setAliasTexParameters();
     const BlendFunc blends[] = {BlendFunc::premultiplied(), BlendFunc::alphaNonPremultiplied(), BlendFunc::additive()};
     constexpr int W = 97, H = 71;
+    // How many pixels the rasterizer draws otherwise than the point-by-point rule, over `start`.
+    auto differingFromTheRule = [](const TrianglesCommand& t, const std::vector<uint32_t>& start) {
+        std::vector<uint32_t> ours = start, expected = start;
+        DrawList list;
+        list.add(t);
+        Rasterizer(1).execute(list, PixelTarget::topDown(ours.data(), W, H, Size(W, H)));
+        referenceTriangles(t, expected, W, H);
+        size_t differing = 0;
+        for (size_t i = 0; i < ours.size(); ++i) differing += ours[i] != expected[i];
+        return differing;
+    };
     for (int round = 0; round < 60; ++round) {
         TrianglesCommand t;
         t.texture = round % 7 == 6 ? nullptr : (round % 3 ? tex : nearest);
@@ -276,14 +287,7 @@ TEST_F(RasterizerTest, TriangleRunsDrawWhatAPointByPointTestDraws) {
         }
         std::vector<uint32_t> start(size_t(W) * H);
         for (auto& p : start) p = argb(255, rng() % 256, rng() % 256, rng() % 256);
-        std::vector<uint32_t> ours = start, expected = start;
-        DrawList list;
-        list.add(t);
-        Rasterizer(1).execute(list, PixelTarget::topDown(ours.data(), W, H, Size(W, H)));
-        referenceTriangles(t, expected, W, H);
-        size_t differing = 0;
-        for (size_t i = 0; i < ours.size(); ++i) differing += ours[i] != expected[i];
-        ASSERT_EQ(differing, 0u) << "round " << round;
+        ASSERT_EQ(differingFromTheRule(t, start), 0u) << "round " << round;
     }
     // Texel centres on pixel centres and colours that land on halves: every value the rule
     // rounds sits on a rounding step, where the fixed-point walk must hand the pixel to the rule.
@@ -295,15 +299,8 @@ TEST_F(RasterizerTest, TriangleRunsDrawWhatAPointByPointTestDraws) {
         const Color4B a(0, 255, 1, 255), b(255, 0, 2, round % 4 < 2 ? 255 : 3);
         t.vertices = {{Vec2(3, 2), Vec2(0, 0), a}, {Vec2(3 + side, 2), Vec2(1 + round % 3, 0), b},
                       {Vec2(3, 2 + side), Vec2(0, 1 + round % 3), b}};
-        std::vector<uint32_t> start(size_t(W) * H, argb(255, 40, 80, 120));
-        std::vector<uint32_t> ours = start, expected = start;
-        DrawList list;
-        list.add(t);
-        Rasterizer(1).execute(list, PixelTarget::topDown(ours.data(), W, H, Size(W, H)));
-        referenceTriangles(t, expected, W, H);
-        size_t differing = 0;
-        for (size_t i = 0; i < ours.size(); ++i) differing += ours[i] != expected[i];
-        ASSERT_EQ(differing, 0u) << "aligned round " << round;
+        ASSERT_EQ(differingFromTheRule(t, std::vector<uint32_t>(size_t(W) * H, argb(255, 40, 80, 120))), 0u)
+            << "aligned round " << round;
     }
 }
 
