@@ -11,7 +11,8 @@
 // cutting table mid-cut, the lace panel, the top's colouring panel) at 1 and 8 bands.
 // BM_TopMaskRebuild: maskTshirt as a left-bar tap runs it (the two sprites made, the render
 // texture, the overlay sprite added and the old one removed and let go of at the frame's end):
-// about 1.6-1.9 ms of CPU on the unchanged renderer, most of it the mask raster above.
+// 1.5-1.6 ms of CPU before the rasterizer drew scaled pictures under IN with its own loops (most
+// of it the mask raster above), 0.4-0.5 ms since.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
