@@ -59,7 +59,7 @@ struct Texels {
     uint32_t bilinear(long ix, long iy, uint32_t wx, uint32_t wy, uint32_t colour) const {
 #if defined(__SSE2__)
         __m128i top, bottom;
-        if (ix >= 0 && ix + 1 < w && iy >= 0 && iy + 1 < h) {
+        if (uint64_t(ix) < uint64_t(w - 1) && uint64_t(iy) < uint64_t(h - 1)) {  // all four inside
             const uint32_t* row0 = pixels + size_t(iy) * w + size_t(ix);
             top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0));
             bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0 + w));
@@ -424,7 +424,24 @@ void BandPainter::fillTriangle(const TrianglesCommand& t, const std::vector<std:
                              tex->getFilter() == TextureFilter::Nearest};
     }
 
-    auto blend = [&](int y, int lo, const uint32_t* pixels, int n) { run(pixels, row(y) + lo, nullptr, n); };
+    // A transparent fragment leaves the destination as it is when the destination's factor is
+    // one for it (the particles' pair): the runs of them are skipped.
+    const bool keepsUnderClear = t.blend.dst == BlendFactor::OneMinusSrcAlpha || t.blend.dst == BlendFactor::One ||
+                                 t.blend.dst == BlendFactor::OneMinusSrcColor;
+    auto blend = [&](int y, int lo, const uint32_t* pixels, int n) {
+        uint32_t* out = row(y) + lo;
+        if (!keepsUnderClear) {
+            run(pixels, out, nullptr, n);
+            return;
+        }
+        for (int i = 0; i < n;) {
+            while (i < n && pixels[i] == 0) ++i;
+            int end = i;
+            while (end < n && pixels[end] != 0) ++end;
+            if (end > i) run(pixels + i, out + i, nullptr, end - i);
+            i = end;
+        }
+    };
     const Walk walk = walkOf(rule, box);
     if (!walk.ok) fillRuns<Fill::ByRule, true, true, false>(rule, walk, box, rowBuffer_, blend);
     else if (!rule.textured)
