@@ -347,23 +347,12 @@ void BandPainter::operatorOwn(const PictureSource& src, Op op, const IRect& r, c
 void BandPainter::blendOwn(const PictureSource& src, BlendFunc blend, const IRect& r, const AffineD* turnedPixelToTex,
                            int rw, int rh, pixman_image_t* sampler) {
     const BlendRun run = blendRunFor(blend);
-    // A transparent source leaves the destination as it is when the destination's factor is
-    // one for it: such rows and runs are skipped.
-    const BlendFactor keeps[] = {BlendFactor::One, BlendFactor::OneMinusSrcAlpha, BlendFactor::OneMinusSrcColor};
-    const bool keepsUnderClear = std::find(std::begin(keeps), std::end(keeps), blend.dst) != std::end(keeps);
+    // A transparent source leaves the destination as it is under some pairs: such rows and runs
+    // are skipped there.
+    const bool keepsUnderClear = engine::keepsUnderTransparent(blend);
     auto blendRow = [&](const uint32_t* in, int y, int lo, int n) {
-        uint32_t* out = row(y) + lo;
-        if (!keepsUnderClear) {
-            run(in, out, nullptr, n);
-            return;
-        }
-        for (int i = 0; i < n;) {  // the runs of pixels that are not transparent
-            while (i < n && in[i] == 0) ++i;
-            int end = i;
-            while (end < n && in[end] != 0) ++end;
-            if (end > i) run(in + i, out + i, nullptr, end - i);
-            i = end;
-        }
+        if (keepsUnderClear) blendOpaqueRuns(run, in, row(y) + lo, n);
+        else run(in, row(y) + lo, nullptr, n);
     };
     // A pair whose factors read nothing of the source (the cut brush's (ZERO,
     // ONE_MINUS_DST_ALPHA)) gives the same pixels whatever the source: only where it lands counts.

@@ -424,23 +424,12 @@ void BandPainter::fillTriangle(const TrianglesCommand& t, const std::vector<std:
                              tex->getFilter() == TextureFilter::Nearest};
     }
 
-    // A transparent fragment leaves the destination as it is when the destination's factor is
-    // one for it (the particles' pair): the runs of them are skipped.
-    const bool keepsUnderClear = t.blend.dst == BlendFactor::OneMinusSrcAlpha || t.blend.dst == BlendFactor::One ||
-                                 t.blend.dst == BlendFactor::OneMinusSrcColor;
+    // A transparent fragment leaves the destination as it is under the particles' pair: the
+    // runs of them are skipped there.
+    const bool skipClear = keepsUnderTransparent(t.blend);
     auto blend = [&](int y, int lo, const uint32_t* pixels, int n) {
-        uint32_t* out = row(y) + lo;
-        if (!keepsUnderClear) {
-            run(pixels, out, nullptr, n);
-            return;
-        }
-        for (int i = 0; i < n;) {
-            while (i < n && pixels[i] == 0) ++i;
-            int end = i;
-            while (end < n && pixels[end] != 0) ++end;
-            if (end > i) run(pixels + i, out + i, nullptr, end - i);
-            i = end;
-        }
+        if (skipClear) blendOpaqueRuns(run, pixels, row(y) + lo, n);
+        else run(pixels, row(y) + lo, nullptr, n);
     };
     const Walk walk = walkOf(rule, box);
     if (!walk.ok) fillRuns<Fill::ByRule, true, true, false>(rule, walk, box, rowBuffer_, blend);
