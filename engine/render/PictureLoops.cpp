@@ -19,15 +19,25 @@ namespace {
 
 /// Calls each(i, pixel) for the `n` bilinear pixels of canvas row `y` from column `x` on (with
 /// SkipClear, only for those that are not transparent).
+/// A run's walk over the source: the 16.16 position of its first pixel, the step a pixel, and
+/// the picture's texels, held in locals so that the stores to the canvas do not make the
+/// compiler reload them.
+struct Walk {
+    int64_t fx, fy, ux, uy;
+    const uint32_t* texels;
+    size_t rowStride;
+    uint32_t alpha;
+    int width, height;
+    Walk(const PictureSource& s, int x, int y)
+        : ux(s.map.m[0][0]), uy(s.map.m[1][0]), texels(s.bits), rowStride(s.stride), alpha(s.alphaOr), width(s.w),
+          height(s.h) {
+        s.map.position(x - s.originX, y - s.originY, fx, fy);
+    }
+};
+
 template <bool SkipClear, class Each>
 inline void bilinearRun(const PictureSource& s, int x, int y, int n, Each&& each) {
-    int64_t fx, fy;
-    s.map.position(x - s.originX, y - s.originY, fx, fy);
-    const int64_t ux = s.map.m[0][0], uy = s.map.m[1][0];
-    const uint32_t* const texels = s.bits;
-    const size_t rowStride = s.stride;
-    const uint32_t alpha = s.alphaOr;
-    const int width = s.w, height = s.h;
+    auto [fx, fy, ux, uy, texels, rowStride, alpha, width, height] = Walk(s, x, y);
     const bool pad = s.pad;
     auto texel = [&](int tx, int ty) -> uint32_t {
         if (pad) {
@@ -216,13 +226,7 @@ inline uint32_t throughMask(uint32_t p, uint32_t value) {
 /// OVER straight from turned bilinear sampling, in 16-bit lanes from the texels to the result.
 template <PictureSource::Mask M>
 void overTurnedRow(const PictureSource& s, int x, int y, int n, uint32_t* dst) {
-    int64_t fx, fy;
-    s.map.position(x - s.originX, y - s.originY, fx, fy);
-    const int64_t ux = s.map.m[0][0], uy = s.map.m[1][0];
-    const uint32_t* const texels = s.bits;
-    const size_t rowStride = s.stride;
-    const uint32_t alpha = s.alphaOr;
-    const int width = s.w, height = s.h;
+    auto [fx, fy, ux, uy, texels, rowStride, alpha, width, height] = Walk(s, x, y);
     const __m128i zero = _mm_setzero_si128();
     const __m128i mask = M == PictureSource::Mask::Tint
                              ? _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(s.maskValue)), zero)
