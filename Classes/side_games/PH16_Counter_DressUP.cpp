@@ -103,6 +103,7 @@ void playTap() { AudioEngine::getInstance()->playEffect(kTapSound); }
 
 bool PH16_Counter_DressUP::init() {
     if (!beginScene(kStart)) return false;
+    if (overlay()) overlay()->setShareSteps({[this] { prepareForShare(); }, [this] { restoreAfterShare(); }});
     categoryDone = {};
     OneDressupTmePopup = true;
     scrollMoveStop = 1;
