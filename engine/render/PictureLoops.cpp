@@ -37,7 +37,13 @@ struct Walk {
 
 template <bool SkipClear, class Each>
 inline void bilinearRun(const PictureSource& s, int x, int y, int n, Each&& each) {
-    auto [fx, fy, ux, uy, texels, rowStride, alpha, width, height] = Walk(s, x, y);
+    // Plain locals rather than a structured binding, so the lambdas below may capture them.
+    const Walk walk(s, x, y);
+    int64_t fx = walk.fx, fy = walk.fy, ux = walk.ux, uy = walk.uy;
+    const uint32_t* texels = walk.texels;
+    size_t rowStride = walk.rowStride;
+    uint32_t alpha = walk.alpha;
+    int width = walk.width, height = walk.height;
     const bool pad = s.pad;
     auto texel = [&](int tx, int ty) -> uint32_t {
         if (pad) {
@@ -226,7 +232,13 @@ inline uint32_t throughMask(uint32_t p, uint32_t value) {
 /// OVER straight from turned bilinear sampling, in 16-bit lanes from the texels to the result.
 template <PictureSource::Mask M>
 void overTurnedRow(const PictureSource& s, int x, int y, int n, uint32_t* dst) {
-    auto [fx, fy, ux, uy, texels, rowStride, alpha, width, height] = Walk(s, x, y);
+    // Plain locals rather than a structured binding, so the lambdas below may capture them.
+    const Walk walk(s, x, y);
+    int64_t fx = walk.fx, fy = walk.fy, ux = walk.ux, uy = walk.uy;
+    const uint32_t* texels = walk.texels;
+    size_t rowStride = walk.rowStride;
+    uint32_t alpha = walk.alpha;
+    int width = walk.width, height = walk.height;
     const __m128i zero = _mm_setzero_si128();
     const __m128i mask = M == PictureSource::Mask::Tint
                              ? _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(s.maskValue)), zero)
