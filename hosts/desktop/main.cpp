@@ -11,6 +11,7 @@
 #include <string>
 
 #include "hosts/common/AssetFolder.h"
+#include "hosts/common/MemoryUse.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/GameEntry.h"
 #include "engine/audio/AudioEngine.h"
@@ -22,6 +23,7 @@
 #include "shell/platform/HostBridge.h"
 
 int main(int argc, char** argv) {
+    hosts::returnLargeBlocksToTheSystem();
     desktop::DesktopOptions options;
     std::string error;
     if (!desktop::parseDesktopOptions(argc, argv, options, error)) {

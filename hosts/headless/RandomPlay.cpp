@@ -80,7 +80,9 @@ std::string RandomPlayResult::summary() const {
 }
 
 RandomPlay::RandomPlay(Harness& harness, RandomPlayOptions options)
-    : harness_(harness), options_(options), random_(options.seed) {}
+    : harness_(harness), options_(std::move(options)), random_(options_.seed) {
+    options_.stuckSeconds = std::max(options_.stuckSeconds, kMinStuckSeconds);
+}
 
 std::vector<RandomPlay::Target> RandomPlay::targets() const {
     std::vector<Target> out;

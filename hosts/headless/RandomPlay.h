@@ -38,10 +38,15 @@ namespace headless {
 
 class Harness;
 
+/// The shortest stretch without progress that counts as stuck.
+constexpr double kMinStuckSeconds = 1.0;
+
 struct RandomPlayOptions {
     uint64_t seed = 1;
     /// Host seconds of play (frames / 60).
     double seconds = 60.0;
+    /// At least kMinStuckSeconds (a shorter stretch is taken as that: the back key tried at
+    /// half of it must come at least a frame after the last progress).
     double stuckSeconds = 60.0;
     /// The share of touches aimed at visible interactive nodes.
     double nodeBias = 0.7;

@@ -32,8 +32,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/StringUtils.h"
 #include "engine/scene/Node.h"
 #include "hosts/common/AssetFolder.h"
+#include "hosts/common/MemoryUse.h"
 #include "hosts/headless/CrashReport.h"
 #include "hosts/headless/GameEntry.h"
 #include "hosts/headless/Harness.h"
@@ -126,6 +128,11 @@ bool parseArgs(int argc, char** argv, Options& o) {
                       std::to_string(int(headless::kMaxScriptSeconds)) + ", not " + headless::quotedWord(value));
                 return false;
             }
+            if (flag == "--stuck-seconds" && s < headless::kMinStuckSeconds) {
+                usage("--stuck-seconds needs at least " + std::to_string(int(headless::kMinStuckSeconds)) +
+                      " s (a shorter stretch is no stretch), not " + headless::quotedWord(value));
+                return false;
+            }
             if (flag == "--seconds") o.seconds = s;
             else o.stuckSeconds = s;
         } else {
@@ -177,6 +184,7 @@ int reportRandomPlay(const headless::RandomPlayResult& result, uint64_t seed, co
 }  // namespace
 
 int main(int argc, char** argv) {
+    hosts::returnLargeBlocksToTheSystem();
     Options opt;
     if (!parseArgs(argc, argv, opt)) return kUsageError;
     if (opt.listScenes) {
@@ -191,9 +199,15 @@ int main(int argc, char** argv) {
 
     std::vector<headless::ScriptEvent> events;
     if (!opt.script.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(opt.script, ec)) {
+            std::fprintf(stderr, "seamlark-headless: the script '%s' is a folder, not a file\n",
+                         engine::printableLine(opt.script).c_str());
+            return kUsageError;
+        }
         std::ifstream in(opt.script);
         if (!in) {
-            std::fprintf(stderr, "seamlark-headless: cannot read the script '%s'\n", opt.script.c_str());
+            std::fprintf(stderr, "seamlark-headless: cannot read the script '%s'\n", engine::printableLine(opt.script).c_str());
             return kUsageError;
         }
         headless::ScriptError error;
@@ -228,6 +242,7 @@ int main(int argc, char** argv) {
     ho.writableDir = opt.writable;
     ho.assetsDir = hosts::chooseAssetFolder(opt.assets);
     ho.snapshotsDir = opt.snapshots;
+    ho.keepTrace = false;  // streamed to `out` as it happens
     // Log lines are in the trace either way; random play keeps standard error for its report.
     ho.logToStderr = out != stdout && !opt.randomPlay;
 

@@ -58,15 +58,21 @@ std::string Ph18_bookView::measureText(int kind, int row) {
     }
 }
 
-Ph18_bookView* Ph18_bookView::create() { return createWithPhoto(nullptr); }
+Ph18_bookView* Ph18_bookView::create() {
+    return engine::createWith<Ph18_bookView>([](Ph18_bookView& book) { return book.init(); });
+}
 
-Ph18_bookView* Ph18_bookView::createWithPhoto(Image* photo) {
-    return engine::createWith<Ph18_bookView>([&](Ph18_bookView& book) {
-        book.givenPhoto_ = photo;
-        const bool ok = book.init();
-        book.givenPhoto_ = nullptr;
-        return ok;
+Ph18_bookView* Ph18_bookView::createAwaitingPhoto() {
+    return engine::createWith<Ph18_bookView>([](Ph18_bookView& book) {
+        book.awaitingPhoto_ = true;
+        return book.init();
     });
+}
+
+void Ph18_bookView::showPhoto(Image* photo) {
+    if (!photoSprite_ || !photo || photo->empty()) return;
+    // A new texture keeps the sprite's size and its running turn and shrink.
+    if (Texture2D* texture = Texture2D::createWithImage(*photo)) photoSprite_->setTexture(texture);
 }
 
 bool Ph18_bookView::init() {
@@ -153,9 +159,7 @@ void Ph18_bookView::buildRows() {
 
 void Ph18_bookView::buildPhoto() {
     Texture2D* texture = nullptr;
-    if (givenPhoto_ && !givenPhoto_->empty()) {
-        texture = Texture2D::createWithImage(*givenPhoto_);
-    } else {
+    if (!awaitingPhoto_) {
         // Read the file itself, not through the texture cache: a cached texture of that name could
         // be an earlier photo.
         const std::string path = FileUtils::instance().getWritablePath() + PhotoCapture::kPhotoFile;

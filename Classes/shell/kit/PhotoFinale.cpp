@@ -17,9 +17,9 @@
 
 using namespace engine;
 
-PhotoFinale::PhotoFinale(const PhotoFinaleConfig& config) : config_(config) {}
+PhotoFinale::PhotoFinale(const PhotoFinaleConfig& config) : config_(config) { writes_->finale = this; }
 
-PhotoFinale::~PhotoFinale() = default;
+PhotoFinale::~PhotoFinale() { writes_->finale = nullptr; }
 
 void PhotoFinale::attach(Layer* sceneLayer, SettingPannel* overlay, ParticleSetup* particles) {
     layer_ = sceneLayer;
@@ -67,22 +67,46 @@ void PhotoFinale::takePhoto() {
 void PhotoFinale::capturing() {
     if (captureState_ == 1) {
         savePath_ = FileUtils::instance().getWritablePath() + PhotoCapture::kPhotoFile;
-        photoSaved_ = PhotoCapture::save(capturedImage_.get(), PhotoCapture::kPhotoFile);
+        writes_->photoPending = true;
+        writes_->photoSaved = false;
+        PhotoCapture::saveLater(
+            capturedImage_, PhotoCapture::kPhotoFile,
+            [writes = writes_](const PhotoCapture::Saved& saved) {
+                writes->photoPending = false;
+                writes->photoSaved = saved.ok;
+                if (writes->finale) writes->finale->photoWritten(saved.ok, saved.fromFile.get());
+            },
+            true);
     } else if (captureState_ == 2) {
         ++photoCount_;
-        // The next free number: an earlier design of the player is never overwritten.
-        const std::string name = PhotoCapture::nextCopyName(config_.copyPattern);
-        copyPath_ = FileUtils::instance().getWritablePath() + name;
-        const bool copySaved = PhotoCapture::save(capturedImage_.get(), name);
-        // The host shares "Image_Save.png": only when both files hold this photo.
-        if (copySaved && photoSaved_) demoClass::Open_Share_Sheet();
-        else engine::log("photo: share skipped, the photo was not saved");
+        // A new file under the next free number: an earlier design of the player is never
+        // overwritten. It is written after "Image_Save.png", so that one's fate is known by then.
+        PhotoCapture::saveNewCopyLater(capturedImage_, config_.copyPattern,
+                                       [writes = writes_](const PhotoCapture::Saved& saved) {
+                                           if (writes->finale) writes->finale->copyPath_ = saved.path;
+                                           // The host shares "Image_Save.png": only when both files
+                                           // hold this photo.
+                                           if (saved.ok && writes->photoSaved) demoClass::Open_Share_Sheet();
+                                           else engine::log("photo: share skipped, the photo was not saved");
+                                       });
+    }
+}
+
+void PhotoFinale::photoWritten(bool ok, Image* fromFile) {
+    if (!book_) return;
+    // The file as written; when it could not be written (or read back), the picture just taken,
+    // never whatever file lies under that name.
+    if (ok && fromFile) {
+        book_->showPhoto(fromFile);
+    } else {
+        engine::log("photo: the book shows the picture just taken, from memory");
+        book_->showPhoto(capturedImage_.get());
     }
 }
 
 void PhotoFinale::openBook() {
-    // The book shows the picture just taken, so it never shows a stale or missing file.
-    book_ = Ph18_bookView::createWithPhoto(capturedImage_.get());
+    // The photo comes when its file is written (photoWritten); until then the book's frame is blank.
+    book_ = Ph18_bookView::createAwaitingPhoto();
     if (config_.bookGlobal) *config_.bookGlobal = book_;
     if (!book_) return;
     book_->setScale(0.f);

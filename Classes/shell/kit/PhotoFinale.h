@@ -14,10 +14,19 @@
 //   touch began:   finale_.watchSaveDesign(touchPoint);   // its first test
 //   capture(dt):   setTouchEnabled(true); finale_.capture();
 //
+// The frame that takes the photo only draws it and reads it back: the PNG encode and the durable
+// write of "Image_Save.png" run on the engine's file-write worker (PhotoCapture::saveLater). The
+// book is there at once (its save-design button works from the moment the photo is taken) and
+// shows a blank frame until the file is written; then it shows the photo as read back from that
+// file, so it never shows an earlier photo or a half-written one. The numbered copy is written
+// after "Image_Save.png" (one worker, in order) and the share sheet opens when the copy is
+// written, only when both writes worked, once.
+//
 // A save that fails is logged and not passed off as a success: the numbered copy's share is
 // skipped, and the book shows the picture just taken from memory rather than whatever file lies
 // under that name.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/base/Math.h"
@@ -68,7 +77,8 @@ public:
 
     /// The flash, the photo, "Image_Save.png" and the design book (state 1).
     void capture();
-    /// State 1: saves "Image_Save.png". State 2: saves the numbered copy and opens the share sheet.
+    /// State 1: saves "Image_Save.png" (off the frame). State 2: saves the numbered copy and, once
+    /// it is written, opens the share sheet.
     void capturing();
     /// The save-design watch, the first test of the workshop's touch-began: in state 1 a touch
     /// on the book's save-design button moves to state 2 and saves the copy. True when taken.
@@ -81,13 +91,23 @@ public:
     Ph18_bookView* book() const { return book_; }
     const std::string& savePath() const { return savePath_; }
     const std::string& copyPath() const { return copyPath_; }
-    /// Whether "Image_Save.png" holds this visit's photo.
-    bool photoSaved() const { return photoSaved_; }
+    /// Whether "Image_Save.png" holds this visit's photo (false until its write is done).
+    bool photoSaved() const { return writes_->photoSaved; }
+    /// Whether the write of "Image_Save.png" is still to come.
+    bool photoPending() const { return writes_->photoPending; }
 
 private:
     void flash();
     void takePhoto();
     void openBook();
+    void photoWritten(bool ok, engine::Image* fromFile);
+
+    // What the writes' completions reach; they may come after the finale is gone.
+    struct Writes {
+        PhotoFinale* finale = nullptr;
+        bool photoPending = false;
+        bool photoSaved = false;
+    };
 
     PhotoFinaleConfig config_;
     engine::Layer* layer_ = nullptr;  // the workshop's layer, which owns this finale
@@ -99,5 +119,5 @@ private:
     std::string savePath_, copyPath_;
     int captureState_ = 0;
     int photoCount_ = 0;
-    bool photoSaved_ = false;
+    std::shared_ptr<Writes> writes_ = std::make_shared<Writes>();
 };

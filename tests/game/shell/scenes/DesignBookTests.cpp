@@ -8,6 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
+#include "engine/storage/FileWriteQueue.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "shell/kit/ParticleSetup.h"
@@ -22,8 +23,10 @@ const Vec2 kOk(352, 186), kSaveDesign(724, 343);
 
 class DesignBookTest : public scenetest::WorkshopFixture {
 protected:
+    // The capture as its timer runs it, and its writes done (they run off the frame).
     Ph18_bookView* takePhoto() {
         workshop()->capture(0);
+        game->host().finishWrites();
         return workshop()->finale().book();
     }
 };
@@ -138,6 +141,47 @@ TEST_F(DesignBookTest, FailedPhotoSaveSkipsTheShareAndTheBookShowsThePictureJust
     tap(kSaveDesign);
     EXPECT_TRUE(fileExists("Photo_click3_1.png"));
     EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 0u);
+}
+
+// The photo's encode and write run off the frame. On a disk that does not answer, the book is up
+// with a blank frame (never the earlier photo lying in the file), the save-design touch is taken
+// but its copy and share wait; once the disk answers, the book shows the photo as its file
+// holds it, and the copy and the share come once, after the photo is written.
+TEST_F(DesignBookTest, TheBookWaitsForThePhotosFileAndTheCopyAndShareFollowItsWrite) {
+    RefPtr<Image> earlier = Image::create(1024, 768);
+    std::fill(earlier->data(), earlier->data() + 1024 * 768, 0xffff0000u);  // an earlier red photo
+    ASSERT_TRUE(earlier->saveToFile(game->folder() + "Image_Save.png"));
+    FileWriteQueue* writes = FileWriteQueue::getInstance();
+    game->host().setSettleWrites(false);
+    writes->setRunning(false);
+    workshop()->capture(0);
+    Ph18_bookView* book = workshop()->finale().book();
+    ASSERT_NE(book, nullptr);
+    EXPECT_TRUE(workshop()->finale().photoPending());
+    frames(90);
+    EXPECT_EQ(book->getScale(), 1.f);
+    EXPECT_EQ(book->photoSprite()->getTexture()->pixelAt(100, 100), 0xffffffffu) << "a blank frame, not the red photo";
+    tap(kSaveDesign);
+    frames(5);
+    EXPECT_EQ(workshop()->finale().captureState(), 2);
+    EXPECT_FALSE(fileExists("Photo_click3_1.png"));
+    EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 0u);
+
+    writes->setRunning(true);
+    game->host().setSettleWrites(true);
+    frames(1);
+    EXPECT_TRUE(workshop()->finale().photoSaved());
+    RefPtr<Image> onDisk = Image::createWithFile(game->folder() + "Image_Save.png");
+    ASSERT_TRUE(onDisk);
+    const uint32_t taken = workshop()->finale().capturedImage()->pixelAt(100, 100);
+    EXPECT_NE(taken, 0xffff0000u);
+    EXPECT_EQ(onDisk->pixelAt(100, 100), taken);
+    EXPECT_EQ(book->photoSprite()->getTexture()->pixelAt(100, 100), taken) << "the photo as its file holds it";
+    EXPECT_TRUE(fileExists("Photo_click3_1.png"));
+    EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 1u);
+    frames(60);
+    EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 1u);
+    EXPECT_FALSE(fileExists("Photo_click3_2.png"));
 }
 
 TEST_F(DesignBookTest, ABookWithoutAReadablePhotoShowsABlankFrame) {
