@@ -4,6 +4,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/Trace.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -69,11 +70,14 @@ void PhotoFinale::capturing() {
         savePath_ = FileUtils::instance().getWritablePath() + PhotoCapture::kPhotoFile;
         writes_->photoPending = true;
         writes_->photoSaved = false;
+        writes_->scene = layer_ ? layer_->describe() : std::string("?");
         PhotoCapture::saveLater(
             capturedImage_, PhotoCapture::kPhotoFile,
             [writes = writes_](const PhotoCapture::Saved& saved) {
                 writes->photoPending = false;
                 writes->photoSaved = saved.ok;
+                // "photo Ph3_frockView /…/Image_Save.png": the trace's count of finished finales.
+                if (saved.ok) engine::trace("photo", writes->scene + " " + saved.path);
                 if (writes->finale) writes->finale->photoWritten(saved.ok, saved.fromFile.get());
             },
             true);

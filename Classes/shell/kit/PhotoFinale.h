@@ -105,6 +105,7 @@ private:
     // What the writes' completions reach; they may come after the finale is gone.
     struct Writes {
         PhotoFinale* finale = nullptr;
+        std::string scene;  // the class of the scene that took the photo
         bool photoPending = false;
         bool photoSaved = false;
     };

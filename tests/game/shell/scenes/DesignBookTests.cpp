@@ -8,6 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/storage/FileWriteQueue.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -182,6 +183,22 @@ TEST_F(DesignBookTest, TheBookWaitsForThePhotosFileAndTheCopyAndShareFollowItsWr
     frames(60);
     EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 1u);
     EXPECT_FALSE(fileExists("Photo_click3_2.png"));
+}
+
+// The photo empties the texture cache: what no sprite shows is let go (read afresh when asked
+// again), while every picture on screen keeps its texture.
+TEST_F(DesignBookTest, ThePhotoEmptiesTheTextureCacheAndWhatIsShownStays) {
+    TextureCache* cache = TextureCache::getInstance();
+    cache->addImage("book_close1.png");  // decoded earlier, shown by nothing now
+    ASSERT_NE(cache->textureForKey("book_close1.png"), nullptr);
+    Sprite* home = workshop()->overlay()->homeButton();
+    Texture2D* shown = home->getTexture();
+    const uint32_t pixel = shown->pixelAt(shown->getPixelsWide() / 2, shown->getPixelsHigh() / 2);
+    takePhoto();
+    EXPECT_EQ(cache->textureForKey("book_close1.png"), nullptr);
+    frames(2);
+    EXPECT_EQ(home->getTexture(), shown);
+    EXPECT_EQ(shown->pixelAt(shown->getPixelsWide() / 2, shown->getPixelsHigh() / 2), pixel);
 }
 
 TEST_F(DesignBookTest, ABookWithoutAReadablePhotoShowsABlankFrame) {
