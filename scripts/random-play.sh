@@ -20,13 +20,15 @@
 # Options: --build DIR (default build), --seconds S or --minutes M of game time per run, --seeds N
 # (seeds 1..N) or --seeds "3 7 11", --split S (cut each scene's time into runs of S seconds, each
 # with the next seed: many fresh starts on the scene instead of one long run), --stay
-# (seamlark-headless --stay, for the scene rows), --scenes "a b" (default: all; "none": no scene
+# (seamlark-headless --stay, for the scene rows), --exit-share X (seamlark-headless --exit-share:
+# the back key and the home control only that share of the times, default 1), --scenes "a b" (default: all; "none": no scene
 # rows), --scripts "a.txt b.txt" (in scripts/examples/, or "all"; default none) with --points N
 # (the script is played to k/(N+1) of its length for k = 1..N, default 1: its middle; the length
 # and the game's seed come from the script's own header line), --script-seconds S (the random
 # play after a script point, default the --seconds), --jobs N (default 4), --out DIR for the
 # traces (default: a temporary folder, removed when all pass). --campaign sets 8 seeds of 3000 s
-# on every row with --stay, and every script from 7 points with 8 seeds of 900 s.
+# on every row with --stay, and every script from 7 points with 8 seeds of 900 s, all with
+# --exit-share 0.1.
 #
 # At the end: the runs, the inputs made, the game time spent on each scene and the photos that
 # the finales of real scenes wrote (not the sample workshop's). Exits non-zero when any run failed.
@@ -43,6 +45,7 @@ jobs=4
 out=""
 split=""
 stay=""
+exit_share=1
 while (($# > 0)); do
   case "$1" in
     --build) build=$(cd "$2" && pwd); shift 2 ;;
@@ -51,14 +54,15 @@ while (($# > 0)); do
     --seeds) seeds=$2; shift 2 ;;
     --split) split=$2; shift 2 ;;
     --stay) stay=--stay; shift ;;
+    --exit-share) exit_share=$2; shift 2 ;;
     --scenes) scenes=$2; shift 2 ;;
     --scripts) scripts=$2; shift 2 ;;
     --points) points=$2; shift 2 ;;
     --script-seconds) script_seconds=$2; shift 2 ;;
-    --campaign) seeds=8; seconds=3000; stay=--stay; scripts=all; points=7; script_seconds=900; shift ;;
+    --campaign) seeds=8; seconds=3000; stay=--stay; scripts=all; points=7; script_seconds=900; exit_share=0.1; shift ;;
     --jobs) jobs=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
-    -h|--help) sed -n '2,34p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,37p' "$0"; exit 0 ;;
     *) echo "random-play: unknown option '$1'" >&2; exit 2 ;;
   esac
 done
@@ -85,6 +89,7 @@ mkdir -p "$out"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export SEAMLARK_PROGRAM="$program" SEAMLARK_OUT="$out" SEAMLARK_STAY="$stay" SEAMLARK_EXAMPLES="$root/scripts/examples"
+export SEAMLARK_EXIT_SHARE="$exit_share"
 
 # One run, "scene NAME SEED SECONDS" or "script FILE AT SEED SECONDS": its trace and report in
 # OUT/<name>-SEED.*; prints one line, fails when the run failed.
@@ -103,6 +108,7 @@ one() {
     [[ -n $game_seed ]] && flags+=(--seed "$game_seed")
   fi
   mkdir -p "$name.writable"
+  flags+=(--exit-share "$SEAMLARK_EXIT_SHARE")
   if "$SEAMLARK_PROGRAM" "${flags[@]}" --writable "$name.writable" --trace "$name.trace" 2>"$name.report"; then
     tail -1 "$name.report"
     rm -rf "$name.writable" "$name.trace" "$name.report"

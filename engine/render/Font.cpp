@@ -225,65 +225,77 @@ TextBitmap Font::render(const std::string& text, float pixelSize, int maxSide) c
             }
     }
 
-    // Pass 1 measures (and cuts a line that would pass the bound), pass 2 draws; FreeType
-    // renders each glyph again, which is cheap next to the texture upload and keeps no glyph
-    // cache around.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (size_t li = 0; li < lines.size(); ++li) {
-            const int baseline = static_cast<int>(li) * lineH + ascender;
-            FT_Pos pen = 0;  // 26.6
-            FT_UInt previous = 0;
-            for (size_t ci = 0; ci < lines[li].size(); ++ci) {
-                const char32_t cp = lines[li][ci].code;
-                FT_UInt glyph = FT_Get_Char_Index(face, cp);
-                FT_Pos kern = 0;
-                if (kerning && previous && glyph) {
-                    FT_Vector delta;
-                    if (FT_Get_Kerning(face, previous, glyph, FT_KERNING_DEFAULT, &delta) == 0) kern = delta.x;
-                }
-                if (FT_Load_Glyph(face, glyph, FT_LOAD_RENDER) != 0) {
-                    pen += kern;
-                    previous = glyph;
-                    continue;
-                }
-                FT_GlyphSlot slot = face->glyph;
-                const int left = static_cast<int>((pen + kern) >> 6) + slot->bitmap_left;
-                const int top = baseline - slot->bitmap_top;
-                const FT_Bitmap& bm = slot->bitmap;
-                if (pass == 0) {
-                    const int right = std::max(left + static_cast<int>(bm.width),
-                                               static_cast<int>((pen + kern + slot->advance.x + 63) >> 6));
-                    if (right > maxSide && ci > 0) {
-                        // This character and everything after it are left out.
-                        out.cut = true;
-                        out.shownBytes = lines[li][ci - 1].end;
-                        lines[li].resize(ci);
-                        lines.resize(li + 1);
-                        break;
-                    }
-                    out.width = std::max(out.width, left + static_cast<int>(bm.width));
-                } else if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
-                    for (unsigned row = 0; row < bm.rows; ++row) {
-                        int y = top + static_cast<int>(row);
-                        if (y < 0 || y >= out.height) continue;
-                        const uint8_t* src = bm.buffer + static_cast<ptrdiff_t>(row) * bm.pitch;
-                        for (unsigned col = 0; col < bm.width; ++col) {
-                            int x = left + static_cast<int>(col);
-                            if (x < 0 || x >= out.width) continue;
-                            uint8_t& dst = out.coverage[static_cast<size_t>(y) * out.width + x];
-                            dst = std::max(dst, src[col]);
-                        }
-                    }
-                }
-                previous = glyph;
-                pen += kern + slot->advance.x;
+    // One pass lays the glyphs out (and cuts a line that would pass the bound), keeping each
+    // glyph's coverage; then they are drawn into the bitmap, so FreeType renders each glyph once.
+    struct Placed {
+        int left, top;
+        unsigned width, rows;
+        size_t offset;  // into `kept`
+    };
+    std::vector<Placed> placed;
+    std::vector<uint8_t> kept;
+    for (size_t li = 0; li < lines.size(); ++li) {
+        const int baseline = static_cast<int>(li) * lineH + ascender;
+        FT_Pos pen = 0;  // 26.6
+        FT_UInt previous = 0;
+        bool cutHere = false;
+        for (size_t ci = 0; ci < lines[li].size(); ++ci) {
+            const char32_t cp = lines[li][ci].code;
+            FT_UInt glyph = FT_Get_Char_Index(face, cp);
+            FT_Pos kern = 0;
+            if (kerning && previous && glyph) {
+                FT_Vector delta;
+                if (FT_Get_Kerning(face, previous, glyph, FT_KERNING_DEFAULT, &delta) == 0) kern = delta.x;
             }
-            if (pass == 0) out.width = std::max(out.width, static_cast<int>((pen + 63) >> 6));
+            if (FT_Load_Glyph(face, glyph, FT_LOAD_RENDER) != 0) {
+                pen += kern;
+                previous = glyph;
+                continue;
+            }
+            FT_GlyphSlot slot = face->glyph;
+            const int left = static_cast<int>((pen + kern) >> 6) + slot->bitmap_left;
+            const int top = baseline - slot->bitmap_top;
+            const FT_Bitmap& bm = slot->bitmap;
+            const int right = std::max(left + static_cast<int>(bm.width),
+                                       static_cast<int>((pen + kern + slot->advance.x + 63) >> 6));
+            if (right > maxSide && ci > 0) {
+                // This character and everything after it are left out.
+                out.cut = true;
+                out.shownBytes = lines[li][ci - 1].end;
+                cutHere = true;
+                break;
+            }
+            out.width = std::max(out.width, left + static_cast<int>(bm.width));
+            if (bm.pixel_mode == FT_PIXEL_MODE_GRAY && bm.width > 0 && bm.rows > 0) {
+                placed.push_back({left, top, bm.width, bm.rows, kept.size()});
+                for (unsigned row = 0; row < bm.rows; ++row) {
+                    const uint8_t* src = bm.buffer + static_cast<ptrdiff_t>(row) * bm.pitch;
+                    kept.insert(kept.end(), src, src + bm.width);
+                }
+            }
+            previous = glyph;
+            pen += kern + slot->advance.x;
         }
-        if (pass == 0) {
-            out.width = std::min(out.width, std::max(1, maxSide));
-            out.height = lineH * static_cast<int>(lines.size());
-            out.coverage.assign(static_cast<size_t>(out.width) * out.height, 0);
+        out.width = std::max(out.width, static_cast<int>((pen + 63) >> 6));
+        if (cutHere) {
+            lines.resize(li + 1);
+            break;
+        }
+    }
+    out.width = std::min(out.width, std::max(1, maxSide));
+    out.height = lineH * static_cast<int>(lines.size());
+    out.coverage.assign(static_cast<size_t>(out.width) * out.height, 0);
+    for (const Placed& g : placed) {
+        for (unsigned row = 0; row < g.rows; ++row) {
+            const int y = g.top + static_cast<int>(row);
+            if (y < 0 || y >= out.height) continue;
+            const uint8_t* src = kept.data() + g.offset + size_t(row) * g.width;
+            for (unsigned col = 0; col < g.width; ++col) {
+                const int x = g.left + static_cast<int>(col);
+                if (x < 0 || x >= out.width) continue;
+                uint8_t& dst = out.coverage[static_cast<size_t>(y) * out.width + x];
+                dst = std::max(dst, src[col]);
+            }
         }
     }
     return out;

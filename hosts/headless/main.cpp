@@ -4,7 +4,7 @@
 //   seamlark-headless [--seconds S] [--seed N] [--script FILE] [--scene NAME] [--writable DIR]
 //                     [--assets DIR] [--snapshots DIR] [--trace FILE] [--draw]
 //   seamlark-headless --random-play SEED [--seconds S] [--stuck-seconds S] [--scene NAME] [--stay]
-//                     [--from-script FILE [--at S]] ...
+//                     [--from-script FILE [--at S]] [--exit-share X] ...
 //   seamlark-headless --list-scenes
 //
 // Prints the trace (`FRAME TIME KIND DETAIL`) to standard output or the --trace file, each line
@@ -21,7 +21,10 @@
 // --from-script, the script plays first up to --at seconds (default: its end), and random play
 // goes on from there, so that a run can start at any point of an order (give the script's own
 // --seed, which its header names). Random play follows the scene's hints (the kit's hint
-// targets) part of the time; its summary counts the photos that finales wrote ("photo" events).
+// targets) part of the time; with --exit-share X (0 to 1) it makes the back key and a touch on a
+// way out (the home control) only that share of the times they come up, so that a run stays on a
+// workshop long enough to finish it. Its summary counts the photos that finales wrote ("photo"
+// events).
 //
 // A bad flag or a malformed script line is refused with exit status 2.
 #include <algorithm>
@@ -60,6 +63,7 @@ struct Options {
     std::optional<uint64_t> seed;
     std::optional<uint64_t> randomPlay;
     double stuckSeconds = 60.0;
+    double exitShare = 1.0;
     std::optional<double> at;
     std::string script, fromScript, writable, assets, snapshots, trace, scene;
     bool draw = false;
@@ -70,7 +74,6 @@ struct Options {
 constexpr int kUsageError = 2;
 constexpr int kPlayFailed = 1;
 constexpr double kDefaultRandomPlaySeconds = 60.0;
-constexpr double kExitShare = 0.1;
 
 void usage(const std::string& problem) {
     std::fprintf(stderr,
@@ -78,7 +81,7 @@ void usage(const std::string& problem) {
                  "usage: seamlark-headless [--seconds S] [--seed N] [--script FILE] [--scene NAME]\n"
                  "                         [--writable DIR] [--assets DIR] [--snapshots DIR] [--trace FILE] [--draw]\n"
                  "       seamlark-headless --random-play SEED [--seconds S] [--stuck-seconds S] [--scene NAME] [--stay]\n"
-                 "                         [--from-script FILE [--at S]] ...\n"
+                 "                         [--from-script FILE [--at S]] [--exit-share X] ...\n"
                  "       seamlark-headless --list-scenes\n",
                  problem.c_str());
 }
@@ -119,7 +122,7 @@ bool parseArgs(int argc, char** argv, Options& o) {
                             : flag == "--trace"     ? &o.trace
                             : flag == "--scene"     ? &o.scene
                                                     : nullptr;
-        const bool seconds = flag == "--seconds" || flag == "--stuck-seconds" || flag == "--at";
+        const bool seconds = flag == "--seconds" || flag == "--stuck-seconds" || flag == "--at" || flag == "--exit-share";
         const bool seed = flag == "--seed" || flag == "--random-play";
         if (!text && !seconds && !seed) {
             usage("unknown flag " + headless::quotedWord(flag));
@@ -144,8 +147,13 @@ bool parseArgs(int argc, char** argv, Options& o) {
                       " s (a shorter stretch is no stretch), not " + headless::quotedWord(value));
                 return false;
             }
+            if (flag == "--exit-share" && s > 1.0) {
+                usage("--exit-share needs a share from 0 to 1, not " + headless::quotedWord(value));
+                return false;
+            }
             if (flag == "--seconds") o.seconds = s;
             else if (flag == "--at") o.at = s;
+            else if (flag == "--exit-share") o.exitShare = s;
             else o.stuckSeconds = s;
         } else {
             uint64_t n = 0;
@@ -332,10 +340,10 @@ int main(int argc, char** argv) {
                     hints.push_back({t.kind == SceneKit::HintTarget::Kind::Drag, t.area, t.to, t.what});
                 return hints;
             };
-            // As a player who wants to finish: the back key and the home control one in ten of the
-            // times they come up.
+            // --exit-share below 1: as a player who wants to finish, the back key and the home
+            // control only that share of the times they come up.
             rp.exits = [&harness] { return SceneKit::exitAreas(harness.runningScene()); };
-            rp.exitShare = kExitShare;
+            rp.exitShare = opt.exitShare;
             if (opt.stay && !under.empty()) {
                 rp.onSceneChange = [&under, entry](const std::string& content) {
                     if (content == under) SceneDirectory::pushOver(*entry);

@@ -20,6 +20,7 @@ namespace engine {
 class Image;
 class Label;
 class Sprite;
+class Texture2D;
 }
 
 class Ph18_bookView : public engine::Layer {
@@ -32,7 +33,10 @@ public:
     /// Reads the photo from "Image_Save.png" in the writable folder (a blank frame when the file
     /// cannot be read). Null when the layer's own initialisation fails.
     static Ph18_bookView* create();
-    /// A book whose photo is still being written: it shows a blank frame until showPhoto.
+    /// The pictures a book made now shows (its page, the portrait of `book_char`, its buttons
+    /// grey and in colour), so that its maker can have them decoded before it is needed.
+    static std::vector<std::string> pictures();
+    /// A book whose photo is still being written: its photo's place shows nothing until showPhoto.
     static Ph18_bookView* createAwaitingPhoto();
     /// Shows `photo` in the photo's frame (its size and motion kept).
     void showPhoto(engine::Image* photo);

@@ -29,16 +29,16 @@ std::string numbered(const std::string& pattern, int n) {
 }
 
 // The encode on the worker: one thread (the shared pool stays the frame's), the fast settings.
-std::vector<uint8_t> encodeOnWorker(const Image& picture) {
+std::vector<uint8_t> encodeOnWorker(const Image::PixelRows& rows) {
     Image::PngSettings settings;
     settings.parallel = false;
-    return picture.encodePng(settings);
+    return Image::encodePng(rows, settings);
 }
 
-// Queues one save. The picture's reference stays in the job, made and dropped on the game thread;
-// the worker only reads its pixels. A read-back picture is made on the worker without the
-// autorelease pool and adopted on the game thread.
-void queueSave(RefPtr<Image> picture, std::string path, std::function<std::string(int)> newName,
+// Queues one save. The target's reference stays in the job, made and dropped on the game thread;
+// the worker only reads its rows (drawn before the job was queued). A read-back picture is made
+// on the worker without the autorelease pool and adopted on the game thread.
+void queueSave(RefPtr<RenderTexture> shot, std::string path, std::function<std::string(int)> newName,
                const std::string& what, SavedCallback done, bool readBack) {
     struct ReadBack {
         Image* image = nullptr;  // one reference, made on the worker
@@ -48,7 +48,7 @@ void queueSave(RefPtr<Image> picture, std::string path, std::function<std::strin
     };
     auto back = std::make_shared<ReadBack>();
     FileWriteQueue::Job job;
-    job.bytes = [picture] { return encodeOnWorker(*picture); };
+    job.bytes = [shot, rows = shot->uprightRows()] { return encodeOnWorker(rows); };
     job.path = std::move(path);
     job.newName = std::move(newName);
     if (readBack) {
@@ -59,7 +59,7 @@ void queueSave(RefPtr<Image> picture, std::string path, std::function<std::strin
             else delete image;
         };
     }
-    job.done = [picture, back, what, done = std::move(done)](const FileWriteQueue::Result& written) {
+    job.done = [back, what, done = std::move(done)](const FileWriteQueue::Result& written) {
         Saved saved;
         saved.ok = written.ok;
         saved.path = written.path;
@@ -72,18 +72,24 @@ void queueSave(RefPtr<Image> picture, std::string path, std::function<std::strin
 
 }  // namespace
 
-RefPtr<Image> take(std::initializer_list<Node*> nodes, int width, int height) {
+RefPtr<RenderTexture> draw(std::initializer_list<Node*> nodes, RenderTexture* into, int width, int height) {
     TextureCache::getInstance()->removeAllTextures();
-    RefPtr<RenderTexture> target = RenderTexture::create(width, height);
+    RefPtr<RenderTexture> target = into ? into : RenderTexture::create(width, height);
     if (!target) {
         engine::log("photo: no %d x %d picture could be made", width, height);
         return nullptr;
     }
-    target->setPosition(width / 2.f, height / 2.f);
-    target->begin();
+    target->setPosition(target->getPixelsWide() / 2.f, target->getPixelsHigh() / 2.f);
+    target->beginWithClear(0.f, 0.f, 0.f, 0.f);
     for (Node* node : nodes)
         if (node) node->visit();
     target->end();
+    return target;
+}
+
+RefPtr<Image> take(std::initializer_list<Node*> nodes, int width, int height) {
+    RefPtr<RenderTexture> target = draw(nodes, nullptr, width, height);
+    if (!target) return nullptr;
     RefPtr<Image> picture = target->getImage();
     if (!picture || picture->empty()) {
         engine::log("photo: the picture could not be read back");
@@ -113,19 +119,19 @@ bool saveAndShare(Image* picture) {
     return true;
 }
 
-void saveLater(RefPtr<Image> picture, const std::string& name, SavedCallback done, bool readBack) {
+void saveLater(RefPtr<RenderTexture> shot, const std::string& name, SavedCallback done, bool readBack) {
     const std::string path = writable(name);
-    if (!picture || picture->empty()) {
+    if (!shot) {
         engine::log("photo: nothing to save as %s", path.c_str());
         if (done) done(Saved{});
         return;
     }
-    queueSave(std::move(picture), path, nullptr, path, std::move(done), readBack);
+    queueSave(std::move(shot), path, nullptr, path, std::move(done), readBack);
 }
 
-void saveNewCopyLater(RefPtr<Image> picture, const char* pattern, SavedCallback done) {
+void saveNewCopyLater(RefPtr<RenderTexture> shot, const char* pattern, SavedCallback done) {
     const std::string folder = FileUtils::instance().getWritablePath();
-    if (!picture || picture->empty()) {
+    if (!shot) {
         engine::log("photo: nothing to save as %s%s", folder.c_str(), pattern);
         if (done) done(Saved{});
         return;
@@ -133,7 +139,7 @@ void saveNewCopyLater(RefPtr<Image> picture, const char* pattern, SavedCallback 
     const std::string shape = pattern;
     auto candidate = [folder, shape](int n) { return n <= kMaxCopyNumber ? folder + numbered(shape, n) : std::string(); };
     // Every number taken: the last one is written again, as it always was.
-    auto onFull = [picture, folder, shape, done](const Saved& saved) {
+    auto onFull = [shot, folder, shape, done](const Saved& saved) {
         if (saved.ok || !done) {
             if (done) done(saved);
             return;
@@ -144,9 +150,9 @@ void saveNewCopyLater(RefPtr<Image> picture, const char* pattern, SavedCallback 
             return;
         }
         engine::log("photo: every number of %s is taken; the last one is written again", shape.c_str());
-        queueSave(picture, last, nullptr, last, done, false);
+        queueSave(shot, last, nullptr, last, done, false);
     };
-    queueSave(std::move(picture), {}, candidate, folder + shape, std::move(onFull), false);
+    queueSave(shot, {}, candidate, folder + shape, std::move(onFull), false);
 }
 
 size_t sweepTemporaries() {

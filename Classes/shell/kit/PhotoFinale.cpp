@@ -6,7 +6,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
 #include "shell/kit/ParticleSetup.h"
@@ -26,6 +29,21 @@ void PhotoFinale::attach(Layer* sceneLayer, SettingPannel* overlay, ParticleSetu
     layer_ = sceneLayer;
     overlay_ = overlay;
     particles_ = particles;
+    prepare();
+}
+
+// The flash and the book's pictures, decoded together now (on the shared pool) and held for the
+// finale, so that the frame of the photo decodes nothing.
+void PhotoFinale::prepare() {
+    std::vector<std::string> names = Ph18_bookView::pictures();
+    names.push_back(kFlashFile);
+    TextureCache* cache = TextureCache::getInstance();
+    cache->preloadImages(names);
+    prepared_.clear();
+    for (const std::string& name : names)
+        if (Texture2D* texture = cache->textureForKey(name)) prepared_.push_back(texture);
+    // The picture the photo is drawn into.
+    shot_ = RenderTexture::create(kPhotoWidth, kPhotoHeight);
 }
 
 void PhotoFinale::capture() {
@@ -37,9 +55,13 @@ void PhotoFinale::capture() {
     }
     captureState_ = 1;
     if (particles_) particles_->setVisible(false);
+    // The book is made from the prepared pictures before the photo empties the cache, and goes
+    // over the scene once the photo is taken: it is in the scene from this frame on, never in the
+    // picture.
+    Ph18_bookView* book = Ph18_bookView::createAwaitingPhoto();
     takePhoto();
     capturing();
-    openBook();
+    openBook(book);
     if (particles_) {
         particles_->setVisible(true);
         particles_->ResetParticle(true, config_.particlePoint, config_.particleDelay);
@@ -61,7 +83,8 @@ void PhotoFinale::flash() {
 void PhotoFinale::takePhoto() {
     // The whole running scene: the engine scene that holds the layer, with all its children.
     Node* scene = layer_->getParent();
-    capturedImage_ = PhotoCapture::take({scene ? scene : layer_});
+    // Drawn in place, not read back into a copy: the worker encodes the target's rows.
+    shot_ = PhotoCapture::draw({scene ? scene : layer_}, shot_.get(), kPhotoWidth, kPhotoHeight);
     KeyValueStore::getInstance()->flush();
 }
 
@@ -72,7 +95,7 @@ void PhotoFinale::capturing() {
         writes_->photoSaved = false;
         writes_->scene = layer_ ? layer_->describe() : std::string("?");
         PhotoCapture::saveLater(
-            capturedImage_, PhotoCapture::kPhotoFile,
+            shot_, PhotoCapture::kPhotoFile,
             [writes = writes_](const PhotoCapture::Saved& saved) {
                 writes->photoPending = false;
                 writes->photoSaved = saved.ok;
@@ -85,7 +108,7 @@ void PhotoFinale::capturing() {
         ++photoCount_;
         // A new file under the next free number: an earlier design of the player is never
         // overwritten. It is written after "Image_Save.png", so that one's fate is known by then.
-        PhotoCapture::saveNewCopyLater(capturedImage_, config_.copyPattern,
+        PhotoCapture::saveNewCopyLater(shot_, config_.copyPattern,
                                        [writes = writes_](const PhotoCapture::Saved& saved) {
                                            if (writes->finale) writes->finale->copyPath_ = saved.path;
                                            // The host shares "Image_Save.png": only when both files
@@ -96,6 +119,11 @@ void PhotoFinale::capturing() {
     }
 }
 
+Image* PhotoFinale::capturedImage() const {
+    if (!capturedImage_ && shot_ && captureState_ != 0) capturedImage_ = shot_->getImage();
+    return capturedImage_.get();
+}
+
 void PhotoFinale::photoWritten(bool ok, Image* fromFile) {
     if (!book_) return;
     // The file as written; when it could not be written (or read back), the picture just taken,
@@ -104,13 +132,13 @@ void PhotoFinale::photoWritten(bool ok, Image* fromFile) {
         book_->showPhoto(fromFile);
     } else {
         engine::log("photo: the book shows the picture just taken, from memory");
-        book_->showPhoto(capturedImage_.get());
+        book_->showPhoto(capturedImage());
     }
 }
 
-void PhotoFinale::openBook() {
+void PhotoFinale::openBook(Ph18_bookView* book) {
     // The photo comes when its file is written (photoWritten); until then the book's frame is blank.
-    book_ = Ph18_bookView::createAwaitingPhoto();
+    book_ = book;
     if (config_.bookGlobal) *config_.bookGlobal = book_;
     if (!book_) return;
     book_->setScale(0.f);

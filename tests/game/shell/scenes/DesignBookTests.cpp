@@ -145,7 +145,7 @@ TEST_F(DesignBookTest, FailedPhotoSaveSkipsTheShareAndTheBookShowsThePictureJust
 }
 
 // The photo's encode and write run off the frame. On a disk that does not answer, the book is up
-// with a blank frame (never the earlier photo lying in the file), the save-design touch is taken
+// with nothing in the photo's place (never the earlier photo lying in the file), the save-design touch is taken
 // but its copy and share wait; once the disk answers, the book shows the photo as its file
 // holds it, and the copy and the share come once, after the photo is written.
 TEST_F(DesignBookTest, TheBookWaitsForThePhotosFileAndTheCopyAndShareFollowItsWrite) {
@@ -161,7 +161,8 @@ TEST_F(DesignBookTest, TheBookWaitsForThePhotosFileAndTheCopyAndShareFollowItsWr
     EXPECT_TRUE(workshop()->finale().photoPending());
     frames(90);
     EXPECT_EQ(book->getScale(), 1.f);
-    EXPECT_EQ(book->photoSprite()->getTexture()->pixelAt(100, 100), 0xffffffffu) << "a blank frame, not the red photo";
+    EXPECT_EQ(book->photoSprite()->getTexture(), nullptr) << "nothing drawn there, not the red photo";
+    EXPECT_EQ(book->photoSprite()->getContentSize(), Size(1024, 768));
     tap(kSaveDesign);
     frames(5);
     EXPECT_EQ(workshop()->finale().captureState(), 2);
