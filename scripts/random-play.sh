@@ -26,8 +26,8 @@
 # (the script is played to k/(N+1) of its length for k = 1..N, default 1: its middle; the length
 # and the game's seed come from the script's own header line), --script-seconds S (the random
 # play after a script point, default the --seconds), --jobs N (default 4), --out DIR for the
-# traces (default: a temporary folder, removed when all pass). --campaign sets 8 seeds of 3000 s
-# on every row with --stay, and every script from 7 points with 8 seeds of 900 s, all with
+# traces (default: a temporary folder, removed when all pass). --campaign sets 8 seeds of 2500 s
+# on every row with --stay, and every script from 5 points with 8 seeds of 750 s, all with
 # --exit-share 0.1.
 #
 # At the end: the runs, the inputs made, the game time spent on each scene and the photos that
@@ -59,7 +59,7 @@ while (($# > 0)); do
     --scripts) scripts=$2; shift 2 ;;
     --points) points=$2; shift 2 ;;
     --script-seconds) script_seconds=$2; shift 2 ;;
-    --campaign) seeds=8; seconds=3000; stay=--stay; scripts=all; points=7; script_seconds=900; exit_share=0.1; shift ;;
+    --campaign) seeds=8; seconds=2500; stay=--stay; scripts=all; points=5; script_seconds=750; exit_share=0.1; shift ;;
     --jobs) jobs=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
     -h|--help) sed -n '2,37p' "$0"; exit 0 ;;

@@ -104,23 +104,23 @@ Texture2D* TextureCache::textureForKey(const std::string& key) const {
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
-    if (auto it = entries_.find(keyOf(key)); it != entries_.end()) erase(it);
+    if (auto it = entries_.find(keyOf(key)); it != entries_.end()) erase(it, false);
 }
 
 void TextureCache::removeTexture(Texture2D* texture) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         auto next = std::next(it);
-        if (it->second.texture.get() == texture) erase(it);
+        if (it->second.texture.get() == texture) erase(it, false);
         it = next;
     }
 }
 
 void TextureCache::removeAllTextures() {
-    while (!entries_.empty()) erase(entries_.begin());
+    while (!entries_.empty()) erase(entries_.begin(), false);
 }
 
 Texture2D* TextureCache::insert(const std::string& key, Texture2D* texture) {
-    if (auto it = entries_.find(key); it != entries_.end()) erase(it);
+    if (auto it = entries_.find(key); it != entries_.end()) erase(it, false);
     Entry& entry = entries_[key];
     entry.texture = texture;
     entry.bytes = size_t(texture->getPixelsWide()) * size_t(texture->getPixelsHigh()) * 4;
@@ -130,12 +130,14 @@ Texture2D* TextureCache::insert(const std::string& key, Texture2D* texture) {
     return texture;
 }
 
-void TextureCache::erase(std::map<std::string, Entry>::iterator it) {
-    // The cache's reference goes at the end of the frame, so a texture handed out earlier in the
-    // frame and not retained yet stays good until then.
-    Texture2D* texture = it->second.texture.get();
-    texture->retain();
-    texture->autorelease();
+void TextureCache::erase(std::map<std::string, Entry>::iterator it, bool atFrameEnd) {
+    if (atFrameEnd) {
+        // The cache's reference goes at the end of the frame, so a texture handed out earlier in
+        // the frame and not retained yet stays good until then.
+        Texture2D* texture = it->second.texture.get();
+        texture->retain();
+        texture->autorelease();
+    }
     bytes_ -= it->second.bytes;
     entries_.erase(it);
 }
@@ -151,7 +153,7 @@ void TextureCache::keepToBudget() {
     std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
     for (auto it : idle) {
         if (bytes_ <= budget_) break;
-        erase(it);
+        erase(it, true);
     }
 }
 

@@ -5,10 +5,10 @@
 // once past it, the least recently used textures that nothing but the cache holds (no sprite,
 // frame or atlas retains them) are dropped until it is back under, so a long session does not
 // keep every picture it ever decoded. Textures held elsewhere are never dropped; they count
-// towards the budget and are "in use" as long as they are held. A dropped or emptied entry only
-// loses the cache's own reference at the end of the frame (through the autorelease pool), so a
+// towards the budget and are "in use" as long as they are held. A texture the budget drops only
+// loses the cache's reference at the end of the frame (through the autorelease pool), so a
 // texture handed out earlier in the frame stays good until then; the next addImage of its name
-// reads the file afresh.
+// reads the file afresh. Removing or emptying on request drops the cache's reference at once.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -26,9 +26,9 @@ class Texture2D;
 
 class TextureCache {
 public:
-    /// 48 MiB of pixels: the pictures of the busiest scene with room to spare (the shop floor
-    /// and a workshop hold about 30 MiB between them).
-    static constexpr size_t kDefaultBudgetBytes = size_t{48} << 20;
+    /// 32 MiB of pixels: the shop floor, the title and a side game between them hold about 30 MiB;
+    /// a workshop over the shop floor holds more, and then only the pictures it holds stay.
+    static constexpr size_t kDefaultBudgetBytes = size_t{32} << 20;
 
     static TextureCache* getInstance();
 
@@ -70,7 +70,9 @@ private:
     };
     TextureCache() = default;
     Texture2D* insert(const std::string& key, Texture2D* texture);
-    void erase(std::map<std::string, Entry>::iterator it);
+    /// `atFrameEnd`: the cache's reference goes with the frame's autorelease pool (a texture the
+    /// budget drops may have been handed out earlier in the frame); else at once.
+    void erase(std::map<std::string, Entry>::iterator it, bool atFrameEnd);
     /// Drops the least recently used textures nobody else holds while over the budget.
     void keepToBudget();
 

@@ -217,11 +217,16 @@ public:
     }
 };
 
-TEST_F(RandomPlayTest, AGameWhoseOnlyWayOnIsTheBackKeyIsNotStuck) {
+/// A scene with nothing but a back key on screen.
+void showBackOnlyScene(headless::Harness& harness) {
     Scene* scene = Scene::create();
     scene->addChild(BackOnlyLayer::create());
     Director::getInstance()->replaceScene(scene);
     harness.advanceFrames(1);
+}
+
+TEST_F(RandomPlayTest, AGameWhoseOnlyWayOnIsTheBackKeyIsNotStuck) {
+    showBackOnlyScene(harness);
     const RandomPlayResult result = play(8, 600, 60.0);
     EXPECT_TRUE(result.ok()) << result.reason;
     EXPECT_EQ(result.accepted, 0u);
@@ -262,10 +267,7 @@ TEST_F(RandomPlayTest, TouchesFollowTheScenesHintsAndKeepMostlyClearOfItsWaysOut
 // A stretch without progress shorter than a frame once had the driver press the back key inside
 // its own check until the stack overflowed; it is taken as the shortest stretch there is.
 TEST_F(RandomPlayTest, AStuckStretchBelowTheShortestIsTakenAsTheShortest) {
-    Scene* scene = Scene::create();
-    scene->addChild(BackOnlyLayer::create());
-    Director::getInstance()->replaceScene(scene);
-    harness.advanceFrames(1);
+    showBackOnlyScene(harness);
     const RandomPlayResult result = play(8, 30, 0.0);
     EXPECT_TRUE(result.ok()) << result.reason;
     EXPECT_GE(result.sceneChanges, 10u);
