@@ -103,13 +103,14 @@ void playTap() { AudioEngine::getInstance()->playEffect(kTapSound); }
 
 bool PH16_Counter_DressUP::init() {
     if (!beginScene(kStart)) return false;
+    if (overlay()) overlay()->setShareSteps({[this] { prepareForShare(); }, [this] { restoreAfterShare(); }});
     categoryDone = {};
     OneDressupTmePopup = true;
     scrollMoveStop = 1;
     quickBlinkDelay = 0.03f;
     // Button taps wait one frame; the layer's own touch is on at once; praise from 2.0 s.
     touchLock = 1;
-    scheduleOnce(schedule_selector(PH16_Counter_DressUP::starttouch), 0.f);
+    scheduleOnce(schedule_selector(PH16_Counter_DressUP::touchUnlock), 0.f);
     voiceReady = 0;
     scheduleOnce(schedule_selector(GameScreen::voiceCut), 2.0f);
 
@@ -155,14 +156,16 @@ void PH16_Counter_DressUP::buildFigure() {
     figureBox_ = LayerColor::create(Color4B(0, 0, 0, 0), kFigureBoxSize.width, kFigureBoxSize.height);
     figureBox_->setPosition(kFigureBoxCorner.x * f.x, kFigureBoxCorner.y * f.y);
     addChild(figureBox_, kFigureZ);
-    using namespace CounterGirlFigure;
-    const auto parts = CounterGirlFigure::build(figureBox_, kGirlPlacement);
-    mouth_ = parts[Mouth];
-    eyes_ = {parts[EyeL], parts[EyeR]};
-    eyeballs_ = {parts[EyeballL], parts[EyeballR]};
-    eyebrows_ = {parts[BrowL], parts[BrowR]};
-    ears_ = {parts[EarL], parts[EarR]};
-    worn_ = {parts[Cap], parts[Goggles], parts[Object], parts[Dress]};
+    // The figure's parts by their own names: inside this class the bare Cap, Goggles, Object
+    // and Dress are its category numbers.
+    namespace Figure = CounterGirlFigure;
+    const auto parts = Figure::build(figureBox_, kGirlPlacement);
+    mouth_ = parts[Figure::Mouth];
+    eyes_ = {parts[Figure::EyeL], parts[Figure::EyeR]};
+    eyeballs_ = {parts[Figure::EyeballL], parts[Figure::EyeballR]};
+    eyebrows_ = {parts[Figure::BrowL], parts[Figure::BrowR]};
+    ears_ = {parts[Figure::EarL], parts[Figure::EarR]};
+    worn_ = {parts[Figure::Cap], parts[Figure::Goggles], parts[Figure::Object], parts[Figure::Dress]};
     for (int c = 0; c < kCategories; ++c) worn_[c]->setVisible(c == Dress);  // she always wears a dress: dress 1 is her own
     restNodes_ = {figureBox_, ears_[0], ears_[1], eyes_[0], eyes_[1], eyeballs_[0], eyeballs_[1], eyebrows_[0], eyebrows_[1]};
 }
@@ -207,8 +210,7 @@ void PH16_Counter_DressUP::showFirstList() {
     for (int k = 1; k <= itemCount(Cap); ++k) {
         MenuItemImage* button = items_[Cap][k - 1];
         button->setPositionY(kCategoryRows[Cap].slideStartY);
-        button->runAction(Sequence::create(DelayTime::create(0.5f), MoveTo::create(1.0f, Vec2(button->getPositionX(), 0.f)),
-                                           nullptr));
+        button->runAction(SceneKit::delayed(0.5f, MoveTo::create(1.0f, Vec2(button->getPositionX(), 0.f))));
     }
 }
 
@@ -225,7 +227,7 @@ void PH16_Counter_DressUP::restoreOutfit() {
 
 // --- timers
 
-void PH16_Counter_DressUP::starttouch(float) { touchLock = 0; }
+void PH16_Counter_DressUP::touchUnlock(float) { touchLock = 0; }
 
 void PH16_Counter_DressUP::BreathExpression(float) {
     figureBox_->runAction(Sequence::create(
@@ -376,7 +378,7 @@ void PH16_Counter_DressUP::Menu_Action(Ref* sender) {
     if (tag == kRandomTag) {
         playTap();
         touchLock = 1;
-        scheduleOnce(schedule_selector(PH16_Counter_DressUP::starttouch), 0.f);
+        scheduleOnce(schedule_selector(PH16_Counter_DressUP::touchUnlock), 0.f);
         RANDOMEDRESS();
         return;
     }
@@ -385,7 +387,7 @@ void PH16_Counter_DressUP::Menu_Action(Ref* sender) {
     playTap();
     if (!listShown[c]) {
         touchLock = 1;
-        scheduleOnce(schedule_selector(PH16_Counter_DressUP::starttouch), 1.5f);
+        scheduleOnce(schedule_selector(PH16_Counter_DressUP::touchUnlock), 1.5f);
     }
     tinteffectremove();
     categoryButtons_[c]->runAction(TintTo::create(0.5f, kChosenTint));
@@ -403,8 +405,7 @@ void PH16_Counter_DressUP::slideIn(int c) {
         MenuItemImage* button = items_[c][k - 1];
         button->setPositionY(kCategoryRows[c].slideStartY);
         button->stopAllActions();
-        button->runAction(Sequence::create(DelayTime::create(0.5f), MoveTo::create(1.0f, Vec2(button->getPositionX(), 0.f)),
-                                           nullptr));
+        button->runAction(SceneKit::delayed(0.5f, MoveTo::create(1.0f, Vec2(button->getPositionX(), 0.f))));
     }
 }
 
@@ -438,7 +439,7 @@ void PH16_Counter_DressUP::pick(int c, Ref* sender) {
         else worn_[c]->setVisible(false);
         numberOf(c) = 0;
         wornFlag(c) = false;
-        scheduleOnce(schedule_selector(PH16_Counter_DressUP::starttouch), 0.f);
+        scheduleOnce(schedule_selector(PH16_Counter_DressUP::touchUnlock), 0.f);
         preValue[c + 1] = 0;
         return;
     }
@@ -457,7 +458,7 @@ void PH16_Counter_DressUP::particle() {
         particles()->ResetParticle(false, kCategoryRows[c].particlePoint, 0.f);
         break;
     }
-    scheduleOnce(schedule_selector(PH16_Counter_DressUP::starttouch), 0.2f);
+    scheduleOnce(schedule_selector(PH16_Counter_DressUP::touchUnlock), 0.2f);
 }
 
 void PH16_Counter_DressUP::RANDOMEDRESS() {

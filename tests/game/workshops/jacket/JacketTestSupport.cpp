@@ -102,7 +102,14 @@ void MakingFinger::cutSegment(int k, bool lift) {
     const int last = t->countPoint[k] - 1;
     const int piece = s->piece_no;
     down(t->segments[k - 1].markers[0].position);
-    for (int i = first; i <= last && s->segment_no == k && s->piece_no == piece; ++i) slide(t->points[i], 2.f);
+    // along the points, a move a frame, until the segment is done (the brush reaches the boxes
+    // of the points ahead of the finger, so that can come before its last point)
+    auto cutting = [&] { return s->cutting->segment_no == k && s->piece_no == piece; };
+    for (int i = first; i <= last && cutting(); ++i)
+        for (const Vec2& p : gametest::stepsBetween(at_, t->points[i], 2.f)) {
+            move(p);
+            if (!cutting()) break;
+        }
     if (lift) up(at_);
 }
 
@@ -112,14 +119,14 @@ void MakingFinger::cutPiece() {
     for (int k = 1; k <= 4; ++k) cutSegment(k);
     EXPECT_EQ(s->piece_no, piece + 1) << "piece " << piece << " was not finished";
     // the next piece (or the machine) is laid out 3.0 s after the last cut, touch a second later
-    for (int i = 0; i < 400 && !(s->isTouchEnabled() && (s->machine_ready == 1 ? true : s->cut_markers[0]->isVisible())); ++i)
+    for (int i = 0; i < 400 && !(s->isTouchEnabled() && (s->machine_ready == 1 ? true : s->cutting->cut_markers[0]->isVisible())); ++i)
         game_.frames(1);
 }
 
 void MakingFinger::steer(Vec2 grab, const std::vector<Vec2>& targets, bool lift) {
     phase_2_jecket_making* s = scene();
     down(grab);
-    const Vec2 offset = s->layer_machine->getPosition() - grab;
+    const Vec2 offset = s->sewing->layer_machine->getPosition() - grab;
     for (const Vec2& D : targets) move(D - offset);
     if (lift) up(at_);
 }
@@ -128,7 +135,7 @@ void MakingFinger::sew() {
     phase_2_jecket_making* s = scene();
     for (int i = 0; i < 200 && !(s->machine_ready == 1 && s->isTouchEnabled()); ++i) game_.frames(1);
     const Vec2 grab{512.f, 300.f};
-    auto from = [s] { return s->layer_machine->getPosition(); };
+    auto from = [s] { return s->sewing->layer_machine->getPosition(); };
     // steps 0 and 1: up past -533, then turn right (D to the right and up of the cloth's corner)
     {
         std::vector<Vec2> t = gametest::stepsBetween(from(), {0.f, -520.f}, 4.f);
@@ -169,7 +176,7 @@ struct LayerFinger : Finger {
 
 }  // namespace
 
-bool playJacketOrder(gametest::GameHarness& game, InputLog* log) {
+bool playJacketOrder(gametest::GameHarness& game, InputLog* log, BeforeThePhoto* seen) {
     ScreenFinger screen(game, log);
     game.seconds(4.0);
     screen.tap({483.f, 185.f});   // the title's play
@@ -227,7 +234,15 @@ bool playJacketOrder(gametest::GameHarness& game, InputLog* log) {
     if (last->stage != 2) return false;
     JacketTest::snapshotNow("jacket_buttons.png");
     hand.tap(last->broochFrames[4]->getPosition());
+    game.seconds(2.5);  // the brooch's sparkles are gone: the photo shows what the player sees
     JacketTest::snapshotNow("jacket_brooch.png");
+    if (seen) {
+        seen->screen = gametest::Picture::ofScreen();
+        const engine::Rect box = last->mannequin->getBoundingBox();
+        const engine::Node* parent = last->mannequin->getParent();
+        const Vec2 a = parent->convertToWorldSpace(box.origin), b = parent->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+        seen->jacket = engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+    }
     hand.tap(last->nextButton->getPosition());
     game.seconds(2.1);
     if (!book2) return false;

@@ -14,6 +14,7 @@
 #include "shell/platform/Globals.h"
 #include "shell/kit/Ph18_bookView.h"
 #include "shell/kit/SettingPannel.h"
+#include "tests/support/Picture.h"
 #include "workshops/trousers/paths/TrousersCutPaths.h"
 
 namespace trouserstest {
@@ -32,7 +33,7 @@ protected:
     }
     int stitched() const {
         int n = 0;
-        for (int i = 1; i <= phase_1_paint_making::kStitchDots; ++i) n += making()->stitch_dots[i]->getOpacity() == 254;
+        for (int i = 1; i <= phase_1_paint_making::kStitchDots; ++i) n += making()->sewing->stitch_marks[i]->getOpacity() == 254;
         return n;
     }
     std::unique_ptr<TrousersFinger> finger;
@@ -47,7 +48,7 @@ TEST_F(Stitching, TheBarGrowsByOnePointTwoAStitchFromThreePointThree) {
     const int m = stitched();
     ASSERT_GT(m, 0);
     EXPECT_NEAR(s->stitch_progress, 3.3f + 1.2f * m, 1e-3);
-    EXPECT_NEAR(s->progress_bar->getPercentage(), 3.3f + 1.2f * (m - 1), 1e-3);
+    EXPECT_NEAR(s->sewing->progress_bar->getPercentage(), 3.3f + 1.2f * (m - 1), 1e-3);
     EXPECT_GT(s->cloth_advance, 0.f);
     EXPECT_LT(s->layer_anchor_y, 0.75f);
 }
@@ -57,14 +58,14 @@ TEST_F(Stitching, TheTiltStaysWithinNinePointTwoDegrees) {
     finger->down({512, 300});
     // the first move compares with x 0: it tilts to the right
     finger->move({300, 300});
-    EXPECT_NEAR(s->layer_machine->getRotation(), 0.2f, 1e-4);
+    EXPECT_NEAR(s->sewing->layer_machine->getRotation(), 0.2f, 1e-4);
     float x = 300;
     for (int i = 0; i < 80; ++i) finger->move({x += 2, 300});
-    EXPECT_GT(s->layer_machine->getRotation(), 9.f);
-    EXPECT_LE(s->layer_machine->getRotation(), 9.2f + 1e-3);
+    EXPECT_GT(s->sewing->layer_machine->getRotation(), 9.f);
+    EXPECT_LE(s->sewing->layer_machine->getRotation(), 9.2f + 1e-3);
     for (int i = 0; i < 150; ++i) finger->move({x -= 2, 300});
-    EXPECT_LT(s->layer_machine->getRotation(), -9.f);
-    EXPECT_GE(s->layer_machine->getRotation(), -9.2f - 1e-3);
+    EXPECT_LT(s->sewing->layer_machine->getRotation(), -9.f);
+    EXPECT_GE(s->sewing->layer_machine->getRotation(), -9.2f - 1e-3);
     // a move with no change of x tilts to the left like a move to the left
     finger->up({x, 300});
 }
@@ -73,20 +74,42 @@ TEST_F(Stitching, TheStitchingEndsAtDotEightyThreeOrLater) {
     phase_1_paint_making* s = making();
     ASSERT_TRUE(finger->stitch());
     bool late = false;
-    for (int i = 83; i <= phase_1_paint_making::kStitchDots; ++i) late |= s->stitch_dots[i]->getOpacity() == 254;
+    for (int i = 83; i <= phase_1_paint_making::kStitchDots; ++i) late |= s->sewing->stitch_marks[i]->getOpacity() == 254;
     EXPECT_TRUE(late);
     EXPECT_FALSE(s->isScheduled(schedule_selector(phase_1_paint_making::continue_move_layer)));
-    EXPECT_FLOAT_EQ(s->progress_bar->getPercentage(), 100.f);
-    EXPECT_FALSE(s->progress_bar->isVisible());
+    EXPECT_FLOAT_EQ(s->sewing->progress_bar->getPercentage(), 100.f);
+    EXPECT_FALSE(s->sewing->progress_bar->isVisible());
     EXPECT_EQ(s->machine_running, 0);
     EXPECT_TRUE(s->next_button->isVisible());
     EXPECT_EQ(s->next_button->getOpacity(), 254);
     EXPECT_EQ(s->cloth->getZOrder(), 20);
     EXPECT_TRUE(s->cloth->isVisible());
     game->seconds(0.3);
-    EXPECT_FLOAT_EQ(s->layer_machine->getScaleX(), 0.f);
+    EXPECT_FLOAT_EQ(s->sewing->layer_machine->getScaleX(), 0.f);
     game->seconds(1.0);
     EXPECT_EQ(plays("WOW THE BOTTOMS ARE READY .mp3"), 1u);
+}
+
+// The cloth layer, a clear colour layer, vanishes at the finish without ever showing its black:
+// in each frame of its fade and after it, the table beside the machine shows as it does once
+// the machine has gone.
+TEST_F(Stitching, TheFinishShowsNoFlashOfTheClothLayer) {
+    ASSERT_TRUE(finger->stitch());
+    const Vec2 table[] = {{250, 150}, {800, 150}, {150, 600}};
+    std::vector<std::vector<engine::Color3B>> frames;
+    for (int f = 0; f < 14; ++f) {
+        const gametest::Picture shot = gametest::Picture::ofScreen();
+        if (f == 3) shot.keep("trousers_finish_fade.png");
+        frames.emplace_back();
+        for (const Vec2& p : table) frames.back().push_back(shot.at(p));
+        game->frames(1);
+    }
+    game->seconds(0.5);
+    const gametest::Picture after = gametest::Picture::ofScreen();
+    for (size_t f = 0; f < frames.size(); ++f)
+        for (size_t i = 0; i < std::size(table); ++i)
+            EXPECT_PRED3(gametest::near, frames[f][i], after.at(table[i]), 2)
+                << "frame " << f << " after the finish, at " << table[i].x << ", " << table[i].y;
 }
 
 // Every start of the machine's clip stops the one before, so they never pile up.
@@ -122,7 +145,7 @@ TEST_F(Stitching, ThePhotoShowsTheTrousersAndNoOverlayAndTheBookSavesACopy) {
     EXPECT_LT(r, 140);
     // nothing of the play's overlays in the picture
     EXPECT_FALSE(s->hand_hint->isVisible());
-    EXPECT_FALSE(s->progress_bar->isVisible());
+    EXPECT_FALSE(s->sewing->progress_bar->isVisible());
     EXPECT_FALSE(s->next_button->isVisible());
     // the book, its save-design touch: one numbered copy and the share sheet
     game->seconds(1.2);
