@@ -13,11 +13,13 @@
 #include "engine/base/Settings.h"
 #include "engine/director/Director.h"
 #include "engine/net/HttpFrameHook.h"
+#include "engine/storage/FileWriteFrameHook.h"
 #include "engine/storage/KeyValueStore.h"
 #include "shell/platform/GameSettings.h"
 #include "shell/platform/Globals.h"
 #include "shell/platform/HostBridge.h"
 #include "shell/screens/LanguageSelection.h"
+#include "shell/kit/PhotoCapture.h"
 #include "shell/kit/SceneSwitch.h"
 #include "shell/screens/SplashScreen.h"
 #include "shell/platform/demoClass.h"
@@ -60,11 +62,13 @@ std::optional<int64_t> numberKey(const std::string& key, int64_t first, int64_t 
 // are visited: every counter without a key reads the empty name and does the same thing (clears
 // "SpineDataFlag_"), so those passes are done once, at the first such counter. The store ends
 // the same as after the full count, and any stored bound (2147483647 included) starts the game
-// in normal time.
+// in normal time. The pass's flushes are gathered into one write at the end of the loop (the
+// store's batch), so thousands of number keys cost one write of the file, not one each.
 void runCleanupLoop() {
     constexpr int64_t kFirst = 1000;
     const int64_t last = store()->getIntegerForKey("SpineResetData");
     if (last < kFirst) return;
+    engine::KeyValueStore::Batch onePass(*store());
     std::vector<int64_t> present;
     for (const std::string& key : store()->keys())
         if (auto n = numberKey(key, kFirst, last)) present.push_back(*n);
@@ -129,9 +133,10 @@ int AppDelegate::getCurrentLanguageID() { return getCurrentLanguage(); }
 bool AppDelegate::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
     // Engine wiring the game relies on: transitions finish through the game's replace, and
-    // analytics completions come back during the frame.
+    // analytics completions and those of the photo writes come back during the frame.
     SceneSwitch::installTransitionHook();
     engine::installHttpFrameHook();
+    engine::installFileWriteFrameHook();
 
     // 1-2. The view is the director's own; the design canvas is stretched over the window.
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
@@ -154,6 +159,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // 6-7. The store.
     AppStartup::runCleanupLoop();
     AppStartup::writeStartupEntries();
+    // What a kill cut short in an earlier run: the store sweeps its own temporaries, the photos'
+    // go here (only with the folder to ourselves).
+    PhotoCapture::sweepTemporaries();
 
     // 8.
     director->setDisplayStats(false);

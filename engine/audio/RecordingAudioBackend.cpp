@@ -34,11 +34,22 @@ bool PlayInterval::isClip(const std::string& file) const {
 
 // --- RecordingAudioBackend ---
 
-RecordingAudioBackend::RecordingAudioBackend(Clock gameTime) : clock_(std::move(gameTime)) {
+RecordingAudioBackend::RecordingAudioBackend(Clock gameTime, History history)
+    : clock_(std::move(gameTime)), history_(history) {
     if (!clock_) clock_ = [] { return 0.0; };
 }
 
-void RecordingAudioBackend::record(std::string what) { calls_.push_back({clock_(), std::move(what)}); }
+void RecordingAudioBackend::record(std::string what) {
+    if (history_ == History::Everything) calls_.push_back({clock_(), std::move(what)});
+}
+
+void RecordingAudioBackend::forgetFinished(double now) {
+    if (history_ != History::Current) return;
+    if (music_.size() > 1) music_.erase(music_.begin(), music_.end() - 1);
+    if (effects_.size() < forgetAt_) return;
+    std::erase_if(effects_, [now](const PlayInterval& p) { return p.end() <= now; });
+    forgetAt_ = std::max<size_t>(64, effects_.size() * 2);
+}
 
 double RecordingAudioBackend::clipLength(const std::string& path) {
     auto it = lengths_.find(path);
@@ -93,6 +104,7 @@ void RecordingAudioBackend::playMusic(const std::string& path, bool loop) {
     p.length = clipLength(path);
     p.volume = musicVolume_;
     music_.push_back(std::move(p));
+    forgetFinished(now);
 }
 
 void RecordingAudioBackend::stopMusic() {
@@ -129,6 +141,7 @@ void RecordingAudioBackend::playEffect(unsigned id, const std::string& path, boo
     p.start = clock_();
     p.length = clipLength(path);
     p.volume = effectsVolume_;
+    forgetFinished(p.start);
     effects_.push_back(std::move(p));
 }
 

@@ -46,7 +46,11 @@ struct AudioCall {
 class RecordingAudioBackend : public AudioBackend {
 public:
     using Clock = std::function<double()>;
-    explicit RecordingAudioBackend(Clock gameTime);
+    /// What it remembers: every call and every playing (tests ask about the past), or only what
+    /// can still be heard (a long run of the headless program, whose memory must not grow with
+    /// the hours played; calls() then stays empty).
+    enum class History { Everything, Current };
+    explicit RecordingAudioBackend(Clock gameTime, History history = History::Everything);
 
     void playMusic(const std::string& path, bool loop) override;
     void stopMusic() override;
@@ -81,11 +85,15 @@ private:
     PlayInterval* currentMusic();
     const PlayInterval* currentMusic() const;
     void record(std::string what);
+    /// With History::Current: forgets the playings that fell silent for good (now and then).
+    void forgetFinished(double now);
     void pause(PlayInterval& p, double now);
     void resume(PlayInterval& p, double now);
     void stop(PlayInterval& p, double now);
 
     Clock clock_;
+    History history_;
+    size_t forgetAt_ = 64;  // effects kept before the next forgetting
     std::vector<AudioCall> calls_;
     std::vector<PlayInterval> effects_;
     std::vector<PlayInterval> music_;

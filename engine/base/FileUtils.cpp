@@ -173,25 +173,23 @@ bool isAtomicWriteTemporary(const std::string& name, const std::string& fileName
     return name.size() > fileName.size() + std::strlen(kTemporaryMark) && name.starts_with(fileName + kTemporaryMark);
 }
 
-bool writeFileAtomically(const std::string& path, const void* data, size_t size, std::string* why) {
-    // "<file>.tmp.<pid>.<n>": unique per process and write, so two writers (two instances on
-    // one folder, or two threads) never truncate or rename each other's temporary.
+namespace {
+
+// Writes `data` into a new temporary beside `path` ("<file>.tmp.<pid>.<n>": unique per process
+// and write, so two writers, two instances on one folder or two threads, never truncate or
+// rename each other's temporary) and flushes it to disk. Answers its name, or empty with the
+// error in `err` (no temporary left behind).
+std::string writeTemporary(const std::string& path, const void* data, size_t size, int& err) {
     const std::string tmp = path + kTemporaryMark + std::to_string(::getpid()) + "." +
                             std::to_string(g_temporaryCounter.fetch_add(1, std::memory_order_relaxed));
-    auto fail = [&](int err) {
-        std::string reason = std::strerror(err);
-        if (why)
-            *why = reason;
-        else
-            logError("write failed: %s: %s", path.c_str(), reason.c_str());
-        return false;
-    };
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(errno);
+    if (fd < 0) {
+        err = errno;
+        return {};
+    }
     const auto* p = static_cast<const uint8_t*>(data);
     size_t left = size;
     bool ok = true;
-    int err = 0;
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0 && errno == EINTR) continue;
@@ -211,15 +209,85 @@ bool writeFileAtomically(const std::string& path, const void* data, size_t size,
         ok = false;
         err = errno;
     }
-    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
     if (!ok) {
+        ::unlink(tmp.c_str());
+        return {};
+    }
+    return tmp;
+}
+
+// Renames `from` to `to` unless `to` exists (then EEXIST); where the file system cannot rename
+// so, a hard link and an unlink do the same.
+int renameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    ::unlink(from.c_str());
+    return 0;
+}
+
+}  // namespace
+
+size_t removeAtomicWriteTemporaries(const std::string& folder, const std::string& suffix) {
+    const std::string mark = suffix + kTemporaryMark;
+    size_t removed = 0;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t at = name.find(mark);
+        // "<name><suffix>.tmp.<pid>.<n>": a name before the suffix and something after the mark.
+        if (at == std::string::npos || at == 0 || at + mark.size() >= name.size()) continue;
+        std::error_code ignored;
+        if (it->is_regular_file(ignored) && std::filesystem::remove(it->path(), ignored)) ++removed;
+    }
+    return removed;
+}
+
+bool writeFileAtomically(const std::string& path, const void* data, size_t size, std::string* why) {
+    auto fail = [&](int err) {
+        std::string reason = std::strerror(err);
+        if (why)
+            *why = reason;
+        else
+            logError("write failed: %s: %s", path.c_str(), reason.c_str());
+        return false;
+    };
+    int err = 0;
+    const std::string tmp = writeTemporary(path, data, size, err);
+    if (tmp.empty()) return fail(err);
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        err = errno;
         ::unlink(tmp.c_str());
         return fail(err);
     }
     return true;
+}
+
+std::string writeNewFileAtomically(const std::function<std::string(int n)>& candidate, const void* data, size_t size,
+                                   std::string* why) {
+    const std::string first = candidate(1);
+    auto fail = [&](const std::string& reason) {
+        if (why) *why = reason;
+        return std::string();
+    };
+    if (first.empty()) return fail("every name is taken");
+    int err = 0;
+    const std::string tmp = writeTemporary(first, data, size, err);
+    if (tmp.empty()) return fail(std::strerror(err));
+    for (int n = 1;; ++n) {
+        const std::string name = n == 1 ? first : candidate(n);
+        if (name.empty()) {
+            ::unlink(tmp.c_str());
+            return fail("every name is taken");
+        }
+        err = renameWithoutReplacing(tmp, name);
+        if (err == 0) return name;
+        if (err != EEXIST) {
+            ::unlink(tmp.c_str());
+            return fail(std::strerror(err));
+        }
+    }
 }
 
 }  // namespace engine

@@ -70,6 +70,20 @@ private:
 /// or, when `why` is given, handed to the caller instead.
 bool writeFileAtomically(const std::string& path, const void* data, size_t size, std::string* why = nullptr);
 
+/// Writes a new file as writeFileAtomically does, under the first of the names candidate(1),
+/// candidate(2), ... (absolute paths in one folder) that names no file: the temporary is renamed
+/// without replacing (RENAME_NOREPLACE, or a hard link where the file system lacks it), so a file
+/// that exists, or that another process makes meanwhile, is never overwritten. An empty
+/// candidate ends the search. Answers the path taken, or empty with the reason in `why` ("every
+/// name is taken" when the candidates ran out), leaving no temporary behind.
+std::string writeNewFileAtomically(const std::function<std::string(int n)>& candidate, const void* data, size_t size,
+                                   std::string* why);
+
+/// Removes the temporaries writeFileAtomically left behind in `folder` (a write cut by a kill)
+/// for every file whose name ends in `suffix` (".png"): "<name><suffix>.tmp.<...>". Only for a
+/// folder this process alone writes (the store's folder lock held). Answers how many went.
+size_t removeAtomicWriteTemporaries(const std::string& folder, const std::string& suffix);
+
 /// Whether `name` is a temporary of writeFileAtomically for the file called `fileName`.
 bool isAtomicWriteTemporary(const std::string& name, const std::string& fileName);
 

@@ -1,5 +1,7 @@
 #include "engine/base/Log.h"
 
+#include "engine/base/StringUtils.h"
+
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -24,7 +26,8 @@ LogState& state() {
     return s;
 }
 
-void emit(const std::string& line) {
+void emit(const std::string& text) {
+    const std::string line = printableLine(text);
     auto& s = state();
     std::vector<LogSink> sinks;
     bool toStderr;
@@ -62,7 +65,7 @@ void countError(const std::string& line) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     ++s.errors;
-    s.lastError = line;
+    s.lastError = printableLine(line);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@ namespace engine {
 using LogSink = std::function<void(const std::string& line)>;
 
 /// Writes one formatted line (no trailing newline needed) to every sink. Trailing newlines are
-/// dropped; a CR or LF inside the line is written as the two characters \r or \n.
+/// dropped; inside the line, LF, CR and tab are written as the two characters \n, \r and \t and
+/// any other control or malformed byte as \xNN (printableLine), so text from a data file can
+/// never break or forge a line.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logv(const char* format, va_list args);
 

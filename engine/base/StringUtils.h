@@ -2,6 +2,7 @@
 // property lists). Whitespace here means the ASCII blanks a text file holds: space, tab, CR, LF.
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,12 @@ inline std::string_view trimmed(std::string_view text) {
 
 /// A copy of `text` without leading and trailing whitespace.
 inline std::string trim(std::string_view text) { return std::string(trimmed(text)); }
+
+/// `text` made safe for one line of a log or a trace: printable ASCII and well-formed UTF-8
+/// characters (C1 controls excepted) pass unchanged; LF, CR and tab become the two characters
+/// \n, \r and \t, and every other byte (NUL, controls, escape sequences, stray or malformed
+/// UTF-8) becomes \xNN. So a name read from a data file can never break a line or forge one.
+std::string printableLine(std::string_view text);
 
 /// ASCII lower case (file extensions, language codes); other bytes pass unchanged.
 inline std::string toLower(std::string text) {

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "engine/base/StringUtils.h"
+
 namespace engine {
 namespace {
 std::mutex g_mutex;
@@ -19,7 +21,7 @@ void trace(const char* kind, const std::string& detail) {
         std::lock_guard lock(g_mutex);
         sink = g_sink;
     }
-    if (sink) sink(kind, detail);
+    if (sink) sink(kind, printableLine(detail));
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ using TraceSink = std::function<void(const char* kind, const std::string& detail
 
 void setTraceSink(TraceSink sink);
 /// Records one event of the given kind ("scene", "log", "host", "audio", "http", "file",
-/// "store", "snapshot").
+/// "store", "snapshot"). The detail reaches the sink as one printable line (printableLine).
 void trace(const char* kind, const std::string& detail);
 
 }  // namespace engine

@@ -119,6 +119,14 @@ size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
         std::count_if(entry->slots.begin(), entry->slots.end(), [](const Slot& s) { return s.action; }));
 }
 
+std::vector<Action*> ActionManager::runningActionsInTarget(const Node* target) const {
+    std::vector<Action*> out;
+    if (TargetEntry* entry = find(target))
+        for (const Slot& s : entry->slots)
+            if (s.action) out.push_back(s.action);
+    return out;
+}
+
 void ActionManager::pauseTarget(Node* target) {
     if (TargetEntry* e = find(target)) e->paused = true;
 }

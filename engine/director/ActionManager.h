@@ -32,6 +32,7 @@ public:
 
     Action* getActionByTag(int tag, const Node* target) const override;
     size_t numberOfRunningActionsInTarget(const Node* target) const override;
+    std::vector<Action*> runningActionsInTarget(const Node* target) const override;
 
     void pauseTarget(Node* target) override;
     void resumeTarget(Node* target) override;

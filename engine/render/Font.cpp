@@ -23,16 +23,22 @@ struct Font::Impl {
 
 namespace {
 
-// Decodes UTF-8; a malformed byte becomes U+FFFD so bad text still renders something.
-std::vector<char32_t> decodeUtf8(const std::string& text) {
-    std::vector<char32_t> out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
+// One character of decoded text and where its bytes end in the text.
+struct Character {
+    char32_t code;
+    size_t end;
+};
+
+// Decodes UTF-8, at most `limit` characters; a malformed byte becomes U+FFFD so bad text still
+// renders something.
+std::vector<Character> decodeUtf8(const std::string& text, size_t limit) {
+    std::vector<Character> out;
+    out.reserve(std::min(text.size(), limit));
+    for (size_t i = 0; i < text.size() && out.size() < limit;) {
         auto c = static_cast<unsigned char>(text[i]);
         int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
         if (extra < 0) {
-            out.push_back(0xFFFD);
-            ++i;
+            out.push_back({0xFFFD, ++i});
             continue;
         }
         char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
@@ -44,20 +50,19 @@ std::vector<char32_t> decodeUtf8(const std::string& text) {
             cp = (cp << 6) | (cc & 0x3F);
         }
         if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
+            out.push_back({0xFFFD, ++i});
             continue;
         }
-        out.push_back(cp);
         i += 1 + extra;
+        out.push_back({cp, i});
     }
     return out;
 }
 
-std::vector<std::vector<char32_t>> splitLines(const std::vector<char32_t>& text) {
-    std::vector<std::vector<char32_t>> lines(1);
-    for (char32_t c : text) {
-        if (c == U'\n') lines.emplace_back();
+std::vector<std::vector<Character>> splitLines(const std::vector<Character>& text) {
+    std::vector<std::vector<Character>> lines(1);
+    for (const Character& c : text) {
+        if (c.code == U'\n') lines.emplace_back();
         else lines.back().push_back(c);
     }
     return lines;
@@ -192,56 +197,105 @@ int Font::lineHeight(float pixelSize) const {
     return static_cast<int>(std::ceil(impl_->face->size->metrics.height / 64.0));
 }
 
-TextBitmap Font::render(const std::string& text, float pixelSize) const {
+TextBitmap Font::render(const std::string& text, float pixelSize, int maxSide) const {
     TextBitmap out;
+    out.shownBytes = text.size();
     if (!setPixelSize(pixelSize)) return out;
     FT_Face face = impl_->face;
     const int ascender = static_cast<int>(std::ceil(face->size->metrics.ascender / 64.0));
     const int lineH = std::max(1, lineHeight(pixelSize));
     const bool kerning = FT_HAS_KERNING(face);
-    auto lines = splitLines(decodeUtf8(text));
-
-    // Pass 1 measures, pass 2 draws; FreeType renders each glyph again, which is cheap next to
-    // the texture upload and keeps no glyph cache around.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (size_t li = 0; li < lines.size(); ++li) {
-            const int baseline = static_cast<int>(li) * lineH + ascender;
-            FT_Pos pen = 0;  // 26.6
-            FT_UInt previous = 0;
-            for (char32_t cp : lines[li]) {
-                FT_UInt glyph = FT_Get_Char_Index(face, cp);
-                if (kerning && previous && glyph) {
-                    FT_Vector delta;
-                    if (FT_Get_Kerning(face, previous, glyph, FT_KERNING_DEFAULT, &delta) == 0) pen += delta.x;
-                }
-                previous = glyph;
-                if (FT_Load_Glyph(face, glyph, FT_LOAD_RENDER) != 0) continue;
-                FT_GlyphSlot slot = face->glyph;
-                const int left = static_cast<int>(pen >> 6) + slot->bitmap_left;
-                const int top = baseline - slot->bitmap_top;
-                const FT_Bitmap& bm = slot->bitmap;
-                if (pass == 0) {
-                    out.width = std::max(out.width, left + static_cast<int>(bm.width));
-                } else if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
-                    for (unsigned row = 0; row < bm.rows; ++row) {
-                        int y = top + static_cast<int>(row);
-                        if (y < 0 || y >= out.height) continue;
-                        const uint8_t* src = bm.buffer + static_cast<ptrdiff_t>(row) * bm.pitch;
-                        for (unsigned col = 0; col < bm.width; ++col) {
-                            int x = left + static_cast<int>(col);
-                            if (x < 0 || x >= out.width) continue;
-                            uint8_t& dst = out.coverage[static_cast<size_t>(y) * out.width + x];
-                            dst = std::max(dst, src[col]);
-                        }
-                    }
-                }
-                pen += slot->advance.x;
+    std::vector<Character> characters = decodeUtf8(text, kMaxCharacters + 1);
+    if (characters.size() > kMaxCharacters) {
+        out.cut = true;
+        out.shownBytes = characters[kMaxCharacters - 1].end;
+        characters.resize(kMaxCharacters);
+    }
+    auto lines = splitLines(characters);
+    // A text taller than the bound keeps the lines that fit (at least one).
+    const size_t fittingLines = std::max<size_t>(1, size_t(std::max(1, maxSide) / lineH));
+    if (lines.size() > fittingLines) {
+        out.cut = true;
+        lines.resize(fittingLines);
+        out.shownBytes = 0;
+        for (size_t li = lines.size(); li-- > 0;)
+            if (!lines[li].empty()) {
+                out.shownBytes = lines[li].back().end;
+                break;
             }
-            if (pass == 0) out.width = std::max(out.width, static_cast<int>((pen + 63) >> 6));
+    }
+
+    // One pass lays the glyphs out (and cuts a line that would pass the bound), keeping each
+    // glyph's coverage; then they are drawn into the bitmap, so FreeType renders each glyph once.
+    struct Placed {
+        int left, top;
+        unsigned width, rows;
+        size_t offset;  // into `kept`
+    };
+    std::vector<Placed> placed;
+    std::vector<uint8_t> kept;
+    for (size_t li = 0; li < lines.size(); ++li) {
+        const int baseline = static_cast<int>(li) * lineH + ascender;
+        FT_Pos pen = 0;  // 26.6
+        FT_UInt previous = 0;
+        bool cutHere = false;
+        for (size_t ci = 0; ci < lines[li].size(); ++ci) {
+            const char32_t cp = lines[li][ci].code;
+            FT_UInt glyph = FT_Get_Char_Index(face, cp);
+            FT_Pos kern = 0;
+            if (kerning && previous && glyph) {
+                FT_Vector delta;
+                if (FT_Get_Kerning(face, previous, glyph, FT_KERNING_DEFAULT, &delta) == 0) kern = delta.x;
+            }
+            if (FT_Load_Glyph(face, glyph, FT_LOAD_RENDER) != 0) {
+                pen += kern;
+                previous = glyph;
+                continue;
+            }
+            FT_GlyphSlot slot = face->glyph;
+            const int left = static_cast<int>((pen + kern) >> 6) + slot->bitmap_left;
+            const int top = baseline - slot->bitmap_top;
+            const FT_Bitmap& bm = slot->bitmap;
+            const int right = std::max(left + static_cast<int>(bm.width),
+                                       static_cast<int>((pen + kern + slot->advance.x + 63) >> 6));
+            if (right > maxSide && ci > 0) {
+                // This character and everything after it are left out.
+                out.cut = true;
+                out.shownBytes = lines[li][ci - 1].end;
+                cutHere = true;
+                break;
+            }
+            out.width = std::max(out.width, left + static_cast<int>(bm.width));
+            if (bm.pixel_mode == FT_PIXEL_MODE_GRAY && bm.width > 0 && bm.rows > 0) {
+                placed.push_back({left, top, bm.width, bm.rows, kept.size()});
+                for (unsigned row = 0; row < bm.rows; ++row) {
+                    const uint8_t* src = bm.buffer + static_cast<ptrdiff_t>(row) * bm.pitch;
+                    kept.insert(kept.end(), src, src + bm.width);
+                }
+            }
+            previous = glyph;
+            pen += kern + slot->advance.x;
         }
-        if (pass == 0) {
-            out.height = lineH * static_cast<int>(lines.size());
-            out.coverage.assign(static_cast<size_t>(out.width) * out.height, 0);
+        out.width = std::max(out.width, static_cast<int>((pen + 63) >> 6));
+        if (cutHere) {
+            lines.resize(li + 1);
+            break;
+        }
+    }
+    out.width = std::min(out.width, std::max(1, maxSide));
+    out.height = lineH * static_cast<int>(lines.size());
+    out.coverage.assign(static_cast<size_t>(out.width) * out.height, 0);
+    for (const Placed& g : placed) {
+        for (unsigned row = 0; row < g.rows; ++row) {
+            const int y = g.top + static_cast<int>(row);
+            if (y < 0 || y >= out.height) continue;
+            const uint8_t* src = kept.data() + g.offset + size_t(row) * g.width;
+            for (unsigned col = 0; col < g.width; ++col) {
+                const int x = g.left + static_cast<int>(col);
+                if (x < 0 || x >= out.width) continue;
+                uint8_t& dst = out.coverage[static_cast<size_t>(y) * out.width + x];
+                dst = std::max(dst, src[col]);
+            }
         }
     }
     return out;

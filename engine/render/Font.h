@@ -14,6 +14,10 @@ namespace engine {
 struct TextBitmap {
     int width = 0, height = 0;
     std::vector<uint8_t> coverage;  // width * height
+    /// Whether the text was cut to stay within the bound given to render; then `shownBytes`
+    /// of its bytes (whole characters) are drawn.
+    bool cut = false;
+    size_t shownBytes = 0;
 };
 
 class Font : public Ref {
@@ -26,9 +30,13 @@ public:
     static Font* createWithFile(const std::string& path);
     ~Font() override;
 
+    /// The most characters one bitmap lays out, whatever their size.
+    static constexpr size_t kMaxCharacters = 16384;
     /// Renders `text` (UTF-8; '\n' starts a new line) at `pixelSize` pixels per em. The bitmap is
-    /// at least one pixel high so that an empty text still has its line height.
-    TextBitmap render(const std::string& text, float pixelSize) const;
+    /// at least one pixel high so that an empty text still has its line height. It stays within
+    /// `maxSide` pixels a side and kMaxCharacters: the text is cut before the first character
+    /// that would pass either (the bitmap says so), so no text can ask for a huge picture.
+    TextBitmap render(const std::string& text, float pixelSize, int maxSide = 4096) const;
     /// The height of one line at the size (ascender to descender plus the line gap).
     int lineHeight(float pixelSize) const;
 

@@ -34,7 +34,10 @@ Texture2D* TextureCache::placeholder() {
 
 Texture2D* TextureCache::addImage(const std::string& fileOrPath) {
     const std::string key = keyOf(fileOrPath);
-    if (auto it = textures_.find(key); it != textures_.end()) return it->second.get();
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        it->second.lastUse = ++clock_;
+        return it->second.texture.get();
+    }
     FileUtils::instance().noteAssetRequest(fileOrPath);
     const std::string& path = key;
     std::string why;
@@ -50,9 +53,7 @@ Texture2D* TextureCache::addImage(const std::string& fileOrPath) {
                 "); showing a magenta placeholder");
         return placeholder();
     }
-    Texture2D* texture = Texture2D::createWithImage(image);
-    textures_[key] = texture;
-    return texture;
+    return insert(key, Texture2D::createWithImage(image));
 }
 
 void TextureCache::preloadImages(const std::vector<std::string>& filesOrPaths) {
@@ -64,7 +65,7 @@ void TextureCache::preloadImages(const std::vector<std::string>& filesOrPaths) {
     for (const std::string& name : filesOrPaths) {
         if (name.empty()) continue;
         const std::string key = keyOf(name);
-        if (textures_.count(key) || std::any_of(loads.begin(), loads.end(), [&](const Load& l) { return l.path == key; }))
+        if (entries_.count(key) || std::any_of(loads.begin(), loads.end(), [&](const Load& l) { return l.path == key; }))
             continue;
         loads.push_back({name, key});
     }
@@ -81,7 +82,7 @@ void TextureCache::preloadImages(const std::vector<std::string>& filesOrPaths) {
     for (Load& load : loads) {
         if (!load.texture) continue;
         FileUtils::instance().noteAssetRequest(load.name);
-        textures_[load.path] = load.texture;
+        insert(load.path, load.texture);
         load.texture->release();
     }
 }
@@ -92,22 +93,73 @@ Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {
         logErrorOnce("TextureCache: empty image for \"" + key + "\"; showing a magenta placeholder");
         return placeholder();
     }
-    textures_[keyOf(key)] = texture;
-    return texture;
+    return insert(keyOf(key), texture);
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& key) const {
-    auto it = textures_.find(keyOf(key));
-    return it == textures_.end() ? nullptr : it->second.get();
+    auto it = entries_.find(keyOf(key));
+    if (it == entries_.end()) return nullptr;
+    it->second.lastUse = ++clock_;
+    return it->second.texture.get();
 }
 
-void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase(keyOf(key)); }
+void TextureCache::removeTextureForKey(const std::string& key) {
+    if (auto it = entries_.find(keyOf(key)); it != entries_.end()) erase(it, false);
+}
 
 void TextureCache::removeTexture(Texture2D* texture) {
-    for (auto it = textures_.begin(); it != textures_.end();)
-        it = it->second.get() == texture ? textures_.erase(it) : std::next(it);
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        auto next = std::next(it);
+        if (it->second.texture.get() == texture) erase(it, false);
+        it = next;
+    }
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+    while (!entries_.empty()) erase(entries_.begin(), false);
+}
+
+Texture2D* TextureCache::insert(const std::string& key, Texture2D* texture) {
+    if (auto it = entries_.find(key); it != entries_.end()) erase(it, false);
+    Entry& entry = entries_[key];
+    entry.texture = texture;
+    entry.bytes = size_t(texture->getPixelsWide()) * size_t(texture->getPixelsHigh()) * 4;
+    entry.lastUse = ++clock_;
+    bytes_ += entry.bytes;
+    keepToBudget();
+    return texture;
+}
+
+void TextureCache::erase(std::map<std::string, Entry>::iterator it, bool atFrameEnd) {
+    if (atFrameEnd) {
+        // The cache's reference goes at the end of the frame, so a texture handed out earlier in
+        // the frame and not retained yet stays good until then.
+        Texture2D* texture = it->second.texture.get();
+        texture->retain();
+        texture->autorelease();
+    }
+    bytes_ -= it->second.bytes;
+    entries_.erase(it);
+}
+
+void TextureCache::keepToBudget() {
+    if (bytes_ <= budget_) return;
+    // Held elsewhere means in use now; of the rest, the least recently used go first.
+    std::vector<std::map<std::string, Entry>::iterator> idle;
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        if (it->second.texture->getReferenceCount() > 1) it->second.lastUse = clock_;
+        else idle.push_back(it);
+    }
+    std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
+    for (auto it : idle) {
+        if (bytes_ <= budget_) break;
+        erase(it, true);
+    }
+}
+
+void TextureCache::setBudgetBytes(size_t bytes) {
+    budget_ = bytes;
+    keepToBudget();
+}
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/base/Create.h"
+#include "engine/base/Log.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 
@@ -44,7 +46,10 @@ void Label::setFontName(const std::string& fontName) {
 void Label::renderText() {
     ++renders_;
     TextBitmap bitmap;
-    if (font_) bitmap = font_->render(text_, fontSize_);
+    if (font_) bitmap = font_->render(text_, fontSize_, int(Image::kMaxPictureSide));
+    if (bitmap.cut)
+        log("Label: a text of %zu bytes is cut to its first %zu so that its picture stays within %u a side",
+            text_.size(), bitmap.shownBytes, Image::kMaxPictureSide);
     Texture2D* texture = nullptr;
     if (bitmap.width > 0 && bitmap.height > 0) {
         std::vector<uint32_t> argb(bitmap.coverage.size());

@@ -1,6 +1,8 @@
 // A text label in a TrueType font: the text is rendered by FreeType into a white texture that
 // the sprite quad tints with the label's colour. The texture is made again only when the text,
-// the font or the size changes; the content size is the rendered text's size.
+// the font or the size changes; the content size is the rendered text's size. Its picture is
+// bounded as decoded pictures are (Image::kMaxPictureSide a side): a longer or taller text is
+// cut where it would pass that, with one log line.
 #pragma once
 #include <string>
 

@@ -281,6 +281,7 @@ void Node::stopAction(Action* action) { actions().removeAction(action); }
 void Node::stopActionByTag(int tag) { actions().removeActionByTag(tag, this); }
 Action* Node::getActionByTag(int tag) const { return actions().getActionByTag(tag, this); }
 size_t Node::numberOfRunningActions() const { return actions().numberOfRunningActionsInTarget(this); }
+std::vector<Action*> Node::runningActions() const { return actions().runningActionsInTarget(this); }
 
 // --- timers
 

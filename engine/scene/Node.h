@@ -148,6 +148,8 @@ public:
     void stopActionByTag(int tag);
     Action* getActionByTag(int tag) const;
     size_t numberOfRunningActions() const;
+    /// The node's running actions, in the order they were started.
+    std::vector<Action*> runningActions() const;
 
     // --- timers (run by the director's scheduler)
     /// `update(dt)` every frame.

@@ -4,6 +4,7 @@
 // provider when its module is linked, so nodes reach the one running director through here.
 #pragma once
 #include <cstddef>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
@@ -45,6 +46,8 @@ public:
     virtual void removeAllActionsFromTarget(Node* target) = 0;
     virtual Action* getActionByTag(int tag, const Node* target) const = 0;
     virtual size_t numberOfRunningActionsInTarget(const Node* target) const = 0;
+    /// The target's running actions, in the order they were started.
+    virtual std::vector<Action*> runningActionsInTarget(const Node* target) const = 0;
     virtual void pauseTarget(Node* target) = 0;
     virtual void resumeTarget(Node* target) = 0;
 

@@ -186,13 +186,17 @@ Image* RenderTexture::getImage() {
     return image;
 }
 
-bool RenderTexture::saveToFile(const std::string& pathOrName) {
+Image::PixelRows RenderTexture::uprightRows() {
     flush();
-    // Encoded straight from the stored rows, bottom row last: no upright copy first.
+    // The stored rows, bottom row last: read from the top one up.
     const int w = getPixelsWide(), h = getPixelsHigh();
     const Texture2D& texture = *texture_;
-    bool ok = Image::savePixelsToFile(Image::PixelRows{texture.pixels() + size_t(h - 1) * w, -ptrdiff_t(w), w, h},
-                                      pathOrName);
+    return Image::PixelRows{texture.pixels() + size_t(h - 1) * w, -ptrdiff_t(w), w, h};
+}
+
+bool RenderTexture::saveToFile(const std::string& pathOrName) {
+    // Encoded straight from the stored rows: no upright copy first.
+    bool ok = Image::savePixelsToFile(uprightRows(), pathOrName);
     if (ok) trace("file", "saved " + pathOrName);
     return ok;
 }

@@ -14,6 +14,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 
@@ -66,6 +67,9 @@ public:
     Image* newImage();
     /// The same, autoreleased.
     Image* getImage();
+    /// The picture's rows the right way up, read in place (no copy): valid until the texture is
+    /// drawn into again or goes. Another thread may read them meanwhile (a PNG encode).
+    Image::PixelRows uprightRows();
     /// Saves the upright picture as a PNG with alpha: an absolute path, or a name in the writable
     /// folder. The file is written atomically.
     bool saveToFile(const std::string& pathOrName);

@@ -9,6 +9,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "engine/base/FileUtils.h"
@@ -187,6 +188,7 @@ void KeyValueStore::setPath(const std::string& path) {
     path_ = path;
     values_.clear();
     loaded_ = false;
+    savedVersion_ = kUnsaved;
     readOnly_ = false;
     unlockFolder();
 }
@@ -315,7 +317,10 @@ void KeyValueStore::loadIfNeeded() const {
     }
     Parsed parsed = parseEntries(*text);
     values_ = std::move(parsed.values);
-    if (parsed.whole) return;
+    if (parsed.whole) {
+        savedVersion_ = version_;  // the file holds exactly these values
+        return;
+    }
     if (readOnly_) {
         log("store: %s is damaged (%s); kept %zu good entries, the file is left to the other instance",
             path.c_str(), parsed.problem.c_str(), values_.size());
@@ -338,7 +343,12 @@ std::optional<KeyValueStore::Value> KeyValueStore::find(const std::string& key) 
 void KeyValueStore::set(const std::string& key, Value value) {
     std::lock_guard lock(mutex_);
     loadIfNeeded();
-    values_[key] = std::move(value);
+    auto [it, added] = values_.try_emplace(key, value);
+    if (!added) {
+        if (it->second == value) return;  // the same type and value: nothing new
+        it->second = std::move(value);
+    }
+    ++version_;
 }
 
 bool KeyValueStore::hasKey(const std::string& key) const { return find(key).has_value(); }
@@ -346,7 +356,7 @@ bool KeyValueStore::hasKey(const std::string& key) const { return find(key).has_
 void KeyValueStore::deleteValueForKey(const std::string& key) {
     std::lock_guard lock(mutex_);
     loadIfNeeded();
-    values_.erase(key);
+    if (values_.erase(key)) ++version_;
 }
 
 std::vector<std::string> KeyValueStore::keys() const {
@@ -362,6 +372,12 @@ bool KeyValueStore::writesFile() const {
     std::lock_guard lock(mutex_);
     loadIfNeeded();
     return !readOnly_;
+}
+
+bool KeyValueStore::holdsFolderLock() const {
+    std::lock_guard lock(mutex_);
+    loadIfNeeded();
+    return lock_ == FolderLock::Held;
 }
 
 void KeyValueStore::setFileWriter(FileWriter writer) {
@@ -412,18 +428,51 @@ std::string KeyValueStore::getStringForKey(const std::string& key, const std::st
     }
 }
 
+KeyValueStore::Batch::Batch(KeyValueStore& store) : store_(store) {
+    std::lock_guard lock(store_.mutex_);
+    ++store_.batchDepth_;
+}
+
+KeyValueStore::Batch::~Batch() {
+    bool flush = false;
+    {
+        std::lock_guard lock(store_.mutex_);
+        flush = --store_.batchDepth_ == 0 && std::exchange(store_.flushAsked_, false);
+    }
+    if (flush) store_.flush();
+}
+
+uint64_t KeyValueStore::fileWrites() const {
+    std::lock_guard lock(mutex_);
+    return fileWrites_;
+}
+
 bool KeyValueStore::flush() {
+    {
+        std::lock_guard lock(mutex_);
+        if (batchDepth_ > 0) {
+            loadIfNeeded();
+            flushAsked_ = true;
+            return !readOnly_;
+        }
+    }
     std::lock_guard flushLock(flushMutex_);
     std::string text, path;
     size_t count = 0;
     bool readOnly = false;
+    uint64_t version = 0;
     {
         std::lock_guard lock(mutex_);
         loadIfNeeded();
-        text = serialize(values_);
         count = values_.size();
         path = resolvedPath();
         readOnly = readOnly_;
+        version = version_;
+        if (!readOnly && savedVersion_ == version_) {
+            trace("store", "flush " + std::to_string(count) + " entries unchanged, nothing written");
+            return true;
+        }
+        text = serialize(values_);
         if (!readOnly && lock_ == FolderLock::None) {
             // The folder did not exist when the store was read: make it, then take its lock.
             std::error_code ec;
@@ -438,6 +487,11 @@ bool KeyValueStore::flush() {
     }
     std::string why;
     const bool ok = writer_ ? writer_(path, text, &why) : writeFileAtomically(path, text.data(), text.size(), &why);
+    {
+        std::lock_guard lock(mutex_);
+        ++fileWrites_;
+        if (ok) savedVersion_ = version;
+    }
     if (!ok && why != lastFlushError_)
         log("store: cannot save %s (%s); the settings stay in memory and the old file as it was", path.c_str(),
             why.c_str());

@@ -22,7 +22,10 @@
 // flush() writes the whole store atomically (a temporary file of its own, fsync, rename), so the
 // file on disk is always a whole store, old or new, even when the process is killed mid-write.
 // A failed flush (full disk, read-only folder) keeps the settings in memory and the old file on
-// disk; it is logged once until a flush succeeds again.
+// disk; it is logged once until a flush succeeds again. A flush with nothing new to write (no
+// value changed since the file was last written or read whole) writes nothing, and inside a
+// Batch the flushes asked are gathered into one write when the batch ends, so a loop that
+// flushes on every pass costs one write, not one per pass.
 // Every operation takes the store's lock: the host's thread may write while the engine reads.
 #pragma once
 #include <functional>
@@ -79,6 +82,25 @@ public:
     bool flush();
     /// Whether flush writes the file (false after an unreadable file or a folder in use).
     bool writesFile() const;
+    /// Whether this store holds its folder's lock (no other instance of the game uses the
+    /// folder), so that what lies there is this process's alone to tidy.
+    bool holdsFolderLock() const;
+
+    /// While a batch lives, flush() only notes that a flush was asked (and answers whether the
+    /// store writes at all); when the outermost batch ends, one flush writes whatever is new.
+    /// A process killed inside a batch leaves the file as it was before it.
+    class Batch {
+    public:
+        explicit Batch(KeyValueStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        KeyValueStore& store_;
+    };
+    /// The file writes flush made since the store was made (tests and benchmarks).
+    uint64_t fileWrites() const;
 
     /// How flush puts the text on disk; the default is writeFileAtomically. Tests put a failing
     /// writer here to play a full disk. Null restores the default.
@@ -121,6 +143,14 @@ private:
     mutable std::string lockedFolder_;
     std::string lastFlushError_;  ///< under flushMutex_
     FileWriter writer_;           ///< under flushMutex_
+    // Changes: every set or delete that changes a value counts one; the file holds what the
+    // store held at `savedVersion_` (kUnsaved: not known to hold it).
+    static constexpr uint64_t kUnsaved = ~uint64_t{0};
+    mutable uint64_t version_ = 0;
+    mutable uint64_t savedVersion_ = kUnsaved;
+    int batchDepth_ = 0;          ///< under mutex_
+    bool flushAsked_ = false;     ///< under mutex_: a flush was asked inside the batch
+    uint64_t fileWrites_ = 0;     ///< under mutex_
 };
 
 }  // namespace engine

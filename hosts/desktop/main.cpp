@@ -11,6 +11,7 @@
 #include <string>
 
 #include "hosts/common/AssetFolder.h"
+#include "hosts/common/MemoryUse.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/GameEntry.h"
 #include "engine/audio/AudioEngine.h"
@@ -19,9 +20,11 @@
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "engine/director/Director.h"
+#include "engine/storage/FileWriteQueue.h"
 #include "shell/platform/HostBridge.h"
 
 int main(int argc, char** argv) {
+    hosts::returnLargeBlocksToTheSystem();
     desktop::DesktopOptions options;
     std::string error;
     if (!desktop::parseDesktopOptions(argc, argv, options, error)) {
@@ -47,8 +50,9 @@ int main(int argc, char** argv) {
             code = host.run();
             std::printf("seamlark: %llu frames shown\n", static_cast<unsigned long long>(host.framesShown()));
         }
-        // Scenes, timers and sound go before the window and the audio device do; the host
-        // bridge before the window's notice board.
+        // Photos still being written land on disk; then scenes, timers and sound go before the
+        // window and the audio device do; the host bridge before the window's notice board.
+        engine::FileWriteQueue::getInstance()->shutdown();
         engine::Director::reset();
         HostBridge::install(nullptr);
         engine::AudioEngine::getInstance()->setBackend(std::make_unique<engine::SilentAudioBackend>());

@@ -16,11 +16,13 @@ namespace headless {
 
 void installGameEntry() {
     // The game's launch on the recording host: every host call is traced ("host showMore"),
-    // every sound recorded with the game time it came at.
+    // every sound played as far as its length. Nothing of the past is kept: the trace is
+    // streamed, and a run of days takes no more memory than a run of minutes.
     Harness::setGameEntry([] {
-        HostBridge::install(std::make_shared<RecordingHostBridge>());
+        HostBridge::install(std::make_shared<RecordingHostBridge>(false));
         engine::AudioEngine::getInstance()->setBackend(std::make_unique<engine::RecordingAudioBackend>(
-            [] { return engine::Director::getInstance()->getGameTime(); }));
+            [] { return engine::Director::getInstance()->getGameTime(); },
+            engine::RecordingAudioBackend::History::Current));
         // The store lives in the (possibly new) writable folder of this run.
         engine::KeyValueStore::getInstance()->setPath({});
         Game::launch();

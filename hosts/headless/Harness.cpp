@@ -14,6 +14,7 @@
 #include "engine/director/TransitionScene.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/FileWriteQueue.h"
 
 namespace headless {
 namespace {
@@ -70,6 +71,8 @@ void Harness::setLifecycleHandlers(std::function<void()> onPause, std::function<
 Harness::Harness(HarnessOptions options) : options_(std::move(options)) {}
 
 Harness::~Harness() {
+    // Queued photos are written; their completions belong to this run and are dropped.
+    engine::FileWriteQueue::getInstance()->shutdown();
     Director::reset();
     engine::setTraceSink(nullptr);
     if (logSink_) engine::removeLogSink(logSink_);
@@ -89,7 +92,7 @@ void Harness::boot() {
     engine::setLogToStderr(options_.logToStderr);
     if (!logSink_) {
         logSink_ = engine::addLogSink([this](const std::string& line) {
-            {
+            if (options_.keepTrace) {
                 std::lock_guard lock(mutex_);
                 logs_.push_back(line);
             }
@@ -121,7 +124,7 @@ void Harness::record(const char* kind, const std::string& detail) {
     std::function<void(const TraceEvent&)> listener;
     {
         std::lock_guard lock(mutex_);
-        trace_.push_back(ev);
+        if (options_.keepTrace) trace_.push_back(ev);
         listener = listener_;
     }
     if (listener) listener(ev);
@@ -137,10 +140,18 @@ void Harness::onSceneChange() {
 
 void Harness::advanceFrames(int n) {
     Director* d = Director::getInstance();
+    engine::FileWriteQueue* writes = engine::FileWriteQueue::getInstance();
     for (int i = 0; i < n; ++i) {
+        if (options_.settleWrites) writes->waitUntilWritten();
         frame_ = d->getTotalFrames() + 1;
         d->mainLoop();
+        if (options_.settleWrites) writes->waitUntilWritten();
     }
+}
+
+void Harness::finishWrites() {
+    engine::FileWriteQueue::getInstance()->waitUntilWritten();
+    engine::FileWriteQueue::getInstance()->dispatchCompleted();
 }
 
 void Harness::advanceSeconds(double seconds) { advanceFrames(static_cast<int>(framesFor(seconds))); }

@@ -33,6 +33,14 @@ struct HarnessOptions {
     std::string assetsDir;
     std::string snapshotsDir;  // where `snapshot NAME.png` writes (made when missing); empty: the writable folder
     bool logToStderr = false;
+    /// Keep the trace and the log lines in memory for traceEvents() and logLines() (tests).
+    /// Off, they only reach the trace listener as they happen, so a long run takes no memory
+    /// for them (the program streams its trace).
+    bool keepTrace = true;
+    /// Wait for the engine's background file writes (the photo finale's) before and after every
+    /// frame, so that a write queued by an input or a frame is on disk when the frame is over and
+    /// its completion runs in the next frame: the same run on every machine, whatever the disk.
+    bool settleWrites = true;
 };
 
 struct TraceEvent {
@@ -97,6 +105,12 @@ public:
     void squeeze(const std::string& text);
     /// Saves a snapshot NAME.png into the snapshots folder; false when there is no renderer.
     bool snapshot(const std::string& name);
+    /// Waits for the background file writes queued so far and runs their completions now,
+    /// between frames (for a test that calls a scene's code directly).
+    void finishWrites();
+    /// Turns the waiting of HarnessOptions::settleWrites on or off (a test playing a slow disk
+    /// holds the writes and lets frames run meanwhile).
+    void setSettleWrites(bool on) { options_.settleWrites = on; }
 
     // --- inspection
     engine::Scene* runningScene() const;
@@ -115,6 +129,7 @@ public:
     /// Scene changes since the boot (the trace's "scene" events).
     uint64_t sceneChanges() const { return sceneChanges_.load(); }
 
+    /// Empty unless the options keep the trace.
     std::vector<TraceEvent> traceEvents() const;
     std::vector<std::string> traceLines() const;
     std::vector<std::string> logLines() const;

@@ -73,14 +73,18 @@ double PlayRandom::unit() { return double(next() >> 11) * 0x1.0p-53; }
 std::string RandomPlayResult::summary() const {
     char text[256];
     std::snprintf(text, sizeof text,
-                  "%.1f s, %llu inputs (%llu aimed at nodes), %llu touches accepted, %llu scene changes", seconds,
-                  static_cast<unsigned long long>(inputs), static_cast<unsigned long long>(aimed),
+                  "%.1f s, %llu inputs (%llu aimed at nodes, %llu following hints), %llu touches accepted, "
+                  "%llu scene changes",
+                  seconds, static_cast<unsigned long long>(inputs), static_cast<unsigned long long>(aimed),
+                  static_cast<unsigned long long>(hinted),
                   static_cast<unsigned long long>(accepted), static_cast<unsigned long long>(sceneChanges));
     return text;
 }
 
 RandomPlay::RandomPlay(Harness& harness, RandomPlayOptions options)
-    : harness_(harness), options_(options), random_(options.seed) {}
+    : harness_(harness), options_(std::move(options)), random_(options_.seed) {
+    options_.stuckSeconds = std::max(options_.stuckSeconds, kMinStuckSeconds);
+}
 
 std::vector<RandomPlay::Target> RandomPlay::targets() const {
     std::vector<Target> out;
@@ -112,7 +116,22 @@ RandomPlay::Aim RandomPlay::anywhere() {
     return {Vec2(float(random_.between(0, kCanvasW)), float(random_.between(0, kCanvasH))), ""};
 }
 
+bool RandomPlay::holdsBack(const Vec2& p) {
+    if (options_.exitShare >= 1.0 || !options_.exits) return false;
+    const std::vector<Rect> exits = options_.exits();
+    const bool exit = std::any_of(exits.begin(), exits.end(), [&](const Rect& r) { return r.containsPoint(p); });
+    return exit && random_.unit() >= options_.exitShare;
+}
+
 RandomPlay::Aim RandomPlay::aim() {
+    // A touch that would leave is made only now and then; else it goes somewhere else.
+    constexpr int kTries = 8;
+    Aim at = aimOnce();
+    for (int tries = 1; tries < 2 * kTries && holdsBack(at.point); ++tries) at = tries < kTries ? aimOnce() : anywhere();
+    return at;
+}
+
+RandomPlay::Aim RandomPlay::aimOnce() {
     if (random_.unit() >= options_.nodeBias) return anywhere();
     const std::vector<Target> found = targets();
     uint64_t total = 0;
@@ -131,6 +150,21 @@ RandomPlay::Aim RandomPlay::aim() {
         return {p, t.node->describe()};
     }
     return anywhere();
+}
+
+RandomPlay::Aim RandomPlay::inside(const Rect& area, const std::string& what) {
+    return {Vec2(float(random_.between(area.getMinX(), area.getMaxX())),
+                 float(random_.between(area.getMinY(), area.getMaxY()))),
+            what};
+}
+
+std::optional<PlayHint> RandomPlay::followHint(bool drag) {
+    if (!options_.hints || random_.unit() >= options_.hintBias) return std::nullopt;
+    std::vector<PlayHint> found = options_.hints();
+    std::erase_if(found, [drag](const PlayHint& h) { return h.drag != drag; });
+    if (found.empty()) return std::nullopt;
+    ++result_.hinted;
+    return found[random_.below(found.size())];
 }
 
 void RandomPlay::note(const std::string& what) {
@@ -212,7 +246,8 @@ bool RandomPlay::frames(uint64_t n) {
 }
 
 void RandomPlay::tap() {
-    const Aim at = aim();
+    const std::optional<PlayHint> hint = followHint(false);
+    const Aim at = hint ? inside(hint->area, "hint " + hint->what) : aim();
     note(printed("tap %.1f %.1f", double(at.point.x), double(at.point.y)) + (at.what.empty() ? "" : " " + at.what));
     harness_.down(at.point.x, at.point.y);
     if (!check()) return;
@@ -222,11 +257,17 @@ void RandomPlay::tap() {
 }
 
 void RandomPlay::drag() {
-    const Aim from = aim();
-    // Mostly onto something (a target, a basket), sometimes anywhere, sometimes a short nudge.
+    const std::optional<PlayHint> hint = followHint(true);
+    const Aim from = hint ? inside(hint->area, "hint " + hint->what) : aim();
+    // Mostly onto something (a target, a basket), sometimes anywhere, sometimes a short nudge; a
+    // hint's drag to where the hint goes (within a finger's width).
     Aim to;
     const double kind = random_.unit();
-    if (kind < 0.5) {
+    if (hint) {
+        to = {Vec2(std::clamp(hint->to.x + float(random_.between(-8, 8)), 0.f, kCanvasW),
+                   std::clamp(hint->to.y + float(random_.between(-8, 8)), 0.f, kCanvasH)),
+              ""};
+    } else if (kind < 0.5) {
         to = aim();
     } else if (kind < 0.8) {
         to = anywhere();
@@ -252,7 +293,8 @@ void RandomPlay::drag() {
 }
 
 void RandomPlay::hold() {
-    const Aim at = aim();
+    const std::optional<PlayHint> hint = followHint(false);
+    const Aim at = hint ? inside(hint->area, "hint " + hint->what) : aim();
     const uint64_t held = framesOf(random_.between(0.3, 3.0));
     note(printed("hold %.1f %.1f for %.2f s", double(at.point.x), double(at.point.y), double(held) / kFramesPerSecond) +
          (at.what.empty() ? "" : " " + at.what));
@@ -280,6 +322,14 @@ bool RandomPlay::backKeyTaken() const {
         auto* layer = dynamic_cast<engine::Layer*>(n);
         return layer && layer->isKeypadEnabled() && layer->isRunning();
     }) != nullptr;
+}
+
+void RandomPlay::chosenBackKey() {
+    if (options_.exitShare < 1.0 && random_.unit() >= options_.exitShare) {
+        tap();
+        return;
+    }
+    backKey();
 }
 
 void RandomPlay::backKey() {
@@ -326,7 +376,7 @@ RandomPlayResult RandomPlay::run() {
     static constexpr Choice kChoices[] = {
         // The back key leaves most scenes, so it is rare enough to let a scene be played.
         {50, &RandomPlay::tap},      {25, &RandomPlay::drag},     {8, &RandomPlay::hold},
-        {3, &RandomPlay::strayRelease}, {3, &RandomPlay::backKey}, {3, &RandomPlay::pauseAndResume},
+        {3, &RandomPlay::strayRelease}, {3, &RandomPlay::chosenBackKey}, {3, &RandomPlay::pauseAndResume},
         {8, nullptr},  // an idle stretch: timers and animations run on
     };
     int total = 0;

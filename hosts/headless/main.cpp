@@ -3,7 +3,8 @@
 //
 //   seamlark-headless [--seconds S] [--seed N] [--script FILE] [--scene NAME] [--writable DIR]
 //                     [--assets DIR] [--snapshots DIR] [--trace FILE] [--draw]
-//   seamlark-headless --random-play SEED [--seconds S] [--stuck-seconds S] [--scene NAME] [--stay] ...
+//   seamlark-headless --random-play SEED [--seconds S] [--stuck-seconds S] [--scene NAME] [--stay]
+//                     [--from-script FILE [--at S]] [--exit-share X] ...
 //   seamlark-headless --list-scenes
 //
 // Prints the trace (`FRAME TIME KIND DETAIL`) to standard output or the --trace file, each line
@@ -16,7 +17,14 @@
 // standard error and exit status 0, or 1 when the engine logged an error or the game got stuck,
 // after printing the reason, the seed and the last events. A crash prints the same (CrashReport.h).
 // With --stay, a scene pushed over another (a workshop over the hub) is pushed again whenever the
-// game comes back to the scene under it, so that the whole run plays that scene.
+// game comes back to the scene under it, so that the whole run plays that scene. With
+// --from-script, the script plays first up to --at seconds (default: its end), and random play
+// goes on from there, so that a run can start at any point of an order (give the script's own
+// --seed, which its header names). Random play follows the scene's hints (the kit's hint
+// targets) part of the time; with --exit-share X (0 to 1) it makes the back key and a touch on a
+// way out (the home control) only that share of the times they come up, so that a run stays on a
+// workshop long enough to finish it. Its summary counts the photos that finales wrote ("photo"
+// events).
 //
 // A bad flag or a malformed script line is refused with exit status 2.
 #include <algorithm>
@@ -27,18 +35,22 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/StringUtils.h"
 #include "engine/scene/Node.h"
 #include "hosts/common/AssetFolder.h"
+#include "hosts/common/MemoryUse.h"
 #include "hosts/headless/CrashReport.h"
 #include "hosts/headless/GameEntry.h"
 #include "hosts/headless/Harness.h"
 #include "hosts/headless/RandomPlay.h"
 #include "SceneDirectory.h"
+#include "shell/kit/HintTargets.h"
 
 #include "engine/director/Director.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -51,7 +63,9 @@ struct Options {
     std::optional<uint64_t> seed;
     std::optional<uint64_t> randomPlay;
     double stuckSeconds = 60.0;
-    std::string script, writable, assets, snapshots, trace, scene;
+    double exitShare = 1.0;
+    std::optional<double> at;
+    std::string script, fromScript, writable, assets, snapshots, trace, scene;
     bool draw = false;
     bool listScenes = false;
     bool stay = false;
@@ -66,7 +80,8 @@ void usage(const std::string& problem) {
                  "seamlark-headless: %s\n"
                  "usage: seamlark-headless [--seconds S] [--seed N] [--script FILE] [--scene NAME]\n"
                  "                         [--writable DIR] [--assets DIR] [--snapshots DIR] [--trace FILE] [--draw]\n"
-                 "       seamlark-headless --random-play SEED [--seconds S] [--stuck-seconds S] [--scene NAME] [--stay] ...\n"
+                 "       seamlark-headless --random-play SEED [--seconds S] [--stuck-seconds S] [--scene NAME] [--stay]\n"
+                 "                         [--from-script FILE [--at S]] [--exit-share X] ...\n"
                  "       seamlark-headless --list-scenes\n",
                  problem.c_str());
 }
@@ -99,14 +114,15 @@ bool parseArgs(int argc, char** argv, Options& o) {
             usage("the game without a window");
             std::exit(0);
         }
-        std::string* text = flag == "--script"      ? &o.script
+        std::string* text = flag == "--script"        ? &o.script
+                            : flag == "--from-script" ? &o.fromScript
                             : flag == "--writable"  ? &o.writable
                             : flag == "--assets"    ? &o.assets
                             : flag == "--snapshots" ? &o.snapshots
                             : flag == "--trace"     ? &o.trace
                             : flag == "--scene"     ? &o.scene
                                                     : nullptr;
-        const bool seconds = flag == "--seconds" || flag == "--stuck-seconds";
+        const bool seconds = flag == "--seconds" || flag == "--stuck-seconds" || flag == "--at" || flag == "--exit-share";
         const bool seed = flag == "--seed" || flag == "--random-play";
         if (!text && !seconds && !seed) {
             usage("unknown flag " + headless::quotedWord(flag));
@@ -126,7 +142,18 @@ bool parseArgs(int argc, char** argv, Options& o) {
                       std::to_string(int(headless::kMaxScriptSeconds)) + ", not " + headless::quotedWord(value));
                 return false;
             }
+            if (flag == "--stuck-seconds" && s < headless::kMinStuckSeconds) {
+                usage("--stuck-seconds needs at least " + std::to_string(int(headless::kMinStuckSeconds)) +
+                      " s (a shorter stretch is no stretch), not " + headless::quotedWord(value));
+                return false;
+            }
+            if (flag == "--exit-share" && s > 1.0) {
+                usage("--exit-share needs a share from 0 to 1, not " + headless::quotedWord(value));
+                return false;
+            }
             if (flag == "--seconds") o.seconds = s;
+            else if (flag == "--at") o.at = s;
+            else if (flag == "--exit-share") o.exitShare = s;
             else o.stuckSeconds = s;
         } else {
             uint64_t n = 0;
@@ -136,6 +163,26 @@ bool parseArgs(int argc, char** argv, Options& o) {
             }
             (flag == "--seed" ? o.seed : o.randomPlay) = n;
         }
+    }
+    return true;
+}
+
+/// Reads and parses a script; false (after saying why) when it cannot.
+bool readScript(const std::string& path, std::vector<headless::ScriptEvent>& events) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        std::fprintf(stderr, "seamlark-headless: the script '%s' is a folder, not a file\n", engine::printableLine(path).c_str());
+        return false;
+    }
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "seamlark-headless: cannot read the script '%s'\n", engine::printableLine(path).c_str());
+        return false;
+    }
+    headless::ScriptError error;
+    if (!headless::parseScript(in, events, error)) {
+        std::fprintf(stderr, "%s:%d: %s\n", engine::printableLine(path).c_str(), error.line, error.message.c_str());
+        return false;
     }
     return true;
 }
@@ -156,7 +203,7 @@ void writeLine(FILE* out, const std::string& text) {
 }
 
 int reportRandomPlay(const headless::RandomPlayResult& result, uint64_t seed, const std::string& scene,
-                     double wallSeconds) {
+                     double wallSeconds, const std::map<std::string, int>& photos) {
     const double speed = wallSeconds > 0 ? result.seconds / wallSeconds : 0.0;
     std::string scenes;
     for (const auto& [name, seconds] : result.sceneSeconds) {
@@ -164,9 +211,15 @@ int reportRandomPlay(const headless::RandomPlayResult& result, uint64_t seed, co
         std::snprintf(part, sizeof part, "%s%s %.0f s", scenes.empty() ? "" : ", ", name.c_str(), seconds);
         scenes += part;
     }
-    std::fprintf(stderr, "random play seed %llu on %s: %s; %.1f s of real time (%.0fx); scenes: %s\n",
+    int photoCount = 0;
+    std::string photoScenes;
+    for (const auto& [name, count] : photos) {
+        photoCount += count;
+        photoScenes += (photoScenes.empty() ? "" : ", ") + name + " " + std::to_string(count);
+    }
+    std::fprintf(stderr, "random play seed %llu on %s: %s; %.1f s of real time (%.0fx); photos: %d%s; scenes: %s\n",
                  static_cast<unsigned long long>(seed), scene.c_str(), result.summary().c_str(), wallSeconds, speed,
-                 scenes.c_str());
+                 photoCount, photoScenes.empty() ? "" : (" (" + photoScenes + ")").c_str(), scenes.c_str());
     if (result.ok()) return 0;
     std::fprintf(stderr, "random play seed %llu on %s FAILED: %s\nlast events (oldest first):\n",
                  static_cast<unsigned long long>(seed), scene.c_str(), result.reason.c_str());
@@ -177,6 +230,7 @@ int reportRandomPlay(const headless::RandomPlayResult& result, uint64_t seed, co
 }  // namespace
 
 int main(int argc, char** argv) {
+    hosts::returnLargeBlocksToTheSystem();
     Options opt;
     if (!parseArgs(argc, argv, opt)) return kUsageError;
     if (opt.listScenes) {
@@ -193,19 +247,17 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
 
-    std::vector<headless::ScriptEvent> events;
-    if (!opt.script.empty()) {
-        std::ifstream in(opt.script);
-        if (!in) {
-            std::fprintf(stderr, "seamlark-headless: cannot read the script '%s'\n", opt.script.c_str());
-            return kUsageError;
-        }
-        headless::ScriptError error;
-        if (!headless::parseScript(in, events, error)) {
-            std::fprintf(stderr, "%s:%d: %s\n", opt.script.c_str(), error.line, error.message.c_str());
-            return kUsageError;
-        }
+    if (!opt.fromScript.empty() && !opt.randomPlay) {
+        usage("--from-script goes with --random-play (--script plays a script by itself)");
+        return kUsageError;
     }
+    if (opt.at && opt.fromScript.empty()) {
+        usage("--at goes with --from-script");
+        return kUsageError;
+    }
+    std::vector<headless::ScriptEvent> events, before;
+    if (!opt.script.empty() && !readScript(opt.script, events)) return kUsageError;
+    if (!opt.fromScript.empty() && !readScript(opt.fromScript, before)) return kUsageError;
     if (!opt.snapshots.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(opt.snapshots, ec);
@@ -232,6 +284,7 @@ int main(int argc, char** argv) {
     ho.writableDir = opt.writable;
     ho.assetsDir = hosts::chooseAssetFolder(opt.assets);
     ho.snapshotsDir = opt.snapshots;
+    ho.keepTrace = false;  // streamed to `out` as it happens
     // Log lines are in the trace either way; random play keeps standard error for its report.
     ho.logToStderr = out != stdout && !opt.randomPlay;
 
@@ -254,23 +307,43 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         headless::Harness harness(ho);
-        harness.setTraceListener([out](const headless::TraceEvent& ev) { writeLine(out, ev.format()); });
+        std::map<std::string, int> photos;  // the photos written, by the scene that took them
+        harness.setTraceListener([out, &photos](const headless::TraceEvent& ev) {
+            writeLine(out, ev.format());
+            if (ev.kind == "photo") ++photos[ev.detail.substr(0, ev.detail.find(' '))];
+        });
         harness.boot();
         if (opt.draw) harness.setFrameSink(renderer.get());
         std::string under;  // the content class of the scene the row's own is pushed over
-        if (entry && entry->over) {
+        if (entry && entry->pushesOver()) {
             harness.advanceFrames(1);
             if (engine::Node* content = harness.contentNode()) under = content->describe();
             SceneDirectory::pushOver(*entry);
         }
         if (opt.randomPlay) harness.advanceFrames(1);  // the first scene is on screen
+        if (opt.randomPlay && !before.empty()) harness.runScript(before, opt.at.value_or(scriptEnd(before)));
         if (opt.randomPlay) {
-            const std::string scene = entry ? entry->name : "splash";
+            std::string scene = entry ? entry->name : "splash";
+            if (!before.empty()) {
+                char at[64];
+                std::snprintf(at, sizeof at, " at %.1f s", opt.at.value_or(scriptEnd(before)));
+                scene = std::filesystem::path(opt.fromScript).filename().string() + at;
+            }
             headless::crash::install("random play seed " + std::to_string(*opt.randomPlay) + " on " + scene);
             headless::RandomPlayOptions rp;
             rp.seed = *opt.randomPlay;
             rp.seconds = opt.seconds.value_or(kDefaultRandomPlaySeconds);
             rp.stuckSeconds = opt.stuckSeconds;
+            rp.hints = [&harness] {
+                std::vector<headless::PlayHint> hints;
+                for (const SceneKit::HintTarget& t : SceneKit::hintTargets(harness.runningScene()))
+                    hints.push_back({t.kind == SceneKit::HintTarget::Kind::Drag, t.area, t.to, t.what});
+                return hints;
+            };
+            // --exit-share below 1: as a player who wants to finish, the back key and the home
+            // control only that share of the times they come up.
+            rp.exits = [&harness] { return SceneKit::exitAreas(harness.runningScene()); };
+            rp.exitShare = opt.exitShare;
             if (opt.stay && !under.empty()) {
                 rp.onSceneChange = [&under, entry](const std::string& content) {
                     if (content == under) SceneDirectory::pushOver(*entry);
@@ -279,7 +352,7 @@ int main(int argc, char** argv) {
             const auto started = std::chrono::steady_clock::now();
             const headless::RandomPlayResult result = headless::RandomPlay(harness, rp).run();
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            code = reportRandomPlay(result, rp.seed, scene, wall);
+            code = reportRandomPlay(result, rp.seed, scene, wall, photos);
             headless::crash::uninstall();
         } else {
             const double seconds = opt.seconds.value_or(events.empty() ? 5.0 : scriptEnd(events) + 1.0);

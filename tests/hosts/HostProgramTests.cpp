@@ -243,6 +243,46 @@ TEST(HeadlessProgram, RandomPlayStaysOnAWorkshopWhenAsked) {
     EXPECT_GT(std::stod(r.out.substr(at + std::string("SampleWorkshopScene ").size())), 270.0) << r.out;
 }
 
+// A stuck stretch of 0 s once recursed until the stack overflowed, and a folder given as the
+// script ran as an empty script and exited 0. Each is refused with a clear message and exit 2.
+TEST(HeadlessProgram, ToolFlagsThatCannotWorkAreRefusedWithExitTwo) {
+    testkit::TempDir dir;
+    std::filesystem::create_directory(dir.file("a folder"));
+    const std::string script = dir.write("two.txt", "0 back\n");
+    struct Case {
+        std::string flags, says;
+    };
+    const Case cases[] = {
+        {"--random-play 1 --stuck-seconds 0", "--stuck-seconds needs at least 1 s"},
+        {"--random-play 1 --stuck-seconds 0.5", "--stuck-seconds needs at least 1 s"},
+        {"--script " + quoted(dir.file("a folder")), "is a folder, not a file"},
+        {"--random-play 1 --from-script " + quoted(dir.file("a folder")), "is a folder, not a file"},
+        {"--from-script " + quoted(script), "--from-script goes with --random-play"},
+        {"--random-play 1 --at 5", "--at goes with --from-script"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = run("timeout 60 " + quoted(kHeadless) + " " + c.flags);
+        EXPECT_EQ(r.status, 2) << c.flags << ": " << r.out;
+        EXPECT_TRUE(has(r.out, c.says)) << c.flags << ": " << r.out;
+    }
+}
+
+// Random play from a point of an order's script: the script takes the game into the skirt
+// workshop, random play goes on from there and says where it started and what the finales wrote.
+TEST(HeadlessProgram, RandomPlayGoesOnFromAPointOfAnExampleScript) {
+    testkit::TempDir dir;
+    const std::string script = std::string(SEAMLARK_SOURCE_DIR) + "/scripts/examples/skirt_order.txt";
+    const RunResult r = run(quoted(kHeadless) + " --seed 3 --random-play 1 --from-script " + quoted(script) +
+                            " --at 50 --seconds 30 --writable " + quoted(dir.file("w")) + " --trace " +
+                            quoted(dir.file("trace.txt")));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(has(r.out, "random play seed 1 on skirt_order.txt at 50.0 s: 30.0 s, ")) << r.out;
+    EXPECT_TRUE(has(r.out, "; photos: ")) << r.out;
+    const size_t at = r.out.find("Ph3_frockView ");
+    ASSERT_NE(at, std::string::npos) << "the run starts in the skirt: " << r.out;
+    EXPECT_GT(std::stod(r.out.substr(at + std::string("Ph3_frockView ").size())), 0.0) << r.out;
+}
+
 TEST(HeadlessProgram, RandomPlayRefusesAnUnknownScene) {
     const RunResult r = run(quoted(kHeadless) + " --random-play 1 --scene nowhere");
     EXPECT_EQ(r.status, 2) << r.out;

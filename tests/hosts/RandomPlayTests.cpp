@@ -217,15 +217,77 @@ public:
     }
 };
 
-TEST_F(RandomPlayTest, AGameWhoseOnlyWayOnIsTheBackKeyIsNotStuck) {
+/// A scene with nothing but a back key on screen.
+void showBackOnlyScene(headless::Harness& harness) {
     Scene* scene = Scene::create();
     scene->addChild(BackOnlyLayer::create());
     Director::getInstance()->replaceScene(scene);
     harness.advanceFrames(1);
+}
+
+TEST_F(RandomPlayTest, AGameWhoseOnlyWayOnIsTheBackKeyIsNotStuck) {
+    showBackOnlyScene(harness);
     const RandomPlayResult result = play(8, 600, 60.0);
     EXPECT_TRUE(result.ok()) << result.reason;
     EXPECT_EQ(result.accepted, 0u);
     EXPECT_GE(result.sceneChanges, 10u) << "at the latest half-way through a stretch, the driver tries the back key";
+}
+
+// A shown hint draws touches: half the taps and holds go to a tap hint, half the drags follow a
+// drag hint from its start to its end. A way out (an exit area) is touched only the share of the
+// times asked, so the two small items there and outside it are hit as differently as that says.
+TEST_F(RandomPlayTest, TouchesFollowTheScenesHintsAndKeepMostlyClearOfItsWaysOut) {
+    addMenus();  // items at (100, 100) and (900, 600)
+    TouchyLayer* layer = TouchyLayer::create();
+    content()->addChild(layer);
+    RandomPlayOptions o;
+    o.seed = 21;
+    o.seconds = 600;
+    o.hints = [] {
+        return std::vector<headless::PlayHint>{{false, Rect(500, 300, 20, 20), {}, "ring"},
+                                               {true, Rect(200, 200, 10, 10), Vec2(700, 500), "hand"}};
+    };
+    o.hintBias = 0.5;
+    o.exits = [] { return std::vector<Rect>{Rect(80, 80, 40, 40)}; };
+    o.exitShare = 0.0;
+    const RandomPlayResult result = RandomPlay(harness, o).run();
+    ASSERT_TRUE(result.ok()) << result.reason;
+    EXPECT_GT(result.hinted, result.inputs / 4);
+    EXPECT_EQ(hits[0], 0) << "the item in the exit area is never touched";
+    EXPECT_GE(hits[1], 5) << "the other still is";
+    size_t ringTaps = 0, handDrags = 0;
+    for (const std::string& line : headless::crash::recent()) {
+        ringTaps += line.find(" tap 5") != std::string::npos && line.find(" hint ring") != std::string::npos;
+        handDrags += line.find(" drag 20") != std::string::npos && line.find(" hint hand") != std::string::npos;
+    }
+    EXPECT_GT(ringTaps, 0u) << "taps in the ring's area";
+    EXPECT_GT(handDrags, 0u) << "drags from the hand's start";
+}
+
+// A stretch without progress shorter than a frame once had the driver press the back key inside
+// its own check until the stack overflowed; it is taken as the shortest stretch there is.
+TEST_F(RandomPlayTest, AStuckStretchBelowTheShortestIsTakenAsTheShortest) {
+    showBackOnlyScene(harness);
+    const RandomPlayResult result = play(8, 30, 0.0);
+    EXPECT_TRUE(result.ok()) << result.reason;
+    EXPECT_GE(result.sceneChanges, 10u);
+}
+
+// The program streams its trace: without keeping it, every event still reaches the listener as
+// it happens and nothing piles up in memory.
+TEST(Harness, WithoutKeepingTheTraceEveryEventStillReachesTheListener) {
+    headless::HarnessOptions options;
+    options.keepTrace = false;
+    headless::Harness streaming(options);
+    size_t heard = 0;
+    streaming.setTraceListener([&heard](const headless::TraceEvent&) { ++heard; });
+    streaming.boot();
+    for (int i = 0; i < 1000; ++i) engine::log("line %d", i);
+    streaming.advanceFrames(10);
+    EXPECT_GE(heard, 1000u);
+    EXPECT_TRUE(streaming.traceEvents().empty());
+    EXPECT_TRUE(streaming.logLines().empty());
+    streaming.setTraceListener(nullptr);
 }
 
 using RandomPlayDeathTest = RandomPlayTest;

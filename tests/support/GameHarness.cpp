@@ -15,6 +15,7 @@
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/net/HttpClient.h"
+#include "engine/storage/FileWriteQueue.h"
 #include "shell/platform/Globals.h"
 #include "shell/platform/demoClass.h"
 
@@ -67,6 +68,7 @@ GameHarness::GameHarness(GameOptions options)
 GameHarness::~GameHarness() {
     // Requests in flight go before the collector does; scenes before the sound and the bridge.
     engine::HttpClient::getInstance()->shutdown();
+    engine::FileWriteQueue::getInstance()->shutdown();
     engine::Director::reset();
     headless::Harness::setGameEntry(nullptr);
     headless::Harness::setLifecycleHandlers(nullptr, nullptr);

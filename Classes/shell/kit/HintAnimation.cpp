@@ -63,11 +63,15 @@ void HintAnimation::park(Sprite* sprite) {
 }
 
 void HintAnimation::HideRoundHint() { park(ringSprite_); }
-void HintAnimation::HideHint() { park(handSprite_); }
+void HintAnimation::HideHint() {
+    park(handSprite_);
+    handHint_ = {};
+}
 
 void HintAnimation::OneWayHintAnimation(float delay, float fromX, float fromY, float toX, float toY,
                                         int repeats, int moveSeconds) {
     const Vec2 start(fromX + kHandOffsetX, fromY), end(toX + kHandOffsetX, toY);
+    handHint_ = {HandHint::Kind::Slide, Vec2(fromX, fromY), Vec2(toX, toY)};
     handSprite_->stopAllActions();
     handSprite_->setRotation(0.f);
     handSprite_->setPosition(start);
@@ -82,6 +86,7 @@ void HintAnimation::OneWayHintAnimation(float delay, float fromX, float fromY, f
 void HintAnimation::TwoWayHintAnimation(float delay, float fromX, float fromY, float toX, float toY,
                                         int repeats, int moveSeconds) {
     const Vec2 start(fromX, fromY), end(toX, toY);
+    handHint_ = {HandHint::Kind::Swing, start, end};
     handSprite_->stopAllActions();
     handSprite_->setRotation(0.f);
     handSprite_->setVisible(true);
@@ -94,6 +99,7 @@ void HintAnimation::TwoWayHintAnimation(float delay, float fromX, float fromY, f
 }
 
 void HintAnimation::startBlinking(const Vec2& point) {
+    handHint_ = {HandHint::Kind::Blink, point, point};
     handSprite_->setVisible(true);
     handSprite_->setRotation(0.f);
     handSprite_->setPosition(point);

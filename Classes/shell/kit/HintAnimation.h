@@ -37,6 +37,15 @@ public:
 
     engine::Sprite* handSprite() const { return handSprite_; }
     engine::Sprite* ringSprite() const { return ringSprite_; }
+
+    /// What the hand shows now, in the layer's coordinates: a move from `from` to `to` (its
+    /// fingertip's way, the picture's offset left out), or a place (`from` only).
+    struct HandHint {
+        enum class Kind { None, Slide, Swing, Blink };
+        Kind kind = Kind::None;
+        engine::Vec2 from, to;
+    };
+    const HandHint& handHint() const { return handHint_; }
     const engine::Vec2& touchPoint() const { return touchPoint_; }
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
@@ -51,4 +60,5 @@ private:
     engine::Vec2 touchPoint_;
     engine::Sprite* handSprite_ = nullptr;  // children of the layer
     engine::Sprite* ringSprite_ = nullptr;
+    HandHint handHint_;
 };

@@ -25,7 +25,22 @@ using namespace engine;
 namespace {
 
 constexpr const char* kFont = "GROBOLD";
+constexpr const char* kPage = "book_bg_iped.png";
+constexpr const char* kPortraitFrame = "book_ch_panel.png";
+constexpr const char* kOkGrey = "book_ok_gray.png";
+constexpr const char* kSaveDesignGrey = "book_save_design_gray.png";
+constexpr const char* kOk = "book_ok.png";
+constexpr const char* kSaveDesign = "book_save_design.png";
+
+// "book_ch%d.png" of the ordering customer.
+std::string portraitName() {
+    char name[32];
+    std::snprintf(name, sizeof name, "book_ch%d.png", book_char);
+    return name;
+}
 const Vec2 kPhotoRest(681.f, 499.f);
+
+Texture2D* blankFrame() { return Texture2D::createSolid(1024, 768, Color4B(255, 255, 255, 255)); }
 
 struct RowLayout {
     Vec2 namePosition;
@@ -42,7 +57,6 @@ constexpr RowLayout kRowLayout[Ph18_bookView::kRows] = {
 };
 
 /// A white picture of the canvas size: what the book shows when it has no photo.
-Texture2D* blankFrame() { return Texture2D::createSolid(1024, 768, Color4B(255, 255, 255, 255)); }
 
 }  // namespace
 
@@ -58,15 +72,27 @@ std::string Ph18_bookView::measureText(int kind, int row) {
     }
 }
 
-Ph18_bookView* Ph18_bookView::create() { return createWithPhoto(nullptr); }
+Ph18_bookView* Ph18_bookView::create() {
+    return engine::createWith<Ph18_bookView>([](Ph18_bookView& book) { return book.init(); });
+}
 
-Ph18_bookView* Ph18_bookView::createWithPhoto(Image* photo) {
-    return engine::createWith<Ph18_bookView>([&](Ph18_bookView& book) {
-        book.givenPhoto_ = photo;
-        const bool ok = book.init();
-        book.givenPhoto_ = nullptr;
-        return ok;
+std::vector<std::string> Ph18_bookView::pictures() {
+    std::vector<std::string> names = {kPage, kPortraitFrame, kOkGrey, kSaveDesignGrey, kOk, kSaveDesign};
+    if (book_char > 0) names.push_back(portraitName());
+    return names;
+}
+
+Ph18_bookView* Ph18_bookView::createAwaitingPhoto() {
+    return engine::createWith<Ph18_bookView>([](Ph18_bookView& book) {
+        book.awaitingPhoto_ = true;
+        return book.init();
     });
+}
+
+void Ph18_bookView::showPhoto(Image* photo) {
+    if (!photoSprite_ || !photo || photo->empty()) return;
+    // A new texture keeps the sprite's size and its running turn and shrink.
+    if (Texture2D* texture = Texture2D::createWithImage(*photo)) photoSprite_->setTexture(texture);
 }
 
 bool Ph18_bookView::init() {
@@ -88,29 +114,27 @@ bool Ph18_bookView::init() {
 }
 
 void Ph18_bookView::buildPage() {
-    pageSprite_ = Sprite::create("book_bg_iped.png");
+    pageSprite_ = Sprite::create(kPage);
     pageSprite_->setPosition(Vec2(512.f, 384.f));
     pageSprite_->setScale(1.f, 1.f);
     addChild(pageSprite_, 1);
 
-    portraitFrame_ = Sprite::create("book_ch_panel.png");
+    portraitFrame_ = Sprite::create(kPortraitFrame);
     portraitFrame_->setPosition(Vec2(352.f, 551.f));
     addChild(portraitFrame_, 1);
 
     if (book_char > 0) {
-        char name[32];
-        std::snprintf(name, sizeof name, "book_ch%d.png", book_char);
-        portraitSprite_ = Sprite::create(name);
+        portraitSprite_ = Sprite::create(portraitName());
         portraitSprite_->setPosition(Vec2(352.f, 551.f));
         addChild(portraitSprite_, 1);
         markOrderDone();
     }
 
-    okButton_ = Sprite::create("book_ok_gray.png");
+    okButton_ = Sprite::create(kOkGrey);
     okButton_->setPosition(Vec2(352.f, 186.f));
     addChild(okButton_, 1);
 
-    saveDesignButton = Sprite::create("book_save_design_gray.png");
+    saveDesignButton = Sprite::create(kSaveDesignGrey);
     saveDesignButton->setPosition(Vec2(724.f, 343.f));
     addChild(saveDesignButton, 1);
 
@@ -153,8 +177,10 @@ void Ph18_bookView::buildRows() {
 
 void Ph18_bookView::buildPhoto() {
     Texture2D* texture = nullptr;
-    if (givenPhoto_ && !givenPhoto_->empty()) {
-        texture = Texture2D::createWithImage(*givenPhoto_);
+    if (awaitingPhoto_) {
+        // The photo's place and size, with nothing drawn in it until showPhoto.
+        photoSprite_ = Sprite::create();
+        photoSprite_->setTextureRect(Rect(0.f, 0.f, 1024.f, 768.f));
     } else {
         // Read the file itself, not through the texture cache: a cached texture of that name could
         // be an earlier photo.
@@ -162,7 +188,7 @@ void Ph18_bookView::buildPhoto() {
         if (Image* image = Image::createWithFile(path)) texture = Texture2D::createWithImage(*image);
         if (!texture) engine::log("Ph18_bookView: no photo in %s; the book shows a blank frame", path.c_str());
     }
-    photoSprite_ = Sprite::createWithTexture(texture ? texture : blankFrame());
+    if (!photoSprite_) photoSprite_ = Sprite::createWithTexture(texture ? texture : blankFrame());
     photoSprite_->setPosition(Vec2(512.f, 384.f));
     photoSprite_->setScale(0.9f, 0.9f);
     addChild(photoSprite_, kPhotoZ);
@@ -199,8 +225,8 @@ void Ph18_bookView::check_name() {
 void Ph18_bookView::funGray(float) {
     setTouchEnabled(true);
     TextureCache* cache = TextureCache::getInstance();
-    saveDesignButton->setTexture(cache->addImage("book_save_design.png"));
-    okButton_->setTexture(cache->addImage("book_ok.png"));
+    saveDesignButton->setTexture(cache->addImage(kSaveDesign));
+    okButton_->setTexture(cache->addImage(kOk));
 }
 
 void Ph18_bookView::pressPulse(Sprite* button) {

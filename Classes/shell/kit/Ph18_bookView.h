@@ -20,6 +20,7 @@ namespace engine {
 class Image;
 class Label;
 class Sprite;
+class Texture2D;
 }
 
 class Ph18_bookView : public engine::Layer {
@@ -32,9 +33,13 @@ public:
     /// Reads the photo from "Image_Save.png" in the writable folder (a blank frame when the file
     /// cannot be read). Null when the layer's own initialisation fails.
     static Ph18_bookView* create();
-    /// Shows `photo` (the picture just taken, in memory) instead of reading the file; null
-    /// `photo` reads the file as create() does.
-    static Ph18_bookView* createWithPhoto(engine::Image* photo);
+    /// The pictures a book made now shows (its page, the portrait of `book_char`, its buttons
+    /// grey and in colour), so that its maker can have them decoded before it is needed.
+    static std::vector<std::string> pictures();
+    /// A book whose photo is still being written: its photo's place shows nothing until showPhoto.
+    static Ph18_bookView* createAwaitingPhoto();
+    /// Shows `photo` in the photo's frame (its size and motion kept).
+    void showPhoto(engine::Image* photo);
     bool init() override;
 
     /// Names the next measurement row (three calls name rows 1 to 3).
@@ -75,7 +80,7 @@ private:
     void markOrderDone();
     void pressPulse(engine::Sprite* button);
 
-    engine::Image* givenPhoto_ = nullptr;  // only during init
+    bool awaitingPhoto_ = false;  // the photo comes later, through showPhoto
     engine::Vec2 touchPoint_;
     engine::Sprite* pageSprite_ = nullptr;  // children of the book
     engine::Sprite* portraitFrame_ = nullptr;

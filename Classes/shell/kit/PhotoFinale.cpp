@@ -4,8 +4,12 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/Trace.h"
 #include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
 #include "shell/kit/ParticleSetup.h"
@@ -17,14 +21,29 @@
 
 using namespace engine;
 
-PhotoFinale::PhotoFinale(const PhotoFinaleConfig& config) : config_(config) {}
+PhotoFinale::PhotoFinale(const PhotoFinaleConfig& config) : config_(config) { writes_->finale = this; }
 
-PhotoFinale::~PhotoFinale() = default;
+PhotoFinale::~PhotoFinale() { writes_->finale = nullptr; }
 
 void PhotoFinale::attach(Layer* sceneLayer, SettingPannel* overlay, ParticleSetup* particles) {
     layer_ = sceneLayer;
     overlay_ = overlay;
     particles_ = particles;
+    prepare();
+}
+
+// The flash and the book's pictures, decoded together now (on the shared pool) and held for the
+// finale, so that the frame of the photo decodes nothing.
+void PhotoFinale::prepare() {
+    std::vector<std::string> names = Ph18_bookView::pictures();
+    names.push_back(kFlashFile);
+    TextureCache* cache = TextureCache::getInstance();
+    cache->preloadImages(names);
+    prepared_.clear();
+    for (const std::string& name : names)
+        if (Texture2D* texture = cache->textureForKey(name)) prepared_.push_back(texture);
+    // The picture the photo is drawn into.
+    shot_ = RenderTexture::create(kPhotoWidth, kPhotoHeight);
 }
 
 void PhotoFinale::capture() {
@@ -36,9 +55,13 @@ void PhotoFinale::capture() {
     }
     captureState_ = 1;
     if (particles_) particles_->setVisible(false);
+    // The book is made from the prepared pictures before the photo empties the cache, and goes
+    // over the scene once the photo is taken: it is in the scene from this frame on, never in the
+    // picture.
+    Ph18_bookView* book = Ph18_bookView::createAwaitingPhoto();
     takePhoto();
     capturing();
-    openBook();
+    openBook(book);
     if (particles_) {
         particles_->setVisible(true);
         particles_->ResetParticle(true, config_.particlePoint, config_.particleDelay);
@@ -60,29 +83,62 @@ void PhotoFinale::flash() {
 void PhotoFinale::takePhoto() {
     // The whole running scene: the engine scene that holds the layer, with all its children.
     Node* scene = layer_->getParent();
-    capturedImage_ = PhotoCapture::take({scene ? scene : layer_});
+    // Drawn in place, not read back into a copy: the worker encodes the target's rows.
+    shot_ = PhotoCapture::draw({scene ? scene : layer_}, shot_.get(), kPhotoWidth, kPhotoHeight);
     KeyValueStore::getInstance()->flush();
 }
 
 void PhotoFinale::capturing() {
     if (captureState_ == 1) {
         savePath_ = FileUtils::instance().getWritablePath() + PhotoCapture::kPhotoFile;
-        photoSaved_ = PhotoCapture::save(capturedImage_.get(), PhotoCapture::kPhotoFile);
+        writes_->photoPending = true;
+        writes_->photoSaved = false;
+        writes_->scene = layer_ ? layer_->describe() : std::string("?");
+        PhotoCapture::saveLater(
+            shot_, PhotoCapture::kPhotoFile,
+            [writes = writes_](const PhotoCapture::Saved& saved) {
+                writes->photoPending = false;
+                writes->photoSaved = saved.ok;
+                // "photo Ph3_frockView /…/Image_Save.png": the trace's count of finished finales.
+                if (saved.ok) engine::trace("photo", writes->scene + " " + saved.path);
+                if (writes->finale) writes->finale->photoWritten(saved.ok, saved.fromFile.get());
+            },
+            true);
     } else if (captureState_ == 2) {
         ++photoCount_;
-        // The next free number: an earlier design of the player is never overwritten.
-        const std::string name = PhotoCapture::nextCopyName(config_.copyPattern);
-        copyPath_ = FileUtils::instance().getWritablePath() + name;
-        const bool copySaved = PhotoCapture::save(capturedImage_.get(), name);
-        // The host shares "Image_Save.png": only when both files hold this photo.
-        if (copySaved && photoSaved_) demoClass::Open_Share_Sheet();
-        else engine::log("photo: share skipped, the photo was not saved");
+        // A new file under the next free number: an earlier design of the player is never
+        // overwritten. It is written after "Image_Save.png", so that one's fate is known by then.
+        PhotoCapture::saveNewCopyLater(shot_, config_.copyPattern,
+                                       [writes = writes_](const PhotoCapture::Saved& saved) {
+                                           if (writes->finale) writes->finale->copyPath_ = saved.path;
+                                           // The host shares "Image_Save.png": only when both files
+                                           // hold this photo.
+                                           if (saved.ok && writes->photoSaved) demoClass::Open_Share_Sheet();
+                                           else engine::log("photo: share skipped, the photo was not saved");
+                                       });
     }
 }
 
-void PhotoFinale::openBook() {
-    // The book shows the picture just taken, so it never shows a stale or missing file.
-    book_ = Ph18_bookView::createWithPhoto(capturedImage_.get());
+Image* PhotoFinale::capturedImage() const {
+    if (!capturedImage_ && shot_ && captureState_ != 0) capturedImage_ = shot_->getImage();
+    return capturedImage_.get();
+}
+
+void PhotoFinale::photoWritten(bool ok, Image* fromFile) {
+    if (!book_) return;
+    // The file as written; when it could not be written (or read back), the picture just taken,
+    // never whatever file lies under that name.
+    if (ok && fromFile) {
+        book_->showPhoto(fromFile);
+    } else {
+        engine::log("photo: the book shows the picture just taken, from memory");
+        book_->showPhoto(capturedImage());
+    }
+}
+
+void PhotoFinale::openBook(Ph18_bookView* book) {
+    // The photo comes when its file is written (photoWritten); until then the book's frame is blank.
+    book_ = book;
     if (config_.bookGlobal) *config_.bookGlobal = book_;
     if (!book_) return;
     book_->setScale(0.f);

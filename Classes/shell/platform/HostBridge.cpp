@@ -45,7 +45,7 @@ bool RecordingHostBridge::call(const HostCall& call) {
                         call.signature.c_str(), call.className.c_str());
             return false;
         }
-        calls_.push_back(call);
+        if (keepCalls_) calls_.push_back(call);
     }
     engine::trace("host", call.describe());
     return true;

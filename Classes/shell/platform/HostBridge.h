@@ -48,6 +48,9 @@ public:
 /// Records every call; traces "host <method> <args>" for the calls the host has.
 class RecordingHostBridge : public HostBridge {
 public:
+    /// `keepCalls` false: every call is only traced, not kept (a long run of the headless
+    /// program); calls() then stays empty.
+    explicit RecordingHostBridge(bool keepCalls = true) : keepCalls_(keepCalls) {}
     bool call(const HostCall& call) override;
 
     /// Makes the host lack `method` (of any class): its calls are logged as a failed lookup,
@@ -61,6 +64,7 @@ public:
     void clear();
 
 private:
+    const bool keepCalls_;
     mutable std::mutex mutex_;
     std::vector<HostCall> calls_;
     std::set<std::string> missing_;

@@ -401,6 +401,36 @@ TEST(SkeletonFiles, DrawsEachVisibleAttachmentAsAQuadBehindNothingButANegativeZC
     AutoreleasePool::instance().drain();
 }
 
+// Names come from the files as they are: an attachment path holding a line break and a NUL once
+// forged a trace line ("999 9.999 host SaveImageAndroidJNI FORGED"), an atlas of random bytes put
+// control bytes on the terminal. Every name reaches the log (and so the trace) escaped, on one
+// line; a well-formed character outside ASCII stays as it is.
+TEST(SkeletonFiles, NamesFromTheFilesReachTheLogEscapedOnOneLine) {
+    TempDir dir;
+    std::string json = kFixture;
+    const std::string forged = "hand\\n999 9.999 host SaveImageAndroidJNI FORGED\\u0000\\u001b[31m";
+    json.replace(json.find("\"hand\": { \"x\""), 6, "\"" + forged + "\"");
+    json.replace(json.find("\"attachment\": \"hand\""), 20, "\"attachment\": \"" + forged + "\"");
+    std::string atlas = kAtlas;
+    atlas.replace(atlas.find("turned"), 6, "tu\x1b[2Jrn\xff\xe9" "d caf\xc3\xa9");
+    RefPtr<Image> picture(Image::create(64, 32));
+    ASSERT_TRUE(picture->saveToFile(dir.path() + "/fixture.png"));
+    LogCapture logs;
+    RefPtr<SkeletonAnimation> node =
+        SkeletonAnimation::createWithFile(dir.write("forged.json", json), dir.write("forged.atlas", atlas), 1.f);
+    ASSERT_TRUE(node);
+    EXPECT_TRUE(logs.contains("FORGED")) << "the attachment without a region is logged";
+    EXPECT_TRUE(logs.contains("\\x1b[2Jrn\\xff\\xe9d caf\xc3\xa9")) << "the rotated region, escaped";
+    for (const std::string& line : logs.lines()) {
+        if (line.find("FORGED") != std::string::npos) {
+            EXPECT_NE(line.find("\\n999 9.999 host"), std::string::npos) << line;
+        }
+        for (unsigned char c : line) EXPECT_TRUE(c >= 0x20 && c != 0x7f) << "a control byte in: " << line;
+    }
+    node.reset();
+    AutoreleasePool::instance().drain();
+}
+
 TEST(SkeletonFiles, MissingOrBrokenFilesGiveAnEmptyNodeAndALogLine) {
     TempDir dir;
     LogCapture logs;

@@ -8,6 +8,8 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/base/StringUtils.h"
+#include "engine/base/Trace.h"
 #include "hosts/headless/Harness.h"
 #include "hosts/headless/Script.h"
 
@@ -43,6 +45,37 @@ TEST(Script, RefusesMalformedLinesNamingTheLine) {
         EXPECT_FALSE(headless::parseScript(in, events, error)) << c.line;
         EXPECT_EQ(error.line, 4) << c.line;
         EXPECT_NE(error.message.find(c.mentions), std::string::npos) << c.line << " -> " << error.message;
+    }
+}
+
+// Whatever a log line or a trace event holds, it reaches the sinks as one printable line.
+TEST(Harness, LogAndTraceLinesAreAlwaysOnePrintableLine) {
+    struct Case {
+        std::string text, shown;
+    };
+    const Case cases[] = {
+        {"plain text", "plain text"},
+        {"a\n999 9.999 host SaveImageAndroidJNI FORGED", "a\\n999 9.999 host SaveImageAndroidJNI FORGED"},
+        {std::string("nul\0after", 9), "nul\\x00after"},
+        {"\x1b[31mred\x07\r\t", "\\x1b[31mred\\x07\\r\\t"},
+        {"caf\xc3\xa9 \xf0\x9f\x98\x80", "caf\xc3\xa9 \xf0\x9f\x98\x80"},                  // well-formed
+        {"\xff\xc0\x80 \xc2\x9b \xed\xa0\x80", "\\xff\\xc0\\x80 \\xc2\\x9b \\xed\\xa0\\x80"},  // malformed, C1, surrogate
+    };
+    headless::Harness harness;
+    harness.boot();
+    for (const Case& c : cases) {
+        harness.clearTrace();
+        engine::log("%s", c.text.c_str());
+        engine::logOnce("once " + c.text);
+        engine::trace("host", c.text);
+        const std::vector<std::string> logs = harness.logLines();
+        const std::vector<headless::TraceEvent> trace = harness.traceEvents();
+        const std::string cut = c.text.substr(0, c.text.find('\0'));  // %s stops at a NUL
+        ASSERT_EQ(logs.size(), 2u) << c.shown;
+        EXPECT_EQ(logs[0], engine::printableLine(cut));
+        EXPECT_EQ(logs[1], "once " + c.shown);
+        ASSERT_EQ(trace.size(), 3u) << c.shown;
+        EXPECT_EQ(trace[2].detail, c.shown);
     }
 }
 

@@ -213,6 +213,53 @@ TEST_F(ImageTest, EmptyingTheCacheKeepsLiveSpritesAndRereadsRewrittenFiles) {
     old->release();
 }
 
+// A long session decodes far more pictures than it shows at once. Past its budget the cache lets
+// go of the least recently used pictures nobody holds; a held one stays, whatever its age, and a
+// picture handed out earlier in the frame stays good until the frame's end.
+TEST_F(ImageTest, TheCacheKeepsToItsBudgetByDroppingTheLeastRecentlyUsedPicturesNobodyHolds) {
+    TempDir dir;
+    auto* cache = TextureCache::getInstance();
+    cache->removeAllTextures();
+    AutoreleasePool::instance().drain();
+    constexpr size_t kPicture = 16 * 16 * 4;
+    std::vector<std::string> files;
+    for (int i = 0; i < 8; ++i) {
+        std::string name = "p";  // appended (GCC 12 warns falsely on "p" + std::to_string(i) at -O3)
+        name += std::to_string(i);
+        name += ".png";
+        files.push_back(dir.file(name));
+        ASSERT_TRUE(randomImage(16, 16, uint32_t(i))->saveToFile(files.back()));
+    }
+    AutoreleasePool::instance().drain();
+    cache->setBudgetBytes(4 * kPicture);
+    Sprite* held = Sprite::create(files[0]);  // shown all along
+    held->retain();
+    for (int i = 1; i < 4; ++i) cache->addImage(files[i]);
+    AutoreleasePool::instance().drain();      // a frame ends: only the cache holds 1 to 3
+    Texture2D* handedOut = cache->addImage(files[3]);
+    cache->addImage(files[1]);
+    cache->addImage(files[2]);                // 3 is now the least recently used
+    cache->addImage(files[4]);                // one over the budget: 3 goes
+    EXPECT_EQ(cache->bytes(), 4 * kPicture);
+    EXPECT_NE(cache->textureForKey(files[0]), nullptr) << "held by a sprite";
+    EXPECT_NE(cache->textureForKey(files[1]), nullptr);
+    EXPECT_NE(cache->textureForKey(files[2]), nullptr);
+    EXPECT_EQ(cache->textureForKey(files[3]), nullptr);
+    EXPECT_NE(cache->textureForKey(files[4]), nullptr);
+    EXPECT_EQ(handedOut->pixelAt(3, 3), randomImage(16, 16, 3)->pixelAt(3, 3)) << "still good until the frame ends";
+    AutoreleasePool::instance().drain();
+    for (int i = 5; i < 8; ++i) {
+        cache->addImage(files[i]);
+        AutoreleasePool::instance().drain();
+    }
+    EXPECT_LE(cache->bytes(), 4 * kPicture);
+    EXPECT_EQ(cache->textureForKey(files[0]), held->getTexture()) << "a held picture is never dropped";
+    EXPECT_EQ(cache->addImage(files[3])->pixelAt(3, 3), randomImage(16, 16, 3)->pixelAt(3, 3)) << "read afresh";
+    held->release();
+    cache->setBudgetBytes(TextureCache::kDefaultBudgetBytes);
+    cache->removeAllTextures();
+}
+
 TEST_F(ImageTest, ANameAndTheAbsolutePathOfOneFileShareOneCacheEntry) {
     TempDir dir;
     FileUtils& files = FileUtils::instance();

@@ -87,6 +87,27 @@ TEST_F(RecordingAudioTest, EffectsOverlapAndEndByThemselves) {
     EXPECT_FALSE(recording->isAudible(kOther, 0.2));
 }
 
+// The headless program plays for days: keeping only what can still be heard, the recording stays
+// the same size however many clips were played, and what still sounds is still known.
+TEST_F(RecordingAudioTest, KeepingOnlyTheCurrentPlayingsForgetsWhatFellSilent) {
+    auto backend = std::make_unique<RecordingAudioBackend>([this] { return now; },
+                                                           RecordingAudioBackend::History::Current);
+    RecordingAudioBackend* current = backend.get();
+    audio.setBackend(std::move(backend));
+    const unsigned looped = audio.playEffect(kOther, true);
+    for (int i = 0; i < 5000; ++i) {
+        now = i * 10.0;
+        audio.playEffect(kClip);
+        if (i % 100 == 0) audio.playBackgroundMusic(kOther, true);
+    }
+    EXPECT_LE(current->effects().size(), 130u);
+    EXPECT_LE(current->musicTracks().size(), 1u);
+    EXPECT_TRUE(current->calls().empty());
+    EXPECT_TRUE(current->isAudible(kOther, now)) << "the loop still sounds";
+    EXPECT_NE(current->effect(looped), nullptr);
+    EXPECT_TRUE(current->isAudible(kClip, now + 0.01)) << "the latest clip";
+}
+
 TEST_F(RecordingAudioTest, StopByIdStopAllAndStaleIds) {
     unsigned a = audio.playEffect(kClip);
     unsigned b = audio.playEffect(kOther);

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <set>
 #include <thread>
 
 #include "engine/base/FileUtils.h"
@@ -341,6 +342,50 @@ TEST(StoreFailures, ConcurrentAtomicWritesNeverShareATemporary) {
     EXPECT_EQ(failures.load(), 0);
     const std::string final = readAll(path);
     EXPECT_TRUE(final == std::string(20000, 'a') || final == std::string(20000, 'b'));
+}
+
+// Two instances of the game saving numbered copies into one folder at the same moment (twenty
+// pairs of skirt orders once left 35 files for 40 designs: the free number was checked, then
+// renamed over). A new file takes its name by a rename that never replaces, so forty writers at
+// once each get a number of their own and every file holds its own writer's picture whole.
+TEST(StoreFailures, WritersRacingForNumberedNamesEachGetTheirOwn) {
+    TempDir dir;
+    constexpr int kWriters = 40;
+    std::vector<pid_t> children;
+    for (int w = 0; w < kWriters; ++w) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const std::string text(30000, char('A' + w % 26));
+            const std::string mine = std::to_string(w) + ":" + text;
+            std::string why;
+            const std::string path = writeNewFileAtomically(
+                [&](int n) { return n <= 100 ? dir.file("Photo_click3_" + std::to_string(n) + ".png") : std::string(); },
+                mine.data(), mine.size(), &why);
+            ::_exit(path.empty() ? 1 : 0);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::set<int> writers;
+    for (int n = 1; n <= kWriters; ++n) {
+        const std::string text = readAll(dir.file("Photo_click3_" + std::to_string(n) + ".png"));
+        const size_t colon = text.find(':');
+        ASSERT_NE(colon, std::string::npos) << n;
+        const int w = std::stoi(text.substr(0, colon));
+        EXPECT_EQ(text.substr(colon + 1), std::string(30000, char('A' + w % 26))) << n;
+        writers.insert(w);
+    }
+    EXPECT_EQ(writers.size(), size_t(kWriters)) << "forty distinct files, none overwritten";
+    EXPECT_FALSE(std::filesystem::exists(dir.file("Photo_click3_41.png")));
+    size_t left = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        left += entry.path().filename().string().find(".tmp.") != std::string::npos;
+    EXPECT_EQ(left, 0u) << "no temporary left behind";
 }
 
 }  // namespace

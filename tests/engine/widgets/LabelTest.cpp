@@ -42,6 +42,35 @@ TEST_F(LabelTest, RendersAgainOnlyWhenTheTextOrSizeChanges) {
     EXPECT_NE(label->getTexture(), first);
 }
 
+// A text table entry of a million characters used to ask for a picture of gigabytes. A label's
+// picture stays within 4096 a side: the text is cut where it would pass that, with one log line.
+TEST_F(LabelTest, AHugeTextIsCutToAPictureOfAtMost4096ASideWithOneLogLine) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    std::string lines;
+    for (int i = 0; i < 200000; ++i) lines += "ab\n";
+    const Case cases[] = {
+        {"one long line", std::string(1000000, 'W')},
+        {"many lines", lines},
+        {"characters of no width", std::string(1000000, '\x01')},
+    };
+    for (const Case& c : cases) {
+        testkit::LogCapture log;
+        Label* label = Label::create(c.text, "GROBOLD", 30);
+        ASSERT_NE(label->getTexture(), nullptr) << c.name;
+        EXPECT_LE(label->getTexture()->getPixelsWide(), 4096) << c.name;
+        EXPECT_LE(label->getTexture()->getPixelsHigh(), 4096) << c.name;
+        EXPECT_GT(label->getContentSize().height, 10.f) << c.name << ": the start of the text is shown";
+        EXPECT_EQ(log.count("Label: a text of"), 1) << c.name;
+    }
+    testkit::LogCapture log;
+    Label* fits = Label::create(std::string(100, 'W'), "GROBOLD", 30);
+    EXPECT_LT(fits->getContentSize().width, 4096.f);
+    EXPECT_EQ(log.count("Label:"), 0) << "a text that fits is not cut";
+}
+
 TEST_F(LabelTest, SizeFollowsTheTextIncludingRunsOfBlanks) {
     Label* label = Label::create("a b", "GROBOLD", 25);
     const Size one = label->getContentSize();

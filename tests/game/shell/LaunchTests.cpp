@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 
 #include "engine/audio/AudioEngine.h"
@@ -111,6 +112,62 @@ TEST_F(ShellTest, TheLargestStoredBoundStartsTheGameInNormalTime) {
     EXPECT_EQ(game->logCount(""), 1u);
     EXPECT_FALSE(store.hasKey("SpineDataFlag_not a number key"));
     EXPECT_FALSE(store.hasKey("SpineDataFlag_below the first counter"));
+}
+
+// A store of 64 KB with thousands of number keys used to be rewritten and synced once per key
+// (41.6 s before the first frame for 5,000 keys). The loop still flushes after each pass, but
+// its flushes come to one write of the file, and a flush with nothing new writes nothing.
+TEST_F(ShellTest, ThousandsOfNumberKeysCostOneWriteOfTheStore) {
+    game = std::make_unique<gametest::GameHarness>(options());
+    KeyValueStore& store = game->store();
+    // A later start: the start-up entries hold what every start writes, but the bound is 6000.
+    store.setIntegerForKey("SpineIndex", 1);
+    store.setBoolForKey("IsAppOpenFirsTime_Spine", false);
+    store.setFloatForKey("Scale_Ratio", 1.0f);
+    store.setBoolForKey("Ad_Gravity_Bottom", true);
+    store.setIntegerForKey("SpineResetData", 6000);
+    for (int key = 1000; key < 6000; ++key) store.setStringForKey(std::to_string(key), "clip" + std::to_string(key));
+    store.flush();
+    game->boot();
+    game->frames(1);
+
+    size_t written = 0;
+    for (const std::string& line : game->host().traceLines())
+        if (line.find(" store flush ") != std::string::npos && line.find("nothing written") == std::string::npos) ++written;
+    // The loop's one write, and the start-up entries' one change (the bound back to 1000).
+    EXPECT_LE(written, 2u);
+    expectStartupEntries(store);
+    for (int key = 1000; key < 6000; key += 499) {
+        EXPECT_TRUE(store.hasKey("SpineDataFlag_clip" + std::to_string(key))) << key;
+        EXPECT_EQ(game->logCount("clip" + std::to_string(key)), 1u);
+    }
+    EXPECT_TRUE(store.hasKey("SpineDataFlag_")) << "the counter 6000 has no key";
+    engine::KeyValueStore reread(store.getPath() + ".copy");
+    std::filesystem::copy_file(store.getPath(), store.getPath() + ".copy");
+    EXPECT_TRUE(reread.hasKey("SpineDataFlag_clip5999")) << "the loop's write is on disk";
+}
+
+// A kill during a photo's write leaves its temporary ("<name>.png.tmp.<pid>.<n>"). The next start
+// sweeps them, but only with the folder to itself: another instance's write may be under way.
+TEST_F(ShellTest, PhotoTemporariesLeftByAKillAreSweptAtTheNextStart) {
+    const char* temporaries[] = {"Image_Save.png.tmp.4242.0", "Photo_click3_2.png.tmp.4242.1"};
+    const char* kept[] = {"Image_Save.png", "Photo_click3_1.png", "notes.png.txt", "Photo.png.tmp."};
+    for (bool otherInstance : {true, false}) {
+        game = std::make_unique<gametest::GameHarness>(options());
+        for (const char* name : temporaries) std::ofstream(game->folder() + name) << "half a picture";
+        for (const char* name : kept) std::ofstream(game->folder() + name) << "kept";
+        std::unique_ptr<KeyValueStore> other;
+        if (otherInstance) {
+            other = std::make_unique<KeyValueStore>(game->folder() + "other.store");
+            other->hasKey("x");  // takes the folder's lock first
+        }
+        game->boot();
+        game->frames(1);
+        for (const char* name : temporaries)
+            EXPECT_EQ(game->hasFile(name), otherInstance) << name << (otherInstance ? " (folder in use)" : "");
+        for (const char* name : kept) EXPECT_TRUE(game->hasFile(name)) << name;
+        game.reset();
+    }
 }
 
 // A folder where the store file should be used to throw out of the file reader on every start.

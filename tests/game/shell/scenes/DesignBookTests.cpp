@@ -8,6 +8,8 @@
 #include "engine/base/Random.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+#include "engine/storage/FileWriteQueue.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "shell/kit/ParticleSetup.h"
@@ -22,8 +24,10 @@ const Vec2 kOk(352, 186), kSaveDesign(724, 343);
 
 class DesignBookTest : public scenetest::WorkshopFixture {
 protected:
+    // The capture as its timer runs it, and its writes done (they run off the frame).
     Ph18_bookView* takePhoto() {
         workshop()->capture(0);
+        game->host().finishWrites();
         return workshop()->finale().book();
     }
 };
@@ -138,6 +142,64 @@ TEST_F(DesignBookTest, FailedPhotoSaveSkipsTheShareAndTheBookShowsThePictureJust
     tap(kSaveDesign);
     EXPECT_TRUE(fileExists("Photo_click3_1.png"));
     EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 0u);
+}
+
+// The photo's encode and write run off the frame. On a disk that does not answer, the book is up
+// with nothing in the photo's place (never the earlier photo lying in the file), the save-design touch is taken
+// but its copy and share wait; once the disk answers, the book shows the photo as its file
+// holds it, and the copy and the share come once, after the photo is written.
+TEST_F(DesignBookTest, TheBookWaitsForThePhotosFileAndTheCopyAndShareFollowItsWrite) {
+    RefPtr<Image> earlier = Image::create(1024, 768);
+    std::fill(earlier->data(), earlier->data() + 1024 * 768, 0xffff0000u);  // an earlier red photo
+    ASSERT_TRUE(earlier->saveToFile(game->folder() + "Image_Save.png"));
+    FileWriteQueue* writes = FileWriteQueue::getInstance();
+    game->host().setSettleWrites(false);
+    writes->setRunning(false);
+    workshop()->capture(0);
+    Ph18_bookView* book = workshop()->finale().book();
+    ASSERT_NE(book, nullptr);
+    EXPECT_TRUE(workshop()->finale().photoPending());
+    frames(90);
+    EXPECT_EQ(book->getScale(), 1.f);
+    EXPECT_EQ(book->photoSprite()->getTexture(), nullptr) << "nothing drawn there, not the red photo";
+    EXPECT_EQ(book->photoSprite()->getContentSize(), Size(1024, 768));
+    tap(kSaveDesign);
+    frames(5);
+    EXPECT_EQ(workshop()->finale().captureState(), 2);
+    EXPECT_FALSE(fileExists("Photo_click3_1.png"));
+    EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 0u);
+
+    writes->setRunning(true);
+    game->host().setSettleWrites(true);
+    frames(1);
+    EXPECT_TRUE(workshop()->finale().photoSaved());
+    RefPtr<Image> onDisk = Image::createWithFile(game->folder() + "Image_Save.png");
+    ASSERT_TRUE(onDisk);
+    const uint32_t taken = workshop()->finale().capturedImage()->pixelAt(100, 100);
+    EXPECT_NE(taken, 0xffff0000u);
+    EXPECT_EQ(onDisk->pixelAt(100, 100), taken);
+    EXPECT_EQ(book->photoSprite()->getTexture()->pixelAt(100, 100), taken) << "the photo as its file holds it";
+    EXPECT_TRUE(fileExists("Photo_click3_1.png"));
+    EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 1u);
+    frames(60);
+    EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 1u);
+    EXPECT_FALSE(fileExists("Photo_click3_2.png"));
+}
+
+// The photo empties the texture cache: what no sprite shows is let go (read afresh when asked
+// again), while every picture on screen keeps its texture.
+TEST_F(DesignBookTest, ThePhotoEmptiesTheTextureCacheAndWhatIsShownStays) {
+    TextureCache* cache = TextureCache::getInstance();
+    cache->addImage("book_close1.png");  // decoded earlier, shown by nothing now
+    ASSERT_NE(cache->textureForKey("book_close1.png"), nullptr);
+    Sprite* home = workshop()->overlay()->homeButton();
+    Texture2D* shown = home->getTexture();
+    const uint32_t pixel = shown->pixelAt(shown->getPixelsWide() / 2, shown->getPixelsHigh() / 2);
+    takePhoto();
+    EXPECT_EQ(cache->textureForKey("book_close1.png"), nullptr);
+    frames(2);
+    EXPECT_EQ(home->getTexture(), shown);
+    EXPECT_EQ(shown->pixelAt(shown->getPixelsWide() / 2, shown->getPixelsHigh() / 2), pixel);
 }
 
 TEST_F(DesignBookTest, ABookWithoutAReadablePhotoShowsABlankFrame) {

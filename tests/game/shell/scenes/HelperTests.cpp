@@ -1,9 +1,14 @@
 // The particle layer's one pending burst, the hint layer's ring and hand, and the jelly press.
+#include <algorithm>
+
 #include "SceneTestSupport.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "shell/kit/Effects.h"
 #include "shell/kit/HintAnimation.h"
+#include "shell/kit/HintTargets.h"
+#include "shell/kit/SettingPannel.h"
+#include "engine/actions/Actions.h"
 #include "shell/kit/ParticleSetup.h"
 
 using namespace engine;
@@ -91,6 +96,52 @@ TEST_F(HelperTest, TheHandSlidesTheGivenTimesAndRestsAtItsStart) {
     EXPECT_EQ(hand->getPosition(), Vec2(462, 599));
     hints->HideHint();
     EXPECT_EQ(hand->getOpacity(), 0);
+}
+
+// What a player following the hints would touch: the ring, the hand's slide (from its fingertip's
+// start to its end, on the canvas), a marker that pulses; never the overlay's home control, which
+// pulses too but leaves (it is a way out instead), nor a hint not shown yet.
+TEST_F(HelperTest, HintTargetsAreTheRingTheHandsSlideAndThePulsingMarkersButNotTheWayOut) {
+    HintAnimation* hints = addHints();
+    hints->setPosition(Vec2(10, 20));  // the layer's coordinates are not the canvas's
+    hints->RoundHint(Vec2(300, 300), 1.0f);
+    hints->OneWayHintAnimation(0.5f, 412, 599, 600, 400, 2, 1);
+    Sprite* marker = Sprite::create("setting_next.png");
+    marker->setPosition(Vec2(800, 150));
+    workshop()->addChild(marker);
+    marker->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.3f, 0.9f), ScaleTo::create(0.3f, 1.0f), nullptr)));
+    workshop()->overlay()->AfterComletePhase();  // the home control pulses for ever
+
+    auto kinds = [&] {
+        std::vector<std::string> out;
+        for (const SceneKit::HintTarget& t : SceneKit::hintTargets(engine::Director::getInstance()->getRunningScene())) out.push_back(t.what);
+        return out;
+    };
+    frames(1);
+    EXPECT_EQ(kinds(), std::vector<std::string>{"Sprite(\"setting_next.png\")"}) << "ring and hand still to come";
+    seconds(1.1);
+    const std::vector<SceneKit::HintTarget> found = SceneKit::hintTargets(engine::Director::getInstance()->getRunningScene());
+    ASSERT_EQ(found.size(), 3u);
+    auto named = [&](const std::string& what) {
+        const auto it = std::find_if(found.begin(), found.end(), [&](const SceneKit::HintTarget& t) { return t.what == what; });
+        return it == found.end() ? SceneKit::HintTarget{} : *it;
+    };
+    const SceneKit::HintTarget hand = named("hand"), ring = named("ring"), next = named("Sprite(\"setting_next.png\")");
+    EXPECT_EQ(hand.kind, SceneKit::HintTarget::Kind::Drag);
+    EXPECT_TRUE(hand.area.containsPoint(Vec2(422, 619)));
+    EXPECT_EQ(hand.to, Vec2(610, 420));
+    EXPECT_EQ(ring.kind, SceneKit::HintTarget::Kind::Tap);
+    EXPECT_TRUE(ring.area.containsPoint(Vec2(310, 320)));
+    EXPECT_EQ(next.kind, SceneKit::HintTarget::Kind::Tap);
+    EXPECT_TRUE(next.area.containsPoint(Vec2(800, 150)));
+
+    const std::vector<Rect> exits = SceneKit::exitAreas(engine::Director::getInstance()->getRunningScene());
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_TRUE(exits[0].containsPoint(workshop()->overlay()->homeButton()->getPosition()));
+    hints->HideHint();
+    hints->HideRoundHint();
+    EXPECT_EQ(SceneKit::hintTargets(engine::Director::getInstance()->getRunningScene()).size(), 1u);
 }
 
 TEST_F(HelperTest, JellyPressEndsAtFullSizeWhateverTheScaleBefore) {

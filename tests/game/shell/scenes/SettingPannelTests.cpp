@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "SceneTestSupport.h"
+#include "engine/render/TextureCache.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Sprite.h"
 #include "shell/kit/SceneSwitch.h"
@@ -106,9 +107,12 @@ TEST_F(SettingPannelTest, SoundOffPausesOnlyTheMusicAndSoundOnRestoresBothVolume
 
 TEST_F(SettingPannelTest, ShareSavesThePictureThroughTheScenesHookAndWaitsTwoAndAHalfSeconds) {
     openFan();
+    engine::TextureCache::getInstance()->addImage("book_close1.png");  // shown by nothing
     tap(kShareFanned);
     EXPECT_TRUE(fileExists("Image_Save.png"));
     EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 1u);
+    EXPECT_EQ(engine::TextureCache::getInstance()->textureForKey("book_close1.png"), nullptr)
+        << "the share empties the texture cache";
     EXPECT_EQ(workshop()->prepared, 1);
     EXPECT_EQ(workshop()->restored, 1);
     EXPECT_TRUE(overlay()->isVisible());

@@ -214,6 +214,7 @@ TEST_F(Stand, ThePhotoShowsTheStickerWithoutOverlayFlashOrNextAndTheBookFollows)
     frames(61);
     EXPECT_EQ(book12->getScale(), 1.f) << "the book shows a second after the photo";
     press({724.f, 343.f});  // the book's save-design button, still grey
+    frames(1);              // the copy is written off the frame; its share comes with the next
     EXPECT_TRUE(fileExists("Photo_click12_1.png"));
     EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 1u);
     EXPECT_EQ(stand->finale()->captureState(), 2);

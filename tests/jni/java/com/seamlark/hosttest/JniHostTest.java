@@ -35,7 +35,8 @@ public final class JniHostTest {
     public static void main(String[] args) throws Exception {
         clearFolder(System.getenv("SEAMLARK_WRITABLE_FOLDER"));
         // A stored name of odd bytes (not UTF-8, and a character beyond the basic plane): the
-        // launch's clean-up loop logs it, and the host's log must get it as a valid string.
+        // launch's clean-up loop logs it, and the host's log must get it as a valid string (the
+        // engine's log writes the malformed bytes as \xNN, the good character as it is).
         Files.createDirectories(Paths.get(System.getenv("SEAMLARK_WRITABLE_FOLDER")));
         Files.write(Paths.get(System.getenv("SEAMLARK_WRITABLE_FOLDER"), "UserDefault.store"), new byte[] {
             's', 'e', 'a', 'm', 'l', 'a', 'r', 'k', '-', 's', 't', 'o', 'r', 'e', ' ', '1', '\n',
@@ -48,7 +49,7 @@ public final class JniHostTest {
         // The surface is created: the game launches and tells the host its language once.
         EngineRenderer.nativeInit(1280, 800);
         check(HostRecord.calls("call_multilang 10") == 1, "the launch tells the host 10 once");
-        check(HostRecord.lines("odd\uFFFD\uFFFD\uFFFD\uD83D\uDE00") == 1, "odd bytes reach the host's log as a valid string");
+        check(HostRecord.lines("odd\\xff\\xc0\\x80\uD83D\uDE00") == 1, "odd bytes reach the host's log as a valid string");
         frames(120);  // the splash, then the title
         check(HostRecord.linesStartingWith("trace scene ") >= 2, "the splash and the title came on screen");
         check(HostRecord.calls("hideMore") >= 1, "the more-games button was hidden");
