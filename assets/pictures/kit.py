@@ -38,6 +38,13 @@ def svg(w, h, body, defs=""):
             f'viewBox="0 0 {w} {h}">' + (f"<defs>{defs}</defs>" if defs else "") + body + "</svg>")
 
 
+def on_canvas(w, h, cx, cy, body, sx=1.0, sy=1.0, defs=""):
+    """A w x h picture shown centred at canvas (cx, cy) with scale (sx, sy): `body` is drawn in
+    canvas coordinates (y up, as the game places things) and mapped into the picture."""
+    m = f"matrix({1 / sx:g} 0 0 {-1 / sy:g} {w / 2 - cx / sx:g} {h / 2 + cy / sy:g})"
+    return svg(w, h, group(body, transform=m), defs)
+
+
 def _style(fill, stroke, sw, extra=""):
     s = f'fill="{fill}"'
     if stroke and sw:

@@ -11,6 +11,7 @@ import math
 
 from .kit import (C, INK, circle, ellipse, gloss, group, heart, line, path, poly, rect, shade,
                   star, star_points, svg)
+from .kit import on_canvas as _on_canvas
 
 # --- the cutting table's geometry (canvas units) --------------------------------------------
 
@@ -33,13 +34,6 @@ def arm_size(n):
     along = 0.9 * w * ARM_SCALE_X[n]
     h = 10.0 * math.sqrt(max(ARM_RADIUS[n] ** 2 - along ** 2, 1.0))
     return int(w), int(round(h))
-
-
-def _on_canvas(w, h, cx, cy, body, sx=1.0, sy=1.0, defs=""):
-    """A w x h picture shown centred at canvas (cx, cy) with scale (sx, sy): `body` is drawn in
-    canvas coordinates (y up) and mapped into the picture."""
-    m = f"matrix({1 / sx:g} 0 0 {-1 / sy:g} {w / 2 - cx / sx:g} {h / 2 + cy / sy:g})"
-    return svg(w, h, group(body, transform=m), defs)
 
 
 def _ring_path(cx, cy, r_out, r_in=None):
