@@ -620,16 +620,21 @@ SWATCH = (90, 90)
 
 
 def colour_swatch(w, h, n):
-    """A splash of paint of colour n's tint."""
+    """A round blob of paint of colour n's tint, with a drip."""
     c = _hex(SANDAL_COLOURS[n])
-    cx, cy, r = w / 2, h / 2, w * 0.34
+    cx, cy, r = w / 2, h / 2 - 2, w * 0.36
     pts = []
-    for i in range(16):
-        a = math.radians(i * 22.5)
-        rr = r * (1.18 if i % 2 else 0.92)
-        pts.append(f"{'M' if i == 0 else 'L'}{cx + rr * math.cos(a):.1f},{cy + rr * math.sin(a):.1f}")
-    blob = path(" ".join(pts) + " Z", c, INK, 4)
-    return svg(w, h, blob + ellipse(cx - r * 0.3, cy - r * 0.35, r * 0.3, r * 0.16, WHITE, None, 0, 'opacity="0.55"'))
+    for i in range(10):
+        a0, a1 = math.radians(i * 36), math.radians(i * 36 + 18)
+        r1 = r * (1.1 if i % 3 else 1.18)
+        p0 = (cx + r * math.cos(a0), cy + r * math.sin(a0))
+        p1 = (cx + r1 * 1.12 * math.cos(a1), cy + r1 * 1.12 * math.sin(a1))
+        pts.append(f"{'M' if i == 0 else 'L'}{p0[0]:.1f},{p0[1]:.1f} Q{p1[0]:.1f},{p1[1]:.1f}")
+    d = " ".join(f"{p} {cx + r * math.cos(math.radians((i + 1) * 36)):.1f},{cy + r * math.sin(math.radians((i + 1) * 36)):.1f}"
+                 for i, p in enumerate(pts)) + " Z"
+    blob = path(d, c, INK, 4)
+    drip = path(f"M{cx + r * 0.2},{cy + r * 0.9} Q{cx + r * 0.28},{cy + r * 1.32} {cx + r * 0.36},{cy + r * 0.86} Z", c, INK, 3)
+    return svg(w, h, drip + blob + ellipse(cx - r * 0.3, cy - r * 0.35, r * 0.32, r * 0.17, WHITE, None, 0, 'opacity="0.55"'))
 
 
 def pattern_swatch(w, h, n):
@@ -758,7 +763,7 @@ def GROUPS(one, family, Group, CANVAS):
           for n in range(1, 6)],
         *[one(f"PH9_PNL_SYMBOL_{k}.png", CHIP, symbol, f"symbol in its slot: {k}", kind=k)
           for k in ("heart", "micky", "star", "box", "butterfly", "rounds")],
-        *[one(f"PH9_SYMBOL_ONDRESS_{f}.png", (76, 76), symbol, f"symbol on the dress, x 0.8: {k}", kind=k)
+        *[one(f"PH9_SYMBOL_ONDRESS_{f}.png", (92, 92), symbol, f"symbol on the dress, x 0.8: {k}", kind=k)
           for f, k in (("heart", "heart"), ("mcky", "micky"), ("star", "star"), ("box", "box"),
                        ("butterfly", "butterfly"), ("round", "rounds"))],
         family("ph9_patt_%d.png", range(1, 6), CANVAS, pattern_sheet,
