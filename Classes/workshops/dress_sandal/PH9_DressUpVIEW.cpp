@@ -310,10 +310,7 @@ void PH9_DressUpVIEW::onTouchesEnded(const std::vector<Touch*>& touches) {
 
 void PH9_DressUpVIEW::openSymbolStep() {
     cuttingDragging = false;
-    // Piece taps end here: the probe no longer follows the touch-downs, and it leaves the piece a
-    // sleeve tap just before may have left it on (else every release would tap that sleeve again).
-    tapProbe->setOpacity(kProbeStopped);
-    tapProbe->setPosition(kParked);
+    tapProbe->setOpacity(kProbeStopped);  // piece taps end: the probe stays where this touch put it
     playTap();
     symbolStep = true;
     toolDone({512, 384});
