@@ -46,7 +46,7 @@ void WorkshopTest::drag(Vec2 from, Vec2 to, int steps) {
     frames(1);
 }
 
-RefPtr<Image> WorkshopTest::frame() {
+RefPtr<Image> drawnFrame() {
     RefPtr<RenderTexture> target = RenderTexture::create(1024, 768);
     target->begin();
     Director::getInstance()->getRunningScene()->visit();
@@ -54,7 +54,7 @@ RefPtr<Image> WorkshopTest::frame() {
     return RefPtr<Image>(target->getImage());
 }
 
-Rgb WorkshopTest::at(const Image& picture, Vec2 p) {
+Rgb at(const Image& picture, Vec2 p) {
     const uint32_t argb = picture.pixelAt(int(p.x), picture.getHeight() - 1 - int(p.y));
     const int a = int(argb >> 24);
     if (a == 0) return {};

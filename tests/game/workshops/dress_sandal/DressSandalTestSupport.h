@@ -23,8 +23,10 @@ struct Rgb {
 };
 /// Whether two colours differ by at most `tolerance` in each channel.
 bool near(Rgb a, Rgb b, int tolerance = 6);
-/// A tint as it shows on a white piece.
-inline Rgb rgbOf(const engine::Color3B& c) { return {c.r, c.g, c.b}; }
+/// The running scene drawn as a frame draws it.
+engine::RefPtr<engine::Image> drawnFrame();
+/// The picture's colour at a canvas point (y up).
+Rgb at(const engine::Image& picture, engine::Vec2 canvasPoint);
 
 class WorkshopTest : public gametest::GameTest {
 protected:
@@ -40,10 +42,6 @@ protected:
     /// Down at `from`, a move a frame in `steps` even steps to `to`, up there, one more frame.
     void drag(engine::Vec2 from, engine::Vec2 to, int steps = 8);
 
-    /// The running scene drawn as a frame draws it.
-    static engine::RefPtr<engine::Image> frame();
-    /// The picture's colour at a canvas point (y up).
-    static Rgb at(const engine::Image& picture, engine::Vec2 canvasPoint);
     /// The saved picture `name` of the writable folder (null when there is none).
     engine::RefPtr<engine::Image> saved(const std::string& name) const;
     /// Whether the sprite draws the picture `file`.

@@ -106,7 +106,7 @@ TYPED_TEST(PhotoFinaleTest, ThePhotoShowsTheDesignOfTheLastFrameAndReplacesAStal
     ParticleSetup* particles = this->layer()->particles();
     ASSERT_NE(particles, nullptr);
     particles->setVisible(false);  // the photo leaves the particles out
-    RefPtr<Image> last = WorkshopTest::frame();
+    RefPtr<Image> last = drawnFrame();
     particles->setVisible(true);
     this->seconds(0.1);
     RefPtr<Image> photo = this->saved("Image_Save.png");
@@ -115,9 +115,9 @@ TYPED_TEST(PhotoFinaleTest, ThePhotoShowsTheDesignOfTheLastFrameAndReplacesAStal
     ASSERT_EQ(photo->getHeight(), 768);
     for (const KeyPixel& key : this->keyPixels()) {
         const Vec2 p = WorkshopTest::onScreen(this->layer(), key.layerPoint);
-        EXPECT_TRUE(near(WorkshopTest::at(*photo, p), WorkshopTest::at(*last, p), 3)) << key.what;
+        EXPECT_TRUE(near(at(*photo, p), at(*last, p), 3)) << key.what;
         if (key.checkColour) {
-            EXPECT_TRUE(near(WorkshopTest::at(*photo, p), key.colour)) << key.what;
+            EXPECT_TRUE(near(at(*photo, p), key.colour)) << key.what;
         }
     }
     ASSERT_NE(this->book(), nullptr);
