@@ -2,9 +2,9 @@
 
 The dress: a boutique with a dress form, the four dress pieces (top, skirt, two sleeves) in six
 styles each, the lace trim that slides over the skirt, the colour and pattern chips, the six
-symbols and the five patterns. Every piece is drawn in canvas coordinates in one 480 x 640 frame
-centred where the scene puts all four pieces, (512, 374), so the pieces meet on the form and a
-pattern clipped to a piece's picture lands on that piece. The pieces are white with soft shading
+symbols and the five patterns. Every piece is drawn in canvas coordinates in a frame centred
+where the scene puts all four pieces, (512, 374), so the pieces meet on the form and a pattern
+clipped to a piece's picture lands on that piece. The pieces are white with soft shading
 and dark outlines, so a colour chip's tint (multiplied into the picture) shows as that colour.
 
 The sandal: a workbench, a heeled sandal seen from the side (the sole with its heel, the body,
@@ -101,8 +101,12 @@ def _pinked(w, h, fill, defs=""):
 
 # ============================ the dress ============================
 
-PIECE = (480, 640)          # every dress piece's frame, centred at (512, 374)
+# Every dress piece stands centred at (512, 374); each family's frame is as small as its styles
+# allow about that point (a masking and every frame draw the whole frame).
 PIECE_AT = (512, 374)
+TOP_FRAME = (160, 524)       # shoulders to waist, above the middle
+SKIRT_FRAME = (420, 552)     # waist to the longest hem, below it
+SLEEVE_FRAME = (312, 550)    # a sleeve on one side of the form
 DRESS_COLOURS = {"red": (182, 20, 20), "green": (23, 126, 36), "purple": (110, 20, 151),
                  "blue": (17, 32, 143), "yellow": (187, 125, 32)}
 # Which pattern each pattern chip lays ("PatterBTN%d.png" -> pattern number), so a chip shows
@@ -114,8 +118,8 @@ def _hex(rgb):
     return "#%02x%02x%02x" % rgb
 
 
-def _piece(body):
-    return on_canvas(*PIECE, *PIECE_AT, body)
+def _piece(w, h, body):
+    return on_canvas(w, h, *PIECE_AT, body)
 
 
 def _mirror(body):
@@ -263,7 +267,7 @@ def bodice(w, h, n):
     else:          # a round collar
         out += (path("M478,630 Q472,600 496,596 Q510,600 512,586 Q502,566 484,580 Q466,596 478,630 Z", SOFT, INK, 3)
                 + path("M546,630 Q552,600 528,596 Q514,600 512,586 Q522,566 540,580 Q558,596 546,630 Z", SOFT, INK, 3))
-    return _piece(out)
+    return _piece(w, h, out)
 
 
 # --- the skirt (bottom), styles 1 to 6: waist at y 424-456, hem lower down ---
@@ -342,7 +346,7 @@ def skirt_piece(w, h, n):
         details += path(f"M{512 - hw + 30},{hem + 40} Q512,{hem + 22} {512 + hw - 30},{hem + 40}", "none", SEAM, 4)
         details += path(f"M{512 - 60},{300} Q512,{286} {512 + 60},{300}", "none", SEAM, 3)
     band = rect(512 - WAIST_HW - 6, 424, 2 * WAIST_HW + 12, 32, 10, SOFT, INK, 5)
-    return _piece(body + details + band)
+    return _piece(w, h, body + details + band)
 
 
 # The lace trim over the skirt: it slides between y 265 and 335; as wide as the skirt is at the
@@ -425,7 +429,7 @@ def _sleeve(n):
 
 def sleeve(w, h, n, side):
     art = _sleeve(n)
-    return _piece(art if side == 1 else _mirror(art))
+    return _piece(w, h, art if side == 1 else _mirror(art))
 
 
 def tap_mark(w, h):
@@ -738,19 +742,19 @@ def GROUPS(one, family, Group, CANVAS):
         one("PH9_Obj_stand.png", (140, 200), yarn_stand, "a stool with yarn balls at (81, 204)"),
         one("PH9_thared.png", (60, 300), lamp_cord, "a lamp on its cord, hanging from (166, 768)"),
         one("PH9_ROPE_dhadowe.png", (60, 300), lamp_cord, "the lamp's shadow on the wall, from (140, 768)", shadow=True),
-        one("Ph9_only_manquiem.png", (300, 860), dress_form,
+        one("Ph9_only_manquiem.png", (206, 876), dress_form,
             "dress form at (512, 584): torso under the top piece, neck and pole showing"),
-        family("PH9_TOP_%d.png", range(1, 7), PIECE, bodice,
+        family("PH9_TOP_%d.png", range(1, 7), TOP_FRAME, bodice,
                "top styles, frame centred at (512, 374) like every piece; chest around the mark (511, 513)"),
-        family("PH9_Bottam_%d.png", range(1, 7), PIECE, skirt_piece,
+        family("PH9_Bottam_%d.png", range(1, 7), SKIRT_FRAME, skirt_piece,
                "skirt styles, waist at y 424-456 over the top's lower edge, hem lower down"),
         family("PH9_Cutting_Bg%d.png", range(1, 7), TRIM, cutting_trim,
                "lace trim over skirt style n, y 265 to 335; never wider than the skirt there"),
-        one("PH9_DRESS_START_2.png", PIECE, sleeve, "left sleeve before its first tap", n=0, side=1),
-        one("PH9_DRESS_START_3.png", PIECE, sleeve, "right sleeve before its first tap", n=0, side=2),
-        family("PH9_DRESS_Sleev_%d (1).png", range(1, 7), PIECE, sleeve,
+        one("PH9_DRESS_START_2.png", SLEEVE_FRAME, sleeve, "left sleeve before its first tap", n=0, side=1),
+        one("PH9_DRESS_START_3.png", SLEEVE_FRAME, sleeve, "right sleeve before its first tap", n=0, side=2),
+        family("PH9_DRESS_Sleev_%d (1).png", range(1, 7), SLEEVE_FRAME, sleeve,
                "left sleeve styles, at the shoulder around the mark (393, 555)", side=1),
-        family("PH9_DRESS_Sleev_%d (2).png", range(1, 7), PIECE, sleeve,
+        family("PH9_DRESS_Sleev_%d (2).png", range(1, 7), SLEEVE_FRAME, sleeve,
                "right sleeve styles, mirrored about x 512", side=2),
         one("PH9_mark.png", (80, 80), tap_mark, "tap mark; 48 units at 0.6 on the sleeves, its box answers taps"),
         one("PH9_next.png", (96, 96), next_arrow, "touch and drop probe at 0.05 (solid, red byte nonzero)",

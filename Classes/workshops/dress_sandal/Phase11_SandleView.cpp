@@ -181,6 +181,7 @@ void Phase11_SandleView::buildContent() {
     pairLeftSolePatterns = makeSet({"Img_Middle_Sandle_L.png", {532, 402}, {535, 403}, 640}, 0);
     pairRightSolePatterns = makeSet({"Img_Middle_Sandle_R.png", {538, 394}, {535, 403}, 640}, 0);
     panelIris = SceneKit::placeSprite(this, kPanelIris);
+    panelIris->setVisible(false);  // open: nothing of it on the canvas (see panelIrisRun)
 }
 
 // The touch-down blocks in their order; every one that applies runs.
@@ -449,6 +450,11 @@ void Phase11_SandleView::Brouch_View(float) {
 void Phase11_SandleView::Show_Pair_Sandle(float) {
     for (Sprite* s : {pairBackdrop, pairLeftSole, pairRightSole, pairLeftStrap, pairRightStrap, pairLeftBrooch, pairRightBrooch})
         s->setVisible(true);
+    // The pair's backdrop covers the whole canvas: the bench under it is no longer drawn.
+    for (Sprite* s : {background, sandalBody, bigSole, bigStrap, sandalBrooch, nextButton}) s->setVisible(false);
+    for (auto* set : {&bodyPatterns, &strapPatterns[0], &strapPatterns[1], &strapPatterns[2], &strapPatterns[3], &solePatterns[0],
+                      &solePatterns[1], &solePatterns[2], &solePatterns[3]})
+        for (Sprite* s : *set) s->setVisible(false);
     for (int b = 0; b < kBrooches; ++b) {
         for (Sprite* s : {broochButtonsLeft[b], broochItemsLeft[b]}) s->setPosition(kBroochesAwayLeft);
         for (Sprite* s : {broochButtonsRight[b], broochItemsRight[b]}) s->setPosition(kBroochesAwayRight);
@@ -519,9 +525,12 @@ void Phase11_SandleView::pressMark(Sprite* button, std::span<Sprite* const> colu
     SceneKit::retexture(button, kPickedPlate);
 }
 
+// Open at 17 times its size the iris shows nothing on the canvas but its clear middle, so it is
+// drawn only while it closes and opens.
 void Phase11_SandleView::panelIrisRun() {
     playTap();
-    panelIris->runAction(Sequence::create(DelayTime::create(0.f), ScaleTo::create(0.5f, 1.f), ScaleTo::create(1.0f, 17.f), nullptr));
+    panelIris->runAction(Sequence::create(Show::create(), DelayTime::create(0.f), ScaleTo::create(0.5f, 1.f),
+                                          ScaleTo::create(1.0f, 17.f), Hide::create(), nullptr));
 }
 
 void Phase11_SandleView::toolDone(const Vec2& point, float delay) {

@@ -114,9 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DressTest, AChipLandsOverOpaquePixelsAndGoesBackToItsSlotOverTransparentOnes) {
     tapEveryPiece();
-    // Inside the top's box, but over no piece's pixels.
-    const Vec2 empty{300, 650};
+    // Inside the top's and the skirt's boxes, below the hem: over no piece's pixels.
+    const Vec2 empty{440, 150};
     ASSERT_TRUE(SceneKit::inBox(dress()->topPiece, empty));
+    ASSERT_TRUE(SceneKit::inBox(dress()->bottomPiece, empty));
     dropChip(4, empty);
     EXPECT_EQ(dress()->topPiece->getColor(), Color3B(255, 255, 255));
     EXPECT_FALSE(dress()->bodyDecorated);
