@@ -17,8 +17,8 @@ swatch dropped on the ankle strap (well above the sole) lands on the strap.
 
 import math
 
-from .kit import (C, INK, circle, ellipse, gloss, group, heart, line, on_canvas, path, place, poly,
-                  rect, shade, star, svg)
+from .kit import (C, INK, circle, ellipse, gloss, group, heart, line, motif_pattern, on_canvas, path, place,
+                  poly, rect, shade, star, svg)
 from . import kit
 from .knitwear import next_arrow
 
@@ -27,40 +27,6 @@ SOFT = "#ece6f3"       # the shading of a white piece (it takes the tint too)
 SEAM = "#b9aecb"       # seams and folds drawn on a white piece
 
 # --- shared: patterns -------------------------------------------------------------------------
-
-def _tile(pid, kind, base, accent, s):
-    """One repeat of a pattern, `s` units square."""
-    if kind == "dots":
-        m = circle(s / 4, s / 4, s * 0.13, accent, None, 0) + circle(3 * s / 4, 3 * s / 4, s * 0.13, accent, None, 0)
-    elif kind == "stripes":
-        m = rect(0, 0, s / 2, s, 0, accent, None, 0)
-    elif kind == "flowers":
-        m = ""
-        for cx, cy in ((s / 4, s / 4), (3 * s / 4, 3 * s / 4)):
-            for i in range(5):
-                a = math.radians(i * 72)
-                m += circle(cx + s * 0.1 * math.cos(a), cy + s * 0.1 * math.sin(a), s * 0.075, accent, None, 0)
-            m += circle(cx, cy, s * 0.055, C["orange"], None, 0)
-    elif kind == "checks":
-        m = (rect(0, 0, s / 2, s, 0, accent, None, 0, 'opacity="0.5"')
-             + rect(0, 0, s, s / 2, 0, accent, None, 0, 'opacity="0.5"'))
-    elif kind == "stars":
-        m = (star(s / 4, s / 4, s * 0.17, accent, None, 0) + star(3 * s / 4, 3 * s / 4, s * 0.12, C["lemon"], None, 0))
-    elif kind == "hearts":
-        m = heart(s / 4, s / 4, s * 0.12, accent, None, 0) + heart(3 * s / 4, 3 * s / 4, s * 0.09, WHITE, None, 0)
-    elif kind == "zigzag":
-        m = path(f"M0,{s * 0.7} L{s / 4},{s * 0.3} L{s / 2},{s * 0.7} L{3 * s / 4},{s * 0.3} L{s},{s * 0.7}",
-                 "none", accent, s * 0.16)
-    elif kind == "leaves":
-        m = (ellipse(s / 4, s / 4, s * 0.16, s * 0.08, accent, None, 0, f'transform="rotate(-35 {s / 4} {s / 4})"')
-             + ellipse(3 * s / 4, 3 * s / 4, s * 0.16, s * 0.08, accent, None, 0,
-                       f'transform="rotate(35 {3 * s / 4} {3 * s / 4})"'))
-    else:
-        m = ""
-    turn = ' patternTransform="rotate(45)"' if kind in ("stripes",) else ""
-    return (f'<pattern id="{pid}" patternUnits="userSpaceOnUse" width="{s}" height="{s}"{turn}>'
-            + rect(0, 0, s, s, 0, base, None, 0) + m + "</pattern>")
-
 
 # The dress patterns ("ph9_patt_%d.png"), 1 to 5, and the sandal patterns ("Pattern_%d.png"), 1 to 4.
 DRESS_PATTERNS = {
@@ -80,7 +46,7 @@ SANDAL_PATTERNS = {
 
 def pattern_sheet(w, h, n, table, tile=56):
     kind, base, accent = table[n]
-    return svg(w, h, rect(0, 0, w, h, 0, "url(#p)", None, 0), _tile("p", kind, base, accent, tile))
+    return svg(w, h, rect(0, 0, w, h, 0, "url(#p)", None, 0), motif_pattern("p", base, kind, tile, accent))
 
 
 def _pinked(w, h, fill, defs=""):
@@ -461,7 +427,7 @@ def colour_chip(w, h, colour):
 
 def pattern_chip(w, h, n):
     kind, base, accent = DRESS_PATTERNS[CHIP_PATTERN[n]]
-    return _pinked(w, h, "url(#c)", _tile("c", kind, base, accent, 22))
+    return _pinked(w, h, "url(#c)", motif_pattern("c", base, kind, 22, accent))
 
 
 def mouse_face(cx, cy, s):
@@ -646,7 +612,7 @@ def pattern_swatch(w, h, n):
     kind, base, accent = SANDAL_PATTERNS[n]
     return svg(w, h, circle(w / 2, h / 2, w * 0.42, "url(#s)", INK, 4)
                + ellipse(w * 0.38, h * 0.3, w * 0.14, h * 0.07, WHITE, None, 0, 'opacity="0.5"'),
-               _tile("s", kind, base, accent, 26))
+               motif_pattern("s", base, kind, 26, accent))
 
 
 BROOCH = (70, 70)

@@ -11,6 +11,7 @@ import math
 
 from .kit import (C, INK, circle, ellipse, gloss, group, heart, line, path, poly, rect, shade,
                   star, star_points, svg)
+from .kit import motif_pattern as _motif_pattern
 from .kit import on_canvas as _on_canvas
 
 # --- the cutting table's geometry (canvas units) --------------------------------------------
@@ -51,33 +52,6 @@ FABRICS = {
     1: ("#ff9ec7", "dots"), 2: ("#7fd0ff", "stripes"), 3: ("#ffd95a", "flowers"),
     4: ("#8fe3c0", "checks"), 5: ("#c9a8ff", "stars"), 6: ("#ff9a76", "hearts"),
 }
-
-
-def _motif_pattern(pid, base, motif, size=44, accent="#fff"):
-    s = size
-    if motif == "dots":
-        m = circle(s / 4, s / 4, s * 0.11, accent, None, 0) + circle(3 * s / 4, 3 * s / 4, s * 0.11, accent, None, 0)
-    elif motif == "stripes":
-        m = (path(f"M0,{s} L{s},0", "none", accent, s * 0.16) + path(f"M{-s / 2},{s / 2} L{s / 2},{-s / 2}", "none", accent, s * 0.16)
-             + path(f"M{s / 2},{s * 1.5} L{s * 1.5},{s / 2}", "none", accent, s * 0.16))
-    elif motif == "flowers":
-        m = ""
-        for cx, cy in ((s / 4, s / 4), (3 * s / 4, 3 * s / 4)):
-            for i in range(5):
-                a = math.radians(i * 72)
-                m += circle(cx + s * 0.09 * math.cos(a), cy + s * 0.09 * math.sin(a), s * 0.07, accent, None, 0)
-            m += circle(cx, cy, s * 0.05, C["orange"], None, 0)
-    elif motif == "checks":
-        m = (rect(0, 0, s / 2, s, 0, accent, None, 0, 'opacity="0.45"')
-             + rect(0, 0, s, s / 2, 0, accent, None, 0, 'opacity="0.45"'))
-    elif motif == "stars":
-        m = star(s / 4, s / 4, s * 0.16, C["lemon"], None, 0) + star(3 * s / 4, 3 * s / 4, s * 0.16, accent, None, 0)
-    elif motif == "hearts":
-        m = heart(s / 4, s / 4, s * 0.1, accent, None, 0) + heart(3 * s / 4, 3 * s / 4, s * 0.1, C["lemon"], None, 0)
-    else:
-        m = ""
-    return (f'<pattern id="{pid}" patternUnits="userSpaceOnUse" width="{s}" height="{s}">'
-            + rect(0, 0, s, s, 0, base, None, 0) + m + "</pattern>")
 
 
 def _fabric(n, pid="fab", size=44):

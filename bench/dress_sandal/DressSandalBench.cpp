@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "bench/support/FrameBench.h"
+#include "bench/support/WorkshopGame.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "hub/levelscreen.h"
@@ -36,24 +37,13 @@ double processCpuSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-struct Game {
-    Game() {
-        gametest::GameOptions o;
-        o.collector = false;
-        o.firstScene = &levelscreen::scene;
-        harness = std::make_unique<gametest::GameHarness>(o);
-        harness->boot();
-        harness->frames(1);
-    }
+/// The shared workshop game with the drag the steps are played with.
+struct Game : framebench::WorkshopGame {
     gametest::GameHarness& h() { return *harness; }
-    /// Pops whatever workshop runs and pushes a new one.
-    void open(Scene* (*factory)()) {
-        while (Director::getInstance()->getSceneCount() > 1) {
-            SceneSwitch::popScene();
-            harness->frames(1);
-        }
-        SceneSwitch::pushScene(factory());
-        harness->frames(2);
+    /// A fresh workshop over the shop.
+    void fresh(Scene* (*factory)()) {
+        backToShop();
+        open(factory);
     }
     void drag(Vec2 a, Vec2 b) {
         harness->host().down(a.x, a.y);
@@ -66,7 +56,6 @@ struct Game {
         harness->host().up(b.x, b.y);
         harness->frames(1);
     }
-    std::unique_ptr<gametest::GameHarness> harness;
 };
 
 Game& game() {
@@ -84,7 +73,7 @@ void dressAt(int step) {
     static int at = -1;
     if (at == step) return;
     Game& g = game();
-    g.open(&PH9_DressUpVIEW::scene);
+    g.fresh(&PH9_DressUpVIEW::scene);
     g.h().seconds(1.1);
     at = step;
     if (step == 0) return;
@@ -170,7 +159,7 @@ void sandalAt(int step) {
     static int at = -1;
     if (at == step) return;
     Game& g = game();
-    g.open(&Phase11_SandleView::scene);
+    g.fresh(&Phase11_SandleView::scene);
     g.h().seconds(1.3);
     at = step;
     tapLayer(kLeft[1]);

@@ -5,10 +5,7 @@
 #include "engine/director/Director.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/RenderTexture.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "hub/levelscreen.h"
-#include "shell/kit/SceneSwitch.h"
 
 using namespace engine;
 
@@ -16,23 +13,6 @@ namespace dresstest {
 
 bool near(Rgb a, Rgb b, int tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
-gametest::GameOptions WorkshopTest::options() const {
-    gametest::GameOptions o;
-    o.collector = false;
-    o.firstScene = &levelscreen::scene;
-    return o;
-}
-
-void WorkshopTest::open(Scene* (*factory)()) {
-    frames(1);
-    SceneSwitch::pushScene(factory());
-    frames(1);
-}
-
-bool WorkshopTest::onShop() const {
-    return content<levelscreen>() != nullptr && Director::getInstance()->getSceneCount() == 1;
 }
 
 void WorkshopTest::drag(Vec2 from, Vec2 to, int steps) {
@@ -73,15 +53,5 @@ bool WorkshopTest::shows(const Sprite* sprite, const std::string& file) {
 }
 
 Vec2 WorkshopTest::onScreen(const Node* layer, Vec2 layerPoint) { return layer->convertToWorldSpace(layerPoint); }
-
-void WorkshopTest::look(const std::string& name) {
-    const char* dir = std::getenv("SEAMLARK_LOOK_DIR");
-    if (!dir) return;
-    RefPtr<RenderTexture> target = RenderTexture::create(1024, 768);
-    target->begin();
-    Director::getInstance()->getRunningScene()->visit();
-    target->end();
-    target->saveToFile(std::string(dir) + "/" + name + ".png");
-}
 
 }  // namespace dresstest

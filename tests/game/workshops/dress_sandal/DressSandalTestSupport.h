@@ -1,6 +1,5 @@
-// The dress and sandal workshops played headless: the shop at the bottom of the stack and the
-// workshop pushed over it, as the order book does; a finger that goes down, moves and lifts at
-// design points; the running scene drawn into a picture to read its pixels.
+// The dress and sandal workshops played headless over the shop (gametest::WorkshopTest): drags
+// of a finger in even steps, and the running scene drawn into a picture to read its pixels.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -9,7 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Node.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/WorkshopTest.h"
 
 namespace engine {
 class Sprite;
@@ -28,17 +27,8 @@ engine::RefPtr<engine::Image> drawnFrame();
 /// The picture's colour at a canvas point (y up).
 Rgb at(const engine::Image& picture, engine::Vec2 canvasPoint);
 
-class WorkshopTest : public gametest::GameTest {
+class WorkshopTest : public gametest::WorkshopTest {
 protected:
-    gametest::GameOptions options() const override;
-    /// Pushes the scene over the shop and runs the frame it enters in; afterwards seconds(t)
-    /// brings every timer of t seconds from the scene's start due.
-    void open(engine::Scene* (*factory)());
-    bool onShop() const;
-
-    void down(const engine::Vec2& p) { game->host().down(p.x, p.y); }
-    void move(const engine::Vec2& p) { game->host().move(p.x, p.y); }
-    void up(const engine::Vec2& p) { game->host().up(p.x, p.y); }
     /// Down at `from`, a move a frame in `steps` even steps to `to`, up there, one more frame.
     void drag(engine::Vec2 from, engine::Vec2 to, int steps = 8);
 
@@ -48,8 +38,6 @@ protected:
     static bool shows(const engine::Sprite* sprite, const std::string& file);
     /// Where a point of the layer's space shows on the canvas.
     static engine::Vec2 onScreen(const engine::Node* layer, engine::Vec2 layerPoint);
-    /// With SEAMLARK_LOOK_DIR set, saves the running scene there as name.png.
-    static void look(const std::string& name);
 };
 
 }  // namespace dresstest

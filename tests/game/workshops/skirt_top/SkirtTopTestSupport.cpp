@@ -1,34 +1,11 @@
 #include "SkirtTopTestSupport.h"
 
 #include <cmath>
-#include <cstdlib>
 
-#include "engine/director/Director.h"
-#include "engine/scene/RenderTexture.h"
-#include "engine/scene/Scene.h"
-#include "shell/kit/SceneSwitch.h"
-#include "hub/levelscreen.h"
 
 using namespace engine;
 
 namespace skirttop {
-
-gametest::GameOptions WorkshopTest::options() const {
-    gametest::GameOptions o;
-    o.collector = false;
-    o.firstScene = &levelscreen::scene;
-    return o;
-}
-
-void WorkshopTest::open(Scene* (*factory)()) {
-    frames(1);
-    SceneSwitch::pushScene(factory());
-    frames(1);
-}
-
-bool WorkshopTest::onShop() const {
-    return content<levelscreen>() != nullptr && Director::getInstance()->getSceneCount() == 1;
-}
 
 void WorkshopTest::stroke(const std::vector<Vec2>& points) {
     if (points.empty()) return;
@@ -45,16 +22,6 @@ void WorkshopTest::stroke(const std::vector<Vec2>& points) {
 Vec2 WorkshopTest::onScreen(const Node* node) {
     const Size s = node->getContentSize();
     return node->convertToWorldSpace({s.width / 2, s.height / 2});
-}
-
-void WorkshopTest::look(const std::string& name) {
-    const char* dir = std::getenv("SEAMLARK_LOOK_DIR");
-    if (!dir) return;
-    RenderTexture* rt = RenderTexture::create(1024, 768);
-    rt->begin();
-    Director::getInstance()->getRunningScene()->visit();
-    rt->end();
-    rt->saveToFile(std::string(dir) + "/" + name + ".png");
 }
 
 std::vector<Vec2> arc(const Vec2& centre, float radius, float fromDegrees, float sweepDegrees, int steps) {
