@@ -24,6 +24,10 @@ void DropStep::probeAt(const engine::Vec2& finger) {
     if (probe_) probe_->setPosition(finger + def_.probeOffset);
 }
 
+void DropStep::probeTo(const engine::Vec2& point) {
+    if (probe_) probe_->setPosition(point);
+}
+
 void DropStep::parkProbe() {
     if (probe_) probe_->setPosition(def_.probePark);
 }

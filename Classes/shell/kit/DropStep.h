@@ -54,8 +54,9 @@ public:
 
     const DropStepDef& def() const { return def_; }
 
-    /// The probe at the finger plus the offset; parked out of the canvas.
+    /// The probe at the finger plus the offset; at a point itself; parked out of the canvas.
     void probeAt(const engine::Vec2& finger);
+    void probeTo(const engine::Vec2& point);
     void parkProbe();
     engine::Sprite* probe() const { return probe_; }
 

@@ -210,9 +210,9 @@ void phase_1_paint_making::buildCutting() {
         .refillHint = [this](RenderTexture* cover) {
             CutPathKit::redrawCover(cover, {background, background_2, cutting->segment_no != 5 ? cloth : nullptr});
         },
-        .hintStopped = [this](int segment) { if (segment == 1) reorderChild(white_full_image, 4); },
-        .segmentDone = [this] { segmentEnd(); },
-        .pathDone = [this] { pathDone(); }});
+        .onHintStop = [this](int segment) { if (segment == 1) reorderChild(white_full_image, 4); },
+        .onSegmentCut = [this] { segmentEnd(); },
+        .onPathCut = [this] { pathDone(); }});
     cutting->cut_markers[0]->setVisible(true);
     white_cut_image = Sprite::create("phase_1_cut_white_cut_first_image_1.png");
     white_cut_image->setPosition(kClothPlace);
@@ -528,7 +528,9 @@ void phase_1_paint_making::finishStitching() {
     sewing->machine_frame->runAction(Sequence::create(
         FadeOut::create(0.2f),
         EaseBackInOut::create(MoveTo::create(1.0f, sewing->machine_part3->getPosition() + Vec2(0.f, 300.f))), nullptr));
-    sewing->layer_machine->runAction(Sequence::create(FadeOut::create(0.2f), ScaleTo::create(0.f, 0.f), nullptr));
+    // The layer is a clear colour layer: its fade runs from its own opacity (a fade-out from full
+    // would flash its black over the table), then it folds away.
+    sewing->layer_machine->runAction(Sequence::create(FadeTo::create(0.2f, 0), ScaleTo::create(0.f, 0.f), nullptr));
     machine_running = 0;
     next_button->setVisible(true);
     next_button->setOpacity(254);
