@@ -1,9 +1,6 @@
 #include "tests/support/WorkshopTest.h"
 
-#include <cstdlib>
-
 #include "engine/director/Director.h"
-#include "engine/scene/RenderTexture.h"
 #include "hub/levelscreen.h"
 #include "shell/kit/SceneSwitch.h"
 
@@ -26,16 +23,6 @@ void WorkshopTest::open(Scene* (*factory)()) {
 
 bool WorkshopTest::onShop() const {
     return content<levelscreen>() != nullptr && Director::getInstance()->getSceneCount() == 1;
-}
-
-void WorkshopTest::look(const std::string& name) {
-    const char* dir = std::getenv("SEAMLARK_LOOK_DIR");
-    if (!dir) return;
-    RefPtr<RenderTexture> target = RenderTexture::create(1024, 768);
-    target->begin();
-    Director::getInstance()->getRunningScene()->visit();
-    target->end();
-    target->saveToFile(std::string(dir) + "/" + name + ".png");
 }
 
 }  // namespace gametest

@@ -1,9 +1,7 @@
 // A GoogleTest fixture for a workshop played over the shop floor: the hub at the bottom of the
 // stack and the workshop pushed over it, as the order book does, with a finger that goes down,
-// moves and lifts at design points and a look at the running scene saved as a picture.
+// moves and lifts at design points.
 #pragma once
-#include <string>
-
 #include "engine/base/Math.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/GameTest.h"
@@ -23,10 +21,6 @@ protected:
     void down(const engine::Vec2& p) { game->host().down(p.x, p.y); }
     void move(const engine::Vec2& p) { game->host().move(p.x, p.y); }
     void up(const engine::Vec2& p) { game->host().up(p.x, p.y); }
-
-    /// The running scene drawn into a picture saved as SEAMLARK_LOOK_DIR/name.png (nothing when
-    /// that variable is not set).
-    static void look(const std::string& name);
 };
 
 }  // namespace gametest

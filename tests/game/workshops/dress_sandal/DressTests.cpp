@@ -135,9 +135,9 @@ TEST_F(DressTest, AChipLandsOverOpaquePixelsAndGoesBackToItsSlotOverTransparentO
 
     dropChip(4, kOnBottom);  // blue on the skirt tints the top too
     seconds(kBurstSeconds);
-    RefPtr<Image> shot = drawnFrame();
-    EXPECT_TRUE(near(at(*shot, kSkirtPoint), {17, 32, 143})) << "the skirt";
-    EXPECT_TRUE(near(at(*shot, kTopPoint), {17, 32, 143})) << "the top";
+    const gametest::Picture shot = gametest::Picture::ofScreen();
+    EXPECT_PRED3(gametest::near, shot.at(kSkirtPoint), Color3B(17, 32, 143), 6) << "the skirt";
+    EXPECT_PRED3(gametest::near, shot.at(kTopPoint), Color3B(17, 32, 143), 6) << "the top";
     EXPECT_TRUE(dress()->bodyDecorated);
     EXPECT_FALSE(dress()->leftSleeveDecorated);
 }
@@ -151,8 +151,8 @@ TEST_F(DressTest, APatternCoversTheBodyAColourAfterItTakesItAwayAndASleeveKeepsI
     EXPECT_EQ(dress()->bodyPattern, 5);
     EXPECT_EQ(dress()->topPiece->getColor(), Color3B(182, 20, 20));
     seconds(kBurstSeconds);
-    RefPtr<Image> patterned = drawnFrame();
-    EXPECT_FALSE(near(at(*patterned, kSkirtPoint), {182, 20, 20}, 30)) << "the pattern covers the red skirt";
+    EXPECT_FALSE(gametest::near(gametest::Picture::ofScreen().at(kSkirtPoint), Color3B(182, 20, 20), 30))
+        << "the pattern covers the red skirt";
 
     dropChip(9, kOnLeftSleeve);  // pattern 3 on the left sleeve alone
     ASSERT_NE(dress()->overlayOf(dress()->leftSleeve), nullptr);
@@ -163,8 +163,7 @@ TEST_F(DressTest, APatternCoversTheBodyAColourAfterItTakesItAwayAndASleeveKeepsI
     EXPECT_EQ(dress()->overlayOf(dress()->bottomPiece), nullptr);
     EXPECT_EQ(dress()->bodyPattern, 0);
     seconds(kBurstSeconds);
-    RefPtr<Image> green = drawnFrame();
-    EXPECT_TRUE(near(at(*green, kSkirtPoint), {23, 126, 36}));
+    EXPECT_PRED3(gametest::near, gametest::Picture::ofScreen().at(kSkirtPoint), Color3B(23, 126, 36), 6);
     EXPECT_NE(dress()->overlayOf(dress()->leftSleeve), nullptr) << "a sleeve keeps its own pattern";
     dropChip(3, kOnLeftSleeve);
     EXPECT_EQ(dress()->overlayOf(dress()->leftSleeve), nullptr) << "a colour on the sleeve takes its pattern away";

@@ -3,16 +3,12 @@
 // placeholder, and the order is played to its photo all the same.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "DressPlay.h"
 #include "SandalPlay.h"
-#include "engine/render/TextureCache.h"
 #include "shell/kit/PhotoFinale.h"
-#include "tests/support/TestKit.h"
-
-namespace fs = std::filesystem;
+#include "tests/support/ThinAssets.h"
 
 namespace dresstest {
 namespace {
@@ -23,14 +19,7 @@ const char* const kMissing[] = {"PH9_TOP_2.png", "ph9_patt_5.png", "PH9_SYMBOL_O
 
 /// A copy of the generated assets without the files above.
 const std::string& thinnedAssets() {
-    static testkit::TempDir dir{"seamlark-thin-dress-assets"};
-    static const std::string folder = [] {
-        const std::string to = dir.path() + "/";
-        for (const auto& entry : fs::directory_iterator(gametest::assetsFolder()))
-            if (entry.is_regular_file()) fs::copy_file(entry.path(), to + entry.path().filename().string());
-        for (const char* name : kMissing) fs::remove(to + name);
-        return to;
-    }();
+    static const std::string folder = gametest::thinnedAssets("dress-sandal", kMissing);
     return folder;
 }
 
@@ -40,25 +29,12 @@ size_t linesNaming(const std::vector<std::string>& log, const char* name) {
     return n;
 }
 
-template <class Workshop>
-class Thin : public Workshop {
-protected:
-    void SetUp() override {
-        engine::TextureCache::getInstance()->removeAllTextures();  // nothing kept from another folder
-        Workshop::SetUp();
-    }
-    void TearDown() override {
-        Workshop::TearDown();
-        engine::TextureCache::getInstance()->removeAllTextures();
-    }
-    gametest::GameOptions options() const override {
-        gametest::GameOptions o = Workshop::options();
-        o.assetsDir = thinnedAssets();
-        return o;
-    }
+class ThinDress : public gametest::OnThinAssets<DressTest> {
+    const std::string& thinFolder() const override { return thinnedAssets(); }
 };
-using ThinDress = Thin<DressTest>;
-using ThinSandal = Thin<SandalTest>;
+class ThinSandal : public gametest::OnThinAssets<SandalTest> {
+    const std::string& thinFolder() const override { return thinnedAssets(); }
+};
 
 TEST_F(ThinDress, PlaysToThePhotoWithPlaceholders) {
     tapEveryPiece();
@@ -82,16 +58,7 @@ TEST_F(ThinDress, PlaysToThePhotoWithPlaceholders) {
 }
 
 TEST_F(ThinSandal, PlaysToThePairsPhotoWithPlaceholders) {
-    toColourStep();  // strap 1: its picture is missing
-    dropColour(2, kOnSole);
-    dropPattern(0, kSwatchOnSole);  // pattern 1, whose picture is missing
-    tapAt(kNowhere);
-    seconds(0.8);
-    tapAt(kNext);
-    seconds(1.1);
-    tapAt(Phase11_SandleView::broochSlotsLeft[0]);
-    seconds(0.8);
-    tapAt(kNext);
+    playToTheLastTap(2, kOnSole, 0);  // strap 1 and pattern 1, whose pictures are missing
     seconds(2.1);
     EXPECT_EQ(sandal()->finale()->captureState(), 1);
     EXPECT_TRUE(fileExists("Image_Save.png"));

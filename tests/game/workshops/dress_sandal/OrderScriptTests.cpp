@@ -4,8 +4,6 @@
 // before the finale showed at the key pixels of the choices made.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,6 +16,7 @@
 #include "shell/kit/ParticleSetup.h"
 #include "shell/platform/Globals.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScriptPlay.h"
 
 using namespace engine;
 
@@ -27,7 +26,7 @@ namespace {
 struct Key {
     Vec2 canvasPoint;
     bool checkColour;
-    Rgb colour;
+    Color3B colour;
     const char* what;
 };
 
@@ -74,17 +73,13 @@ class OrderScript : public ::testing::TestWithParam<Order> {};
 
 TEST_P(OrderScript, PlaysFromTheOrderBookToTheDesignBookAndBackWithTheDesignInThePhoto) {
     const Order& order = GetParam();
-    std::ifstream in(gametest::sourceFolder() + "scripts/examples/" + order.script + ".txt");
-    ASSERT_TRUE(in) << order.script;
-    std::vector<headless::ScriptEvent> events;
-    headless::ScriptError error;
-    ASSERT_TRUE(headless::parseScript(in, events, error)) << error.line << ": " << error.message;
-    double end = 0.0, beforePhoto = -1.0;
-    for (const auto& ev : events) {
-        end = std::max(end, ev.time + ev.duration);
+    const std::vector<headless::ScriptEvent> events = gametest::exampleScript(std::string(order.script) + ".txt");
+    ASSERT_FALSE(events.empty());
+    const double end = gametest::scriptEnd(events);
+    double beforePhoto = -1.0;
+    for (const auto& ev : events)
         if (ev.kind == headless::ScriptEvent::Kind::Snapshot && ev.text.find("_before_photo") != std::string::npos)
             beforePhoto = ev.time;
-    }
     ASSERT_GT(beforePhoto, 0.0) << "the script marks the moment before the photo";
 
     gametest::GameOptions options;
@@ -101,7 +96,7 @@ TEST_P(OrderScript, PlaysFromTheOrderBookToTheDesignBookAndBackWithTheDesignInTh
     ASSERT_NE(workshop, nullptr) << "the workshop runs";
     ASSERT_NE(workshop->particles(), nullptr);
     workshop->particles()->setVisible(false);
-    RefPtr<Image> last = drawnFrame();
+    const gametest::Picture last = gametest::Picture::ofScreen();
     workshop->particles()->setVisible(true);
     game.host().runScript(rest, end + 0.5);
 
@@ -112,13 +107,12 @@ TEST_P(OrderScript, PlaysFromTheOrderBookToTheDesignBookAndBackWithTheDesignInTh
     ASSERT_TRUE(game.hasFile("Image_Save.png"));
     EXPECT_TRUE(game.hasFile(order.copy));
     EXPECT_EQ(game.hostCalls("SaveImageAndroidJNI"), 1u);
-    RefPtr<Image> photo = Image::createWithFile(game.folder() + "Image_Save.png");
-    ASSERT_TRUE(photo);
+    const gametest::Picture photo = gametest::Picture::fromFile(game.folder() + "Image_Save.png");
+    ASSERT_TRUE(photo.valid());
     for (const Key& key : order.keys) {
-        const Rgb shown = at(*photo, key.canvasPoint);
-        EXPECT_TRUE(near(shown, at(*last, key.canvasPoint), 3)) << key.what;
+        EXPECT_PRED3(gametest::near, photo.at(key.canvasPoint), last.at(key.canvasPoint), 3) << key.what;
         if (key.checkColour) {
-            EXPECT_TRUE(near(shown, key.colour)) << key.what << ": " << shown.r << " " << shown.g << " " << shown.b;
+            EXPECT_PRED3(gametest::near, photo.at(key.canvasPoint), key.colour, 6) << key.what;
         }
     }
     EXPECT_NE(game.content<levelscreen>(), nullptr) << "back in the shop";

@@ -27,7 +27,7 @@ namespace {
 struct KeyPixel {
     Vec2 layerPoint;
     bool checkColour;
-    Rgb colour;
+    Color3B colour;
     const char* what;
 };
 
@@ -61,18 +61,7 @@ protected:
     GameScreen* layer() const { return sandal(); }
     Ph18_bookView* book() const { return book11; }
     /// A green strap and a patterned sole, a brooch; the last tap.
-    void playToFinish() {
-        toColourStep();
-        dropColour(1, kOnStrap);
-        dropPattern(1, kSwatchOnSole);
-        tapAt(kNowhere);  // the sole's pattern counts from this touch-down
-        seconds(0.8);
-        tapAt(kNext);
-        seconds(1.1);
-        tapAt(Phase11_SandleView::broochSlotsLeft[0]);
-        seconds(0.8);
-        tapAt(kNext);
-    }
+    void playToFinish() { playToTheLastTap(1, kOnStrap, 1); }
     std::vector<KeyPixel> keyPixels() const {
         return {{{425, 312}, true, {1, 180, 1}, "the pair's left toe strap, green"},
                 {{557, 312}, true, {1, 180, 1}, "the pair's right toe strap, green"},
@@ -106,18 +95,18 @@ TYPED_TEST(PhotoFinaleTest, ThePhotoShowsTheDesignOfTheLastFrameAndReplacesAStal
     ParticleSetup* particles = this->layer()->particles();
     ASSERT_NE(particles, nullptr);
     particles->setVisible(false);  // the photo leaves the particles out
-    RefPtr<Image> last = drawnFrame();
+    const gametest::Picture last = gametest::Picture::ofScreen();
     particles->setVisible(true);
     this->seconds(0.1);
-    RefPtr<Image> photo = this->saved("Image_Save.png");
-    ASSERT_TRUE(photo) << "the stale file is replaced by a picture";
-    ASSERT_EQ(photo->getWidth(), 1024);
-    ASSERT_EQ(photo->getHeight(), 768);
+    const gametest::Picture photo = gametest::Picture::fromFile(this->game->folder() + "Image_Save.png");
+    ASSERT_TRUE(photo.valid()) << "the stale file is replaced by a picture";
+    ASSERT_EQ(photo.width(), 1024);
+    ASSERT_EQ(photo.height(), 768);
     for (const KeyPixel& key : this->keyPixels()) {
         const Vec2 p = WorkshopTest::onScreen(this->layer(), key.layerPoint);
-        EXPECT_TRUE(near(at(*photo, p), at(*last, p), 3)) << key.what;
+        EXPECT_PRED3(gametest::near, photo.at(p), last.at(p), 3) << key.what;
         if (key.checkColour) {
-            EXPECT_TRUE(near(at(*photo, p), key.colour)) << key.what;
+            EXPECT_PRED3(gametest::near, photo.at(p), key.colour, 6) << key.what;
         }
     }
     ASSERT_NE(this->book(), nullptr);

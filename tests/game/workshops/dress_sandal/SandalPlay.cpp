@@ -39,4 +39,17 @@ void SandalTest::toBroochStep() {
     seconds(1.1);
 }
 
+void SandalTest::playToTheLastTap(int c, engine::Vec2 colourAt, int k) {
+    toColourStep();
+    dropColour(c, colourAt);
+    dropPattern(k, kSwatchOnSole);
+    tapAt(kNowhere);  // the sole's pattern counts from this touch-down
+    seconds(0.8);
+    tapAt(kNext);
+    seconds(1.1);
+    tapAt(Phase11_SandleView::broochSlotsLeft[0]);
+    seconds(0.8);
+    tapAt(kNext);
+}
+
 }  // namespace dresstest

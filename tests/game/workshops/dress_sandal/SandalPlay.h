@@ -33,6 +33,9 @@ protected:
     void dropPattern(int k, engine::Vec2 swatchAt, int steps = 8);
     /// toColourStep(), colour 1 and pattern 0 on the strap, the next tap and the brooches' slide.
     void toBroochStep();
+    /// toColourStep(), colour c dropped at `colourAt` and pattern k on the sole, the touch-down
+    /// that counts the sole's pattern, the next tap, the first left brooch and the last next tap.
+    void playToTheLastTap(int c, engine::Vec2 colourAt, int k);
 
 private:
     Phase11_SandleView* sandal_ = nullptr;
