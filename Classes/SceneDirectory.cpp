@@ -17,6 +17,7 @@
 #include "side_games/ph10_Gift_View.h"
 
 // Every workshop's chain, one include line each.
+#include "workshops/dress_sandal/DressSandalChains.h"
 #include "workshops/jacket/JacketChain.h"
 #include "workshops/knitwear/KnitwearChains.h"
 #include "workshops/skirt_top/SkirtTopChains.h"
@@ -47,6 +48,8 @@ constexpr const SceneKit::StepChain* kChains[] = {
     &kJacketChain,
     &kSkirtChain,
     &kTopChain,
+    &kDressChain,
+    &kSandalChain,
 };
 
 std::vector<SceneEntry> makeEntries() {

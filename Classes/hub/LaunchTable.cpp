@@ -22,6 +22,7 @@
 #include "workshops/skirt_top/SkirtTopChains.h"
 
 // dress and sandals: PH9_DressUpVIEW, Phase11_SandleView
+#include "workshops/dress_sandal/DressSandalChains.h"
 
 // shirt and shoes: Phase05_ShirtView, Phase07_ShoesView
 
@@ -38,8 +39,6 @@ Scene* beltStandIn() { return StandInWorkshopScene::scene(Item::Belt); }
 Scene* necklaceStandIn() { return StandInWorkshopScene::scene(Item::Necklace); }
 Scene* shoesStandIn() { return StandInWorkshopScene::scene(Item::Shoes); }
 Scene* shirtStandIn() { return StandInWorkshopScene::scene(Item::Shirt); }
-Scene* sandalsStandIn() { return StandInWorkshopScene::scene(Item::Sandals); }
-Scene* dressStandIn() { return StandInWorkshopScene::scene(Item::Dress); }
 
 constexpr std::array<ChooserStore, 3> kNoChooser{};
 
@@ -57,8 +56,8 @@ const std::array<Row, kItemCount> kRows{{
     {OrderKind::Garment, Item::Shoes, "shoes", "Phase07_ShoesView", kNoChooser, nullptr, &shoesStandIn},
     {OrderKind::Garment, Item::Shirt, "shirt", "Phase05_ShirtView", kNoChooser, nullptr, &shirtStandIn},
     {OrderKind::Outfit, Item::Skirt, "skirt", "Ph3_frockView", kNoChooser, &kSkirtChain},
-    {OrderKind::Outfit, Item::Sandals, "sandals", "Phase11_SandleView", kNoChooser, nullptr, &sandalsStandIn},
-    {OrderKind::Outfit, Item::Dress, "dress", "PH9_DressUpVIEW", kNoChooser, nullptr, &dressStandIn},
+    {OrderKind::Outfit, Item::Sandals, "sandals", "Phase11_SandleView", kNoChooser, &kSandalChain},
+    {OrderKind::Outfit, Item::Dress, "dress", "PH9_DressUpVIEW", kNoChooser, &kDressChain},
     {OrderKind::Outfit, Item::Top, "top", "Ph4_jigsoView", kNoChooser, &kTopChain},
 }};
 

@@ -7,6 +7,8 @@ and placed with `place`, so the shop shelves, the order bubbles and the outfits 
 same recognisable garments.
 """
 
+import math as _math
+
 INK = "#3b2447"          # the outline colour of everything
 LINE = 5                 # outline width of a full-size picture, in pixels
 FONT = "Comfortaa"       # the same rounded bold face the game's labels use
@@ -36,6 +38,13 @@ def shade(colour, factor):
 def svg(w, h, body, defs=""):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
             f'viewBox="0 0 {w} {h}">' + (f"<defs>{defs}</defs>" if defs else "") + body + "</svg>")
+
+
+def on_canvas(w, h, cx, cy, body, sx=1.0, sy=1.0, defs=""):
+    """A w x h picture shown centred at canvas (cx, cy) with scale (sx, sy): `body` is drawn in
+    canvas coordinates (y up, as the game places things) and mapped into the picture."""
+    m = f"matrix({1 / sx:g} 0 0 {-1 / sy:g} {w / 2 - cx / sx:g} {h / 2 + cy / sy:g})"
+    return svg(w, h, group(body, transform=m), defs)
 
 
 def _style(fill, stroke, sw, extra=""):
@@ -108,6 +117,43 @@ def heart(cx, cy, s, fill=C["rose"], stroke=INK, sw=LINE):
          f"{cy - s * 1.1:g} {cx:g},{cy - s * 0.45:g} C{cx + s * 0.7:g},{cy - s * 1.1:g} "
          f"{cx + s * 1.4:g},{cy - s * 0.1:g} {cx:g},{cy + s * 0.9:g} Z")
     return path(d, fill, stroke, sw)
+
+
+def motif_pattern(pid, base, motif, size=44, accent="#fff"):
+    """An SVG <pattern> (id `pid`) of one repeat `size` units square: a `motif` ("dots",
+    "stripes", "flowers", "checks", "stars", "hearts", "zigzag", "leaves") in `accent` over
+    `base`; fill with url(#pid)."""
+    s = size
+    if motif == "dots":
+        m = circle(s / 4, s / 4, s * 0.11, accent, None, 0) + circle(3 * s / 4, 3 * s / 4, s * 0.11, accent, None, 0)
+    elif motif == "stripes":
+        m = (path(f"M0,{s} L{s},0", "none", accent, s * 0.16) + path(f"M{-s / 2},{s / 2} L{s / 2},{-s / 2}", "none", accent, s * 0.16)
+             + path(f"M{s / 2},{s * 1.5} L{s * 1.5},{s / 2}", "none", accent, s * 0.16))
+    elif motif == "flowers":
+        m = ""
+        for cx, cy in ((s / 4, s / 4), (3 * s / 4, 3 * s / 4)):
+            for i in range(5):
+                a = _math.radians(i * 72)
+                m += circle(cx + s * 0.09 * _math.cos(a), cy + s * 0.09 * _math.sin(a), s * 0.07, accent, None, 0)
+            m += circle(cx, cy, s * 0.05, C["orange"], None, 0)
+    elif motif == "checks":
+        m = (rect(0, 0, s / 2, s, 0, accent, None, 0, 'opacity="0.45"')
+             + rect(0, 0, s, s / 2, 0, accent, None, 0, 'opacity="0.45"'))
+    elif motif == "stars":
+        m = star(s / 4, s / 4, s * 0.16, C["lemon"], None, 0) + star(3 * s / 4, 3 * s / 4, s * 0.16, accent, None, 0)
+    elif motif == "hearts":
+        m = heart(s / 4, s / 4, s * 0.1, accent, None, 0) + heart(3 * s / 4, 3 * s / 4, s * 0.1, C["lemon"], None, 0)
+    elif motif == "zigzag":
+        m = path(f"M0,{s * 0.7} L{s / 4},{s * 0.3} L{s / 2},{s * 0.7} L{3 * s / 4},{s * 0.3} L{s},{s * 0.7}",
+                 "none", accent, s * 0.16)
+    elif motif == "leaves":
+        m = (ellipse(s / 4, s / 4, s * 0.16, s * 0.08, accent, None, 0, f'transform="rotate(-35 {s / 4} {s / 4})"')
+             + ellipse(3 * s / 4, 3 * s / 4, s * 0.16, s * 0.08, accent, None, 0,
+                       f'transform="rotate(35 {3 * s / 4} {3 * s / 4})"'))
+    else:
+        m = ""
+    return (f'<pattern id="{pid}" patternUnits="userSpaceOnUse" width="{s}" height="{s}">'
+            + rect(0, 0, s, s, 0, base, None, 0) + m + "</pattern>")
 
 
 def gloss(x, y, w, h, r, opacity=0.45):

@@ -11,6 +11,8 @@ import math
 
 from .kit import (C, INK, circle, ellipse, gloss, group, heart, line, path, poly, rect, shade,
                   star, star_points, svg)
+from .kit import motif_pattern as _motif_pattern
+from .kit import on_canvas as _on_canvas
 
 # --- the cutting table's geometry (canvas units) --------------------------------------------
 
@@ -35,13 +37,6 @@ def arm_size(n):
     return int(w), int(round(h))
 
 
-def _on_canvas(w, h, cx, cy, body, sx=1.0, sy=1.0, defs=""):
-    """A w x h picture shown centred at canvas (cx, cy) with scale (sx, sy): `body` is drawn in
-    canvas coordinates (y up) and mapped into the picture."""
-    m = f"matrix({1 / sx:g} 0 0 {-1 / sy:g} {w / 2 - cx / sx:g} {h / 2 + cy / sy:g})"
-    return svg(w, h, group(body, transform=m), defs)
-
-
 def _ring_path(cx, cy, r_out, r_in=None):
     d = (f"M{cx - r_out:g},{cy:g} A{r_out:g},{r_out:g} 0 1 0 {cx + r_out:g},{cy:g} "
          f"A{r_out:g},{r_out:g} 0 1 0 {cx - r_out:g},{cy:g} Z")
@@ -57,33 +52,6 @@ FABRICS = {
     1: ("#ff9ec7", "dots"), 2: ("#7fd0ff", "stripes"), 3: ("#ffd95a", "flowers"),
     4: ("#8fe3c0", "checks"), 5: ("#c9a8ff", "stars"), 6: ("#ff9a76", "hearts"),
 }
-
-
-def _motif_pattern(pid, base, motif, size=44, accent="#fff"):
-    s = size
-    if motif == "dots":
-        m = circle(s / 4, s / 4, s * 0.11, accent, None, 0) + circle(3 * s / 4, 3 * s / 4, s * 0.11, accent, None, 0)
-    elif motif == "stripes":
-        m = (path(f"M0,{s} L{s},0", "none", accent, s * 0.16) + path(f"M{-s / 2},{s / 2} L{s / 2},{-s / 2}", "none", accent, s * 0.16)
-             + path(f"M{s / 2},{s * 1.5} L{s * 1.5},{s / 2}", "none", accent, s * 0.16))
-    elif motif == "flowers":
-        m = ""
-        for cx, cy in ((s / 4, s / 4), (3 * s / 4, 3 * s / 4)):
-            for i in range(5):
-                a = math.radians(i * 72)
-                m += circle(cx + s * 0.09 * math.cos(a), cy + s * 0.09 * math.sin(a), s * 0.07, accent, None, 0)
-            m += circle(cx, cy, s * 0.05, C["orange"], None, 0)
-    elif motif == "checks":
-        m = (rect(0, 0, s / 2, s, 0, accent, None, 0, 'opacity="0.45"')
-             + rect(0, 0, s, s / 2, 0, accent, None, 0, 'opacity="0.45"'))
-    elif motif == "stars":
-        m = star(s / 4, s / 4, s * 0.16, C["lemon"], None, 0) + star(3 * s / 4, 3 * s / 4, s * 0.16, accent, None, 0)
-    elif motif == "hearts":
-        m = heart(s / 4, s / 4, s * 0.1, accent, None, 0) + heart(3 * s / 4, 3 * s / 4, s * 0.1, C["lemon"], None, 0)
-    else:
-        m = ""
-    return (f'<pattern id="{pid}" patternUnits="userSpaceOnUse" width="{s}" height="{s}">'
-            + rect(0, 0, s, s, 0, base, None, 0) + m + "</pattern>")
 
 
 def _fabric(n, pid="fab", size=44):

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench/support/FrameBench.h"
+#include "bench/support/WorkshopGame.h"
 #include "engine/base/Random.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
@@ -42,22 +43,7 @@ namespace {
 
 constexpr int kW = 1024, kH = 768;
 
-struct Game {
-    Game() {
-        gametest::GameOptions o;
-        o.collector = false;
-        o.firstScene = &levelscreen::scene;
-        harness = std::make_unique<gametest::GameHarness>(o);
-        harness->boot();
-        harness->frames(1);
-    }
-    void open(Scene* (*factory)()) {
-        harness->frames(1);
-        SceneSwitch::pushScene(factory());
-        harness->frames(2);
-    }
-    std::unique_ptr<gametest::GameHarness> harness;
-};
+using Game = framebench::WorkshopGame;
 
 std::unique_ptr<Game>& theGame() {
     static std::unique_ptr<Game> g;

@@ -26,6 +26,7 @@ bool DragTable::began(const engine::Touch* touch, const engine::Vec2& point) {
         row_ = &row;
         carried_ = node;
         home_ = row.homeOf ? row.homeOf(node) : node->getPosition();
+        grip_ = node->getPosition() - point;
         touchId_ = touch ? touch->getID() : -1;
         if (row.hideOverlay && screen_ && screen_->overlay()) screen_->overlay()->tabtool();
         if (row.onPick) row.onPick(node);
@@ -40,7 +41,8 @@ void DragTable::carryTo(const engine::Vec2& point) {
         return;
     }
     if (!carried_) return;
-    engine::Vec2 at = point + row_->offset;
+    engine::Vec2 at = point + (row_->grab ? grip_ : row_->offset);
+    if (row_->keepX) at.x = carried_->getPositionX();
     if (row_->clampY) at.y = std::clamp(at.y, row_->clampY->first, row_->clampY->second);
     carried_->setPosition(at);
 }
@@ -61,6 +63,8 @@ const char* DragTable::tryDrop(const engine::Vec2& point) {
 const char* DragTable::moved(const engine::Touch* touch, const engine::Vec2& point) {
     if (!isDragging(touch)) return nullptr;
     carryTo(point);
+    if (row_->onMove) row_->onMove(carried_, point);
+    if (!row_) return nullptr;  // the move's hook ended the drag
     return row_->dropOnMove ? tryDrop(point) : nullptr;
 }
 

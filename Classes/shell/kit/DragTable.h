@@ -63,6 +63,11 @@ struct DragRow {
     std::function<engine::Node*(const engine::Vec2& point)> pick;
     /// The carried node stands at the finger plus the offset.
     engine::Vec2 offset{};
+    /// The offset is where the node stood from the finger when it was picked (the finger holds it
+    /// where it took it), in place of `offset`.
+    bool grab = false;
+    /// Only the node's y follows the finger; its x stays.
+    bool keepX = false;
     /// Keeps the carried node's y inside [first, second] (none: free).
     std::optional<std::pair<float, float>> clampY{};
     /// Instead of moving a node: called with the finger's point on every move (a physics mouse
@@ -76,8 +81,10 @@ struct DragRow {
     /// Where the node goes on a miss; home is where it stood when picked, unless `homeOf` says.
     HomeRule home{};
     std::function<engine::Vec2(engine::Node* carried)> homeOf{};
-    /// Called when the row picks (after the node is taken) and when the drag ends on a miss.
+    /// Called when the row picks (after the node is taken), after each carry of a move (with the
+    /// finger's point: a probe that rides along, say) and when the drag ends on a miss.
     std::function<void(engine::Node* carried)> onPick{};
+    std::function<void(engine::Node* carried, const engine::Vec2& finger)> onMove{};
     std::function<void(engine::Node* carried)> onMiss{};
     /// Hide the overlay's controls while the drag lasts.
     bool hideOverlay = true;
@@ -102,13 +109,14 @@ public:
     void cancel();
 
     bool dragging() const { return row_ != nullptr; }
+    /// Whether a drag runs and `touch` is its finger (a null touch stands for any finger).
+    bool isDragging(const engine::Touch* touch) const;
     engine::Node* carried() const { return carried_; }
     /// The row of the running drag (null when none).
     const DragRow* row() const { return row_; }
     std::vector<DragRow>& rows() { return rows_; }
 
 private:
-    bool isDragging(const engine::Touch* touch) const;
     void carryTo(const engine::Vec2& point);
     const char* tryDrop(const engine::Vec2& point);
     void sendHome();
@@ -119,6 +127,7 @@ private:
     const DragRow* row_ = nullptr;
     engine::Node* carried_ = nullptr;  // a child of the screen while the drag lasts
     engine::Vec2 home_{};
+    engine::Vec2 grip_{};  // the offset of a grabbing row
     int touchId_ = -1;
 };
 

@@ -52,24 +52,32 @@ void DropStep::clearPattern(const engine::Sprite* piece) {
     laid_.erase(it);
 }
 
-engine::Sprite* DropStep::layPattern(engine::Sprite* piece, const std::string& patternFile, const std::string& shapeFile) {
-    if (!piece || !layer_) return nullptr;
+engine::Sprite* DropStep::clipTo(const std::string& patternFile, engine::Sprite* shape, const engine::Vec2& shapeAt) const {
     engine::Sprite* pattern = engine::Sprite::create(patternFile);
     pattern->setScale(def_.patternScale);
+    shape->setPosition(shapeAt);
+    engine::Sprite* clipped = MaskedSprite::maskedSpriteWithSprite(pattern, shape, def_.maskOffset.x, def_.maskOffset.y);
+    if (!clipped) engine::log("DropStep: the pattern %s could not be laid", patternFile.c_str());
+    return clipped;
+}
+
+engine::Sprite* DropStep::clip(const std::string& patternFile, const std::string& shapeFile, const engine::Vec2& shapeAt) const {
+    return clipTo(patternFile, engine::Sprite::create(shapeFile), shapeAt);
+}
+
+engine::Sprite* DropStep::layPattern(engine::Sprite* piece, const std::string& patternFile, const std::string& shapeFile,
+                                     std::optional<int> z) {
+    if (!piece || !layer_) return nullptr;
     engine::Sprite* shape = shapeFile.empty() ? engine::Sprite::createWithTexture(piece->getTexture())
                                               : engine::Sprite::create(shapeFile);
-    shape->setPosition(piece->getPosition());
-    engine::Sprite* laid = MaskedSprite::maskedSpriteWithSprite(pattern, shape, def_.maskOffset.x, def_.maskOffset.y);
-    if (!laid) {
-        engine::log("DropStep: the pattern %s could not be laid", patternFile.c_str());
-        return nullptr;
-    }
+    engine::Sprite* laid = clipTo(patternFile, shape, piece->getPosition());
+    if (!laid) return nullptr;
     clearPattern(piece);
     laid->setPosition(piece->getPosition());
     laid->setScale(piece->getScaleX(), piece->getScaleY());
     laid->setRotation(piece->getRotation());
     laid->setAnchorPoint(piece->getAnchorPoint());
-    layer_->addChild(laid, def_.layerZ);
+    layer_->addChild(laid, z.value_or(def_.layerZ));
     laid_.push_back({piece, laid});
     return laid;
 }

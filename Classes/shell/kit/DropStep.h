@@ -12,6 +12,7 @@
 //   ended:    if (drops_->probeOver(strap)) drops_->layPattern(strap, "pattern_3.png");
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ struct DropStepDef {
     const char* probeFile = nullptr;
     engine::Vec2 probeOffset{};
     engine::Vec2 probePark{100000.f, 100000.f};
+    /// The probe's scale and z (behind the backdrop: it is only ever tested, never seen).
     float probeScale = 1.f;
     int probeZ = 0;
 };
@@ -66,16 +68,23 @@ public:
     static bool overOpaque(engine::Node* chip, engine::Node* piece);
 
     /// Lays the picture `patternFile` over `piece`, clipped to the shape of `shapeFile` (the
-    /// piece's own picture when empty), at the piece's place, scale and turn; the piece's earlier
-    /// pattern goes. Answers the laid sprite (null, logged, when it could not be made: the piece
-    /// keeps what it had).
-    engine::Sprite* layPattern(engine::Sprite* piece, const std::string& patternFile, const std::string& shapeFile = {});
+    /// piece's own picture when empty), at the piece's place, scale and turn, at `z` (none: the
+    /// def's layerZ); the piece's earlier pattern goes. Answers the laid sprite (null, logged,
+    /// when it could not be made: the piece keeps what it had).
+    engine::Sprite* layPattern(engine::Sprite* piece, const std::string& patternFile, const std::string& shapeFile = {},
+                               std::optional<int> z = std::nullopt);
+    /// The picture `patternFile` clipped to the shape of `shapeFile` standing at `shapeAt`: a new
+    /// sprite placed there and attached to nothing (null, logged, when it could not be made). For
+    /// the patterns a step makes once, ahead of play, and later only shows or hides.
+    engine::Sprite* clip(const std::string& patternFile, const std::string& shapeFile, const engine::Vec2& shapeAt) const;
     /// The pattern laid on `piece` (null when none).
     engine::Sprite* patternOn(const engine::Sprite* piece) const;
     /// Takes the piece's pattern away.
     void clearPattern(const engine::Sprite* piece);
 
 private:
+    engine::Sprite* clipTo(const std::string& patternFile, engine::Sprite* shape, const engine::Vec2& shapeAt) const;
+
     struct Laid {
         const engine::Sprite* piece;
         engine::Sprite* layer;  // a child of the scene's layer

@@ -142,6 +142,7 @@ void GameScreen::playGated(const SceneKit::VoiceList& list) {
     const uint32_t modulo = list.modulo ? list.modulo : static_cast<uint32_t>(list.clips.size());
     if (modulo == 0) return;
     const uint32_t pick = engine::arc4random() % modulo;
+    if (!list.lockSeconds.empty()) touchOffFor(list.lockSeconds[std::min<size_t>(pick, list.lockSeconds.size() - 1)]);
     if (pick < list.clips.size()) voiceEffectId = audio->playEffect(list.clips[pick]);
 }
 

@@ -2,17 +2,25 @@
 // every scene draws from, and the sound control's two ends for the background music.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <span>
+
+namespace engine {
+class Action;
+class Node;
+}  // namespace engine
 
 namespace SceneKit {
 
 /// One voice list: a clip is drawn with arc4random() % modulo (modulo 0: the list's size; a
 /// draw past the list plays nothing). Gate: after a clip the gate stays shut gateSeconds
-/// (0: no gate at all).
+/// (0: no gate at all). Touch lock: when `lockSeconds` is given (one entry a draw, the silent
+/// draws included), each draw turns touch off for its entry's time instead.
 struct VoiceList {
     std::span<const char* const> clips;
     uint32_t modulo = 0;
     float gateSeconds = 3.f;
+    std::span<const float> lockSeconds{};
 };
 
 /// The praise lists: five clips, and ten; the refusal list.
@@ -23,6 +31,15 @@ inline constexpr const char* kLongPraise[] = {"AMAZING .mp3",   "AWESOME .mp3", 
                                               "TERRIFIC .mp3",  "SO PREETY .mp3",    "GREAT CHOICE .mp3",
                                               "MARVELOUS .mp3"};
 inline constexpr const char* kRefusal[] = {"NO.mp3"};
+
+/// One clip of a spoken line and the time it is held for (its SoundAction's length).
+struct Clip {
+    const char* file;
+    float seconds;
+};
+/// A delay, then each clip in turn, each held for its time (an instruction of one clip or of two
+/// in a row), as an action sequence run on `node`. Answers the action.
+engine::Action* speakAfter(engine::Node* node, float delay, std::initializer_list<Clip> clips);
 
 /// The sound switch's two ends for the music: on resumes it with music and effects at full
 /// volume; off pauses it at volume 0 (what happens to the effects is the caller's business).

@@ -251,5 +251,94 @@ TEST_F(GestureTest, AfterCallsOnceItsDelayIsOverAndNotWhenTheNodesActionsStop) {
     EXPECT_EQ(calls, 1);
 }
 
+// A step with a tab that the finger grabs where it takes it, that only slides up and down within
+// a band, with a marker that rides along; and refusals that lock touch for their draw's time.
+class TabStep : public SceneKit::Screen<TabStep> {
+public:
+    static constexpr const char* kNo[] = {"NO.mp3"};
+    static constexpr float kLocks[] = {0.5f, 0.5f};
+    static constexpr SceneKit::StartConfig kStart{.className = "TabStep", .squeezePoll = false, .touchDelay = 0.f,
+                                                  .refusal = {kNo, 2, 0.f, kLocks}};
+    bool init() override {
+        if (!beginScene(kStart)) return false;
+        tab = SceneKit::placeSprite(this, {"setting_next.png", {500.f, 300.f}, 1});
+        drags = SceneKit::DragTable(
+            this, {{.name = "tab",
+                    .pick = [this](const engine::Vec2& p) -> engine::Node* { return SceneKit::inBox(tab, p) ? tab : nullptr; },
+                    .grab = true,
+                    .keepX = true,
+                    .clampY = std::make_pair(280.f, 340.f),
+                    .home = {.how = SceneKit::HomeRule::How::Stay},
+                    .onMove = [this](engine::Node*, const engine::Vec2& finger) { marker = finger; }}});
+        finishScene();
+        return true;
+    }
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override {
+        if (keepTouchPoint(touches)) drags.began(touches.front(), touchPoint);
+    }
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override {
+        if (keepTouchPoint(touches)) drags.moved(touches.front(), touchPoint);
+    }
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override {
+        if (keepTouchPoint(touches)) drags.ended(touches.front(), touchPoint);
+    }
+    engine::Sprite* tab = nullptr;
+    SceneKit::DragTable drags;
+    engine::Vec2 marker{};
+};
+
+class TabTest : public ShellTest {
+protected:
+    void SetUp() override {
+        start();
+        SceneSwitch::pushScene(TabStep::scene());
+        game->frames(2);
+        step = game->content<TabStep>();
+        ASSERT_NE(step, nullptr);
+    }
+    TabStep* step = nullptr;
+};
+
+TEST_F(TabTest, AGrabbedNodeKeepsWhereTheFingerTookItSlidesUpAndDownOnlyAndStaysInItsBand) {
+    game->host().down(510.f, 290.f);  // 10 right of and 10 below the tab's middle
+    game->frames(1);
+    game->host().move(560.f, 320.f);
+    game->frames(1);
+    EXPECT_EQ(step->tab->getPosition(), engine::Vec2(500.f, 330.f)) << "held where it was taken, its x kept";
+    EXPECT_EQ(step->marker, engine::Vec2(560.f, 320.f)) << "the move's hook sees the finger";
+    game->host().move(560.f, 500.f);
+    game->frames(1);
+    EXPECT_EQ(step->tab->getPosition(), engine::Vec2(500.f, 340.f));
+    game->host().move(560.f, 0.f);
+    game->frames(1);
+    EXPECT_EQ(step->tab->getPosition(), engine::Vec2(500.f, 280.f));
+    game->host().up(560.f, 0.f);
+    game->frames(1);
+    EXPECT_EQ(step->tab->getPosition(), engine::Vec2(500.f, 280.f)) << "it stays where it was let go";
+}
+
+TEST_F(TabTest, ARefusalWithTouchLocksTurnsTouchOffForItsDrawsTimeAndHasNoGate) {
+    step->wrongAppreciationVocal();
+    EXPECT_FALSE(step->isTouchEnabled());
+    game->seconds(0.45);
+    EXPECT_FALSE(step->isTouchEnabled());
+    game->seconds(0.1);
+    EXPECT_TRUE(step->isTouchEnabled());
+    const size_t before = game->plays("NO.mp3");
+    for (int i = 0; i < 20; ++i) step->wrongAppreciationVocal();
+    EXPECT_GT(game->plays("NO.mp3"), before + 1) << "no gate: draws of the clip play back to back";
+}
+
+TEST_F(TabTest, SpeakAfterPlaysItsClipsOneAfterAnotherEachForItsTime) {
+    SceneKit::speakAfter(step, 0.5f, {{"NO.mp3", 0.3f}, {"TRY AGAIN .mp3", 0.4f}});
+    game->seconds(0.45);
+    EXPECT_EQ(game->plays("NO.mp3"), 0u);
+    game->seconds(0.1);
+    EXPECT_EQ(game->plays("NO.mp3"), 1u);
+    EXPECT_EQ(game->plays("TRY AGAIN .mp3"), 0u);
+    game->seconds(0.3);
+    EXPECT_EQ(game->plays("TRY AGAIN .mp3"), 1u) << "the second clip once the first one's time is over";
+}
+
 }  // namespace
 }  // namespace shelltest

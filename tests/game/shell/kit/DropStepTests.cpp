@@ -90,6 +90,22 @@ TEST_F(DropStepTest, APatternIsClippedToThePiecesShapeAndANewOneReplacesIt) {
     EXPECT_EQ(laid->getParent(), nullptr) << "the earlier pattern is gone";
     drops.clearPattern(piece);
     EXPECT_EQ(drops.patternOn(piece), nullptr);
+    EXPECT_EQ(drops.layPattern(piece, "no such pattern.png", {}, 7)->getZOrder(), 7) << "a z of the scene's choosing";
+}
+
+TEST_F(DropStepTest, TheProbeTakesItsScaleAndZAndPatternsCanBeMadeAheadOfPlay) {
+    DropStepDef def = defaultDropStepDef();
+    def.probeFile = "no such probe.png";
+    def.probeScale = 0.05f;
+    def.probeZ = -5;
+    DropStep drops(layer.get(), def);
+    EXPECT_FLOAT_EQ(drops.probe()->getScale(), 0.05f);
+    EXPECT_EQ(drops.probe()->getZOrder(), -5);
+    RefPtr<Sprite> made = drops.clip("no such pattern.png", "no such shape.png", {300.f, 250.f});
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->getParent(), nullptr) << "attached to nothing: the step places and shows it";
+    EXPECT_EQ(made->getPosition(), Vec2(300.f, 250.f));
+    EXPECT_EQ(drops.patternOn(piece), nullptr) << "not laid on any piece";
 }
 
 }  // namespace

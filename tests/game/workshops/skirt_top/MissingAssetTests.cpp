@@ -2,7 +2,6 @@
 // cutter's particles: each missing file gives its log line and a placeholder, and the play goes on.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "SkirtPlay.h"
@@ -10,9 +9,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
-#include "tests/support/TestKit.h"
-
-namespace fs = std::filesystem;
+#include "tests/support/ThinAssets.h"
 
 namespace skirttop {
 namespace {
@@ -22,14 +19,7 @@ const char* const kMissing[] = {"cut_part.plist", "p3_pnl2_cut2_1.png", "top_mov
 
 /// A copy of the generated assets without the files above.
 const std::string& thinnedAssets() {
-    static testkit::TempDir dir{"seamlark-thin-assets"};
-    static const std::string folder = [] {
-        const std::string to = dir.path() + "/";
-        for (const auto& entry : fs::directory_iterator(gametest::assetsFolder()))
-            if (entry.is_regular_file()) fs::copy_file(entry.path(), to + entry.path().filename().string());
-        for (const char* name : kMissing) fs::remove(to + name);
-        return to;
-    }();
+    static const std::string folder = gametest::thinnedAssets("skirt-top", kMissing);
     return folder;
 }
 
@@ -44,38 +34,12 @@ size_t missingLines(const std::vector<std::string>& log) {
     return n;
 }
 
-class ThinSkirt : public SkirtTest {
-protected:
-    void SetUp() override {
-        engine::TextureCache::getInstance()->removeAllTextures();  // nothing kept from another folder
-        SkirtTest::SetUp();
-    }
-    void TearDown() override {
-        SkirtTest::TearDown();
-        engine::TextureCache::getInstance()->removeAllTextures();
-    }
-    gametest::GameOptions options() const override {
-        gametest::GameOptions o = SkirtTest::options();
-        o.assetsDir = thinnedAssets();
-        return o;
-    }
+class ThinSkirt : public gametest::OnThinAssets<SkirtTest> {
+    const std::string& thinFolder() const override { return thinnedAssets(); }
 };
 
-class ThinTop : public TopTest {
-protected:
-    void SetUp() override {
-        engine::TextureCache::getInstance()->removeAllTextures();  // nothing kept from another folder
-        TopTest::SetUp();
-    }
-    void TearDown() override {
-        TopTest::TearDown();
-        engine::TextureCache::getInstance()->removeAllTextures();
-    }
-    gametest::GameOptions options() const override {
-        gametest::GameOptions o = TopTest::options();
-        o.assetsDir = thinnedAssets();
-        return o;
-    }
+class ThinTop : public gametest::OnThinAssets<TopTest> {
+    const std::string& thinFolder() const override { return thinnedAssets(); }
 };
 
 TEST_F(ThinSkirt, PlaysToTheReadySkirtWithPlaceholders) {

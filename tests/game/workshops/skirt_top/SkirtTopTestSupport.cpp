@@ -18,23 +18,6 @@ using namespace engine;
 
 namespace skirttop {
 
-gametest::GameOptions WorkshopTest::options() const {
-    gametest::GameOptions o;
-    o.collector = false;
-    o.firstScene = &levelscreen::scene;
-    return o;
-}
-
-void WorkshopTest::open(Scene* (*factory)()) {
-    frames(1);
-    SceneSwitch::pushScene(factory());
-    frames(1);
-}
-
-bool WorkshopTest::onShop() const {
-    return content<levelscreen>() != nullptr && Director::getInstance()->getSceneCount() == 1;
-}
-
 void WorkshopTest::stroke(const std::vector<Vec2>& points) {
     if (points.empty()) return;
     down(points.front());

@@ -1,6 +1,6 @@
-// The skirt and top workshops played headless: a stand-in shop at the bottom of the stack and the
-// workshop pushed over it, as the shop's order book does; a finger that goes down, moves and lifts
-// at design points; and a look at the running scene saved as a picture.
+// The skirt and top workshops played headless over the shop (gametest::WorkshopTest): strokes of a
+// finger through points, boxes as the screen shows them, bar buttons pressed as a player does, and
+// a look at the running scene saved as a picture.
 #pragma once
 #include <initializer_list>
 #include <string>
@@ -8,22 +8,14 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Node.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/WorkshopTest.h"
 
 class DecorationBar;
 
 namespace skirttop {
 
-class WorkshopTest : public gametest::GameTest {
+class WorkshopTest : public gametest::WorkshopTest {
 protected:
-    gametest::GameOptions options() const override;
-    /// Pushes the scene over the stand-in shop and runs one frame.
-    void open(engine::Scene* (*factory)());
-    bool onShop() const;
-
-    void down(const engine::Vec2& p) { game->host().down(p.x, p.y); }
-    void move(const engine::Vec2& p) { game->host().move(p.x, p.y); }
-    void up(const engine::Vec2& p) { game->host().up(p.x, p.y); }
     /// Down at the first point, one move a frame through the others, up at the last.
     void stroke(const std::vector<engine::Vec2>& points);
     /// Where the node's middle shows on the canvas (its parents' transforms included).

@@ -1,0 +1,39 @@
+// The game booted headless on the shop floor for a workshop's benchmarks, one per program: the
+// workshop pushed over the shop as the order book does.
+#pragma once
+#include <memory>
+
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+#include "hub/levelscreen.h"
+#include "shell/kit/SceneSwitch.h"
+#include "tests/support/GameHarness.h"
+
+namespace framebench {
+
+struct WorkshopGame {
+    WorkshopGame() {
+        gametest::GameOptions o;
+        o.collector = false;
+        o.firstScene = &levelscreen::scene;
+        harness = std::make_unique<gametest::GameHarness>(o);
+        harness->boot();
+        harness->frames(1);
+    }
+    /// Pushes the workshop over what runs and lets it enter.
+    void open(engine::Scene* (*factory)()) {
+        harness->frames(1);
+        SceneSwitch::pushScene(factory());
+        harness->frames(2);
+    }
+    /// Pops every scene over the shop.
+    void backToShop() {
+        while (engine::Director::getInstance()->getSceneCount() > 1) {
+            SceneSwitch::popScene();
+            harness->frames(1);
+        }
+    }
+    std::unique_ptr<gametest::GameHarness> harness;
+};
+
+}  // namespace framebench

@@ -1,0 +1,28 @@
+#include "tests/support/WorkshopTest.h"
+
+#include "engine/director/Director.h"
+#include "hub/levelscreen.h"
+#include "shell/kit/SceneSwitch.h"
+
+using namespace engine;
+
+namespace gametest {
+
+GameOptions WorkshopTest::options() const {
+    GameOptions o;
+    o.collector = false;
+    o.firstScene = &levelscreen::scene;
+    return o;
+}
+
+void WorkshopTest::open(Scene* (*factory)()) {
+    frames(1);
+    SceneSwitch::pushScene(factory());
+    frames(1);
+}
+
+bool WorkshopTest::onShop() const {
+    return content<levelscreen>() != nullptr && Director::getInstance()->getSceneCount() == 1;
+}
+
+}  // namespace gametest
