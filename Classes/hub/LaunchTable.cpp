@@ -24,6 +24,7 @@
 // dress and sandals: PH9_DressUpVIEW, Phase11_SandleView
 
 // shirt and shoes: Phase05_ShirtView, Phase07_ShoesView
+#include "workshops/shirt_shoes/ShirtChain.h"
 
 // belt and necklace: Ph6_beltView, ph_8_jewelley_new_making
 
@@ -37,7 +38,6 @@ namespace {
 Scene* beltStandIn() { return StandInWorkshopScene::scene(Item::Belt); }
 Scene* necklaceStandIn() { return StandInWorkshopScene::scene(Item::Necklace); }
 Scene* shoesStandIn() { return StandInWorkshopScene::scene(Item::Shoes); }
-Scene* shirtStandIn() { return StandInWorkshopScene::scene(Item::Shirt); }
 Scene* sandalsStandIn() { return StandInWorkshopScene::scene(Item::Sandals); }
 Scene* dressStandIn() { return StandInWorkshopScene::scene(Item::Dress); }
 
@@ -55,7 +55,7 @@ const std::array<Row, kItemCount> kRows{{
     {OrderKind::Garment, Item::Jacket, "jacket", "PH12_CAPVIEW",
      {{{&isCapView, false}, {&isMaflarView, false}, {&isjecket, true}}}, &kJacketChain},
     {OrderKind::Garment, Item::Shoes, "shoes", "Phase07_ShoesView", kNoChooser, nullptr, &shoesStandIn},
-    {OrderKind::Garment, Item::Shirt, "shirt", "Phase05_ShirtView", kNoChooser, nullptr, &shirtStandIn},
+    {OrderKind::Garment, Item::Shirt, "shirt", "Phase05_ShirtView", kNoChooser, &kShirtChain},
     {OrderKind::Outfit, Item::Skirt, "skirt", "Ph3_frockView", kNoChooser, &kSkirtChain},
     {OrderKind::Outfit, Item::Sandals, "sandals", "Phase11_SandleView", kNoChooser, nullptr, &sandalsStandIn},
     {OrderKind::Outfit, Item::Dress, "dress", "PH9_DressUpVIEW", kNoChooser, nullptr, &dressStandIn},
