@@ -164,12 +164,56 @@ void ShirtTest::stitch(const std::vector<int>& holes) {
     for (int hole : holes) strokeTo(hole);
 }
 
-std::vector<int> ShirtTest::chainOf(int patternNo) {
+std::vector<int> chainOf(int patternNo) {
     switch (patternNo) {
         case 1: return {6, 2, 8, 4, 9, 3, 7, 1, 5};
         case 2: return {6, 7, 3, 9, 4, 8, 2, 1, 5};
         default: return {5, 1, 6, 2, 7, 3, 8, 4, 9};
     }
+}
+
+void ShirtTest::openBoard(int sleeve, int patternNo) {
+    const char* row = sleeve == 1 ? "shirt-sleeve-1" : "shirt-sleeve-2";
+    for (int tries = 0; tries < 40; ++tries) {
+        openStep(row);
+        if (patternNo == 0 || board()->patternNo() == patternNo) break;
+        SceneSwitch::popScene();
+        frames(2);
+    }
+    ASSERT_NE(board(), nullptr);
+    if (patternNo) {
+        ASSERT_EQ(board()->patternNo(), patternNo);
+    }
+    if (sleeve == 1) {
+        seconds(1.1);
+        dropNeedleOn(true);
+    } else {
+        seconds(1.0);
+        threadTheNeedle();
+        seconds(3.7);
+        dropNeedleOn(Is_Sleev_R);
+    }
+    seconds(0.8);
+    ASSERT_TRUE(board()->stitchingOn());
+}
+
+Vec2 ShirtTest::holeAt(int hole) { return ShirtStitch::holePoints[size_t(hole)].point; }
+
+int ShirtTest::wrongNeighbour(int from) const {
+    for (int to = 1; to < ShirtStitch::kHoleCount; ++to)
+        if (const ShirtStitch::LineRow* row = ShirtStitch::drawnLine(from, to))
+            if (row->verdict[size_t(board()->patternNo() - 1)] == ShirtStitch::Verdict::Wrong) return to;
+    return -1;
+}
+
+void ShirtTest::tapUndo() {
+    tapAt(board()->undoButton->getPosition());
+    frames(1);
+}
+
+void ShirtTest::tapReset() {
+    tapAt(board()->resetButton->getPosition());
+    frames(1);
 }
 
 void ShirtTest::finishFirstSleeve(bool rightOfScreen) {

@@ -79,8 +79,19 @@ protected:
     void strokeToPoint(const engine::Vec2& at);
     /// Strokes along a chain of holes from the needle's hole.
     void stitch(const std::vector<int>& holes);
-    /// The chain of holes of the board's pattern, from hole 0.
-    static std::vector<int> chainOf(int patternNo);
+    /// A sleeve's board (1 first, 2 second) of pattern `patternNo` (0: whichever comes), opened
+    /// over the shop and played up to the board shown with the needle on hole 0: the step's
+    /// scene is opened again until its draw gives that pattern, then (second sleeve) the needle
+    /// threaded and the dish waited for, and the needle dropped on the sleeve offered (first
+    /// sleeve: the one on the right of the screen).
+    void openBoard(int sleeve, int patternNo = 0);
+    /// A hole's button's point; a wrong line's end hole from `from` for the board's pattern (-1:
+    /// none).
+    static engine::Vec2 holeAt(int hole);
+    int wrongNeighbour(int from) const;
+    /// Taps undo; releases over reset.
+    void tapUndo();
+    void tapReset();
     /// The first board played to its end: the needle dropped, the pattern stitched, the board's
     /// completion and the hand-over to the second sleeve waited out.
     void finishFirstSleeve(bool rightOfScreen = true);
@@ -93,6 +104,9 @@ protected:
     /// Whether the sprite shows the picture `file`.
     static bool shows(const engine::Sprite* sprite, const std::string& file);
 };
+
+/// The chain of end holes of a pattern's counted lines, from hole 0.
+std::vector<int> chainOf(int patternNo);
 
 /// A picture's pixel (straight RGBA) at a point of the canvas, y up.
 struct Rgba {
