@@ -77,12 +77,17 @@ void Needle_Threading_Step::start() {
 
 bool Needle_Threading_Step::touchBegan() {
     if (!isThreading) return false;
-    if (def_.hideOverlayWhileHeld && screen_->overlay()) {
+    const bool hides = def_.hideOverlayWhileHeld && screen_->overlay();
+    if (hides) {
         screen_->overlay()->tabtool();
         tapHeld_ = true;
     }
-    if (threadInEye) hit();
+    const bool inEye = threadInEye;
+    if (inEye) hit();
     else miss();
+    // The tap turns the scene's touch off, so its release never reaches the scene: the controls
+    // come back when touch does (or at the scene's next release, whichever is first).
+    if (hides) SceneKit::after(this, inEye ? def_.touchAfterHit : kMissTouchBack, [this] { touchEnded(); });
     return true;
 }
 

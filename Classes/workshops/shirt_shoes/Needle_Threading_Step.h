@@ -46,7 +46,8 @@ struct NeedleThreadingDef {
     /// stops (the thread stays "in").
     float touchAfterHit = -1.f;
     bool eyeFrozenAfterHit = false;
-    /// While a threading tap is held the settings overlay's controls hide.
+    /// A threading tap hides the settings overlay's controls until its release (or, as the tap
+    /// turns touch off and its release never reaches the scene, until touch is back).
     bool hideOverlayWhileHeld = false;
 };
 /// The first sleeve's step (the defaults above).
@@ -78,7 +79,7 @@ public:
     /// A touch began: while the step runs it is the threading tap (a hit or a miss) and the touch
     /// does nothing else. Answers whether it was taken.
     bool touchBegan();
-    /// A touch ended: the overlay's controls show again after a held threading tap.
+    /// A touch ended: the overlay's controls show again after a threading tap that hid them.
     void touchEnded();
 
     // Timer callbacks.
