@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "engine/director/Director.h"
 #include "engine/render/TextureCache.h"
@@ -141,8 +142,12 @@ void ShirtTest::threadTheNeedle() {
 }
 
 void ShirtTest::carryNeedleTo(const Vec2& finger) {
-    std::vector<Vec2> points{{943, 333}};
-    for (const Vec2& p : gametest::stepsBetween({943, 333}, finger, 20.f)) points.push_back(p);
+    // Up from the dish above the marks, across, and down onto the point, so the needle passes
+    // over no mark on the way.
+    const Vec2 dish{943, 333}, high{943, 700}, over{finger.x, 700};
+    std::vector<Vec2> points{dish};
+    for (auto [from, to] : {std::pair{dish, high}, std::pair{high, over}, std::pair{over, finger}})
+        for (const Vec2& p : gametest::stepsBetween(from, to, 20.f)) points.push_back(p);
     stroke(points);
 }
 
