@@ -11,34 +11,12 @@
 //   hand-over.
 // No analytics hit, the host's popup left alone, no banner fitting.
 #pragma once
-#include <array>
-#include <memory>
-#include <vector>
-
-#include "shell/kit/SceneKit.h"
-#include "workshops/shirt_shoes/ShirtSleeveStitching.h"
+#include "workshops/shirt_shoes/ShirtSleeveScreen.h"
 #include "workshops/shirt_shoes/ShirtState.h"
-#include "workshops/shirt_shoes/ShirtWorkTable.h"
 
-namespace engine {
-class Sprite;
-}
-
-class Phase05_ShirtView_DrawPattern : public SceneKit::Screen<Phase05_ShirtView_DrawPattern> {
+class Phase05_ShirtView_DrawPattern : public ShirtSleeveScreen<Phase05_ShirtView_DrawPattern> {
 public:
     static const SceneKit::StartConfig kStart;
 
-    ~Phase05_ShirtView_DrawPattern() override;
     bool init() override;
-    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-
-    Phase05_StitchBoard* board() const;
-
-    engine::Sprite* background = nullptr;
-    std::array<engine::Sprite*, ShirtWorkTable::kDecorationCount> decorations{};
-    std::array<engine::Sprite*, 3> parts{};
-    engine::Sprite* dimmer = nullptr;
-    std::unique_ptr<ShirtSleeveStitching> stitching;
 };

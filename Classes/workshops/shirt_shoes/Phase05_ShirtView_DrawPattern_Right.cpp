@@ -1,12 +1,7 @@
 #include "workshops/shirt_shoes/Phase05_ShirtView_DrawPattern_Right.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/input/Touch.h"
-#include "engine/scene/Sprite.h"
-#include "workshops/shirt_shoes/Needle_Threading_Step.h"
-#include "workshops/shirt_shoes/Phase05_StitchBoard.h"
 #include "workshops/shirt_shoes/ShirtChain.h"
-#include "workshops/shirt_shoes/ShirtSleeveStitching.h"
 
 using namespace engine;
 
@@ -16,15 +11,9 @@ const SceneKit::StartConfig Phase05_ShirtView_DrawPattern_Right::kStart{
     .intro = {"REPEAT THE PROCESS.mp3", 1.2f, 2.0f}, .narrowing = SceneKit::Narrowing{0.8f, 1.3f, 150.f},
     .squeezePoll = false, .touchDelay = 1.0f, .chain = &kShirtChain};
 
-Phase05_ShirtView_DrawPattern_Right::~Phase05_ShirtView_DrawPattern_Right() = default;
-
 bool Phase05_ShirtView_DrawPattern_Right::init() {
     if (!beginScene(kStart)) return false;
-    background = SceneKit::placeSprite(this, ShirtWorkTable::kBackground);
-    decorations = ShirtWorkTable::placeDecorations(this);
-    parts = ShirtWorkTable::placeChosenParts(this, {{{ShirtWorkTable::kPartPoints[0], 5},
-                                                     {ShirtWorkTable::kPartPoints[1], 1},
-                                                     {ShirtWorkTable::kPartPoints[2], 1}}});
+    placeTable(5);
     stitching = std::make_unique<ShirtSleeveStitching>(this, parts, secondSleeveChoice(), secondSleeveBoard(), nullptr);
     joinStitchedSleeve();
     dimmer = ShirtWorkTable::placeDimmer(this, 255);  // darkens the table while the needle is threaded
@@ -48,24 +37,4 @@ void Phase05_ShirtView_DrawPattern_Right::joinStitchedSleeve() {
         parts[ShirtWorkTable::RightSleeve]->setPosition(kRightSleeveJoined);
         Is_Sleev_R = false;
     }
-}
-
-Phase05_StitchBoard* Phase05_ShirtView_DrawPattern_Right::board() const {
-    return stitching ? stitching->board() : nullptr;
-}
-
-void Phase05_ShirtView_DrawPattern_Right::onTouchesBegan(const std::vector<Touch*>& touches) {
-    if (!keepTouchPoint(touches)) return;
-    if (threading->touchBegan()) return;
-    stitching->began(touches.front(), touchPoint);
-}
-
-void Phase05_ShirtView_DrawPattern_Right::onTouchesMoved(const std::vector<Touch*>& touches) {
-    if (keepTouchPoint(touches)) stitching->moved(touches.front(), touchPoint);
-}
-
-void Phase05_ShirtView_DrawPattern_Right::onTouchesEnded(const std::vector<Touch*>& touches) {
-    if (!keepTouchPoint(touches)) return;
-    threading->touchEnded();
-    stitching->ended(touches.front(), touchPoint);
 }

@@ -13,40 +13,16 @@
 //   the hand-over.
 // No analytics hit, the host's popup left alone, no banner fitting.
 #pragma once
-#include <array>
-#include <memory>
-#include <vector>
-
-#include "shell/kit/SceneKit.h"
-#include "workshops/shirt_shoes/ShirtSleeveStitching.h"
+#include "workshops/shirt_shoes/ShirtSleeveScreen.h"
 #include "workshops/shirt_shoes/ShirtState.h"
-#include "workshops/shirt_shoes/ShirtWorkTable.h"
 
-namespace engine {
-class Sprite;
-}
-class Needle_Threading_Step;
-
-class Phase05_ShirtView_DrawPattern_Right : public SceneKit::Screen<Phase05_ShirtView_DrawPattern_Right> {
+class Phase05_ShirtView_DrawPattern_Right : public ShirtSleeveScreen<Phase05_ShirtView_DrawPattern_Right> {
 public:
     static const SceneKit::StartConfig kStart;
     /// Where a stitched sleeve sits joined to the body.
     static constexpr engine::Vec2 kLeftSleeveJoined{535.f, 400.f}, kRightSleeveJoined{537.f, 402.f};
 
-    ~Phase05_ShirtView_DrawPattern_Right() override;
     bool init() override;
-    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-
-    Phase05_StitchBoard* board() const;
-
-    engine::Sprite* background = nullptr;
-    std::array<engine::Sprite*, ShirtWorkTable::kDecorationCount> decorations{};
-    std::array<engine::Sprite*, 3> parts{};
-    engine::Sprite* dimmer = nullptr;
-    Needle_Threading_Step* threading = nullptr;
-    std::unique_ptr<ShirtSleeveStitching> stitching;
 
 private:
     void joinStitchedSleeve();
