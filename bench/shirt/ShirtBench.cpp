@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/support/FrameBench.h"
+#include "bench/support/ShopGame.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
@@ -45,25 +46,12 @@ double processSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-struct Game {
-    Game() {
-        gametest::GameOptions o;
-        o.collector = false;
-        o.firstScene = &levelscreen::scene;
-        harness = std::make_unique<gametest::GameHarness>(o);
-        harness->boot();
-        harness->frames(1);
-    }
-    /// The chain's step of that row over the shop (its preset first), one frame in.
+struct Game : framebench::ShopGame {
+    /// The chain's step of that row over the shop (its preset first).
     void open(int row) {
-        while (Director::getInstance()->getSceneCount() > 1) {
-            SceneSwitch::popScene();
-            harness->frames(1);
-        }
         const SceneKit::StepRow& step = kShirtChain.rows()[size_t(row)];
         if (step.preset) step.preset();
-        SceneSwitch::pushScene(step.scene());
-        harness->frames(1);
+        push(step.scene());
     }
     Vec2 screen(Vec2 layerPoint) const { return harness->host().contentNode()->convertToWorldSpace(layerPoint); }
     void down(Vec2 p) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/support/FrameBench.h"
+#include "bench/support/ShopGame.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
@@ -38,21 +39,8 @@ namespace {
 
 constexpr int kW = 1024, kH = 768;
 
-struct Game {
-    Game() {
-        gametest::GameOptions o;
-        o.collector = false;
-        o.firstScene = &levelscreen::scene;
-        harness = std::make_unique<gametest::GameHarness>(o);
-        harness->boot();
-        harness->frames(1);
-    }
-    void open(Scene* (*factory)()) {
-        harness->frames(1);
-        SceneSwitch::pushScene(factory());
-        harness->frames(2);
-    }
-    std::unique_ptr<gametest::GameHarness> harness;
+struct Game : framebench::ShopGame {
+    void open(Scene* (*factory)()) { push(factory()); }
 };
 
 Game& game() {

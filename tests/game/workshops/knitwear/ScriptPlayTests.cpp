@@ -4,9 +4,7 @@
 // back to the shop, where the served customer leaves.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,65 +12,20 @@
 #include "hosts/headless/Script.h"
 #include "hub/levelscreen.h"
 #include "shell/platform/Globals.h"
+#include "tests/support/ExampleScripts.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using gametest::ExampleScript;
 
-struct ScriptCase {
-    std::string name;
-    std::string path;
-    uint64_t seed;
-};
-void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
-
-/// The seed of a script named "knitwear_cap_seed3" or "knitwear_muffler_seed12"; 0 for any other name.
-uint64_t seedOf(const std::string& stem) {
-    for (const char* prefix : {"knitwear_cap_seed", "knitwear_muffler_seed"}) {
-        const std::string p = prefix;
-        if (stem.size() <= p.size() || stem.compare(0, p.size(), p) != 0) continue;
-        const std::string digits = stem.substr(p.size());
-        if (digits.find_first_not_of("0123456789") != std::string::npos) return 0;
-        return std::stoull(digits);
-    }
-    return 0;
-}
-
-std::vector<ScriptCase> knitwearScripts() {
-    std::vector<ScriptCase> list;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(fs::path(gametest::sourceFolder()) / "scripts/examples", ec)) {
-        const std::string stem = entry.path().stem().string();
-        const uint64_t seed = seedOf(stem);
-        if (entry.path().extension() == ".txt" && seed > 0) list.push_back({stem, entry.path().string(), seed});
-    }
-    std::sort(list.begin(), list.end(), [](const ScriptCase& a, const ScriptCase& b) { return a.name < b.name; });
-    return list;
-}
-
-class KnitwearScript : public ::testing::TestWithParam<ScriptCase> {};
+class KnitwearScript : public ::testing::TestWithParam<ExampleScript> {};
 
 TEST_P(KnitwearScript, PlaysTheOrderToTheDesignBookAndBackToTheShop) {
-    const ScriptCase& c = GetParam();
-    std::ifstream in(c.path);
-    ASSERT_TRUE(in) << c.path;
-    std::vector<headless::ScriptEvent> events;
-    headless::ScriptError error;
-    ASSERT_TRUE(headless::parseScript(in, events, error)) << c.path << ":" << error.line << ": " << error.message;
-    ASSERT_FALSE(events.empty());
-    double end = 0.0;
-    for (const auto& ev : events) end = std::max(end, ev.time + ev.duration);
-
-    gametest::GameOptions options;
-    options.seed = c.seed;
-    options.collector = false;
-    gametest::GameHarness game(options);
-    game.boot();
-    game.host().runScript(events, end + 0.1);
-    EXPECT_TRUE(game.hasFile("Image_Save.png"));
-    EXPECT_TRUE(game.hasFile("Photo_click12_1.png"));
-    EXPECT_EQ(game.hostCalls("SaveImageAndroidJNI"), 1u);
+    std::unique_ptr<gametest::GameHarness> played = gametest::playExampleScript(GetParam(), 0.1);
+    ASSERT_TRUE(played);
+    gametest::GameHarness& game = *played;
+    gametest::expectPhotoSavedAndShared(game, "Photo_click12_1.png");
     EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u);
     levelscreen* shop = game.content<levelscreen>();
     ASSERT_NE(shop, nullptr) << "back in the shop";
@@ -84,7 +37,7 @@ TEST_P(KnitwearScript, PlaysTheOrderToTheDesignBookAndBackToTheShop) {
         << "the served customer leaves or waits at the gift table";
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, KnitwearScript, ::testing::ValuesIn(knitwearScripts()),
-                         [](const ::testing::TestParamInfo<ScriptCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Examples, KnitwearScript, ::testing::ValuesIn(gametest::exampleScripts("knitwear_")),
+                         [](const ::testing::TestParamInfo<ExampleScript>& info) { return info.param.name; });
 
 }  // namespace

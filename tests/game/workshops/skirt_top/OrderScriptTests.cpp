@@ -2,16 +2,12 @@
 // order book and the workshop to the design book and back into the shop.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "engine/director/Director.h"
-#include "hosts/headless/Script.h"
-#include "hub/levelscreen.h"
-#include "shell/platform/Globals.h"
+#include "tests/support/ExampleScripts.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -29,33 +25,17 @@ class OrderScript : public ::testing::TestWithParam<Order> {};
 
 TEST_P(OrderScript, PlaysFromTheOrderBookToTheDesignBookAndBack) {
     const Order& order = GetParam();
-    std::ifstream in(gametest::sourceFolder() + "scripts/examples/" + order.script);
-    ASSERT_TRUE(in) << order.script;
-    std::vector<headless::ScriptEvent> events;
-    headless::ScriptError error;
-    ASSERT_TRUE(headless::parseScript(in, events, error)) << error.line << ": " << error.message;
-    double end = 0.0;
-    for (const auto& ev : events) end = std::max(end, ev.time + ev.duration);
-
-    gametest::GameOptions options;
-    options.seed = order.seed;
-    options.collector = false;  // the screen hits are logged
-    gametest::GameHarness game(options);
-    game.boot();
-    game.host().runScript(events, end + 0.5);
+    std::unique_ptr<gametest::GameHarness> played = gametest::playExampleScript(
+        {order.script, gametest::sourceFolder() + "scripts/examples/" + order.script, order.seed}, 0.5);
+    ASSERT_TRUE(played);
+    gametest::GameHarness& game = *played;
 
     size_t workshopHits = 0;
     for (const std::string& line : game.log())
         if (line.find(std::string("cd=") + order.workshopHit + "&") != std::string::npos) ++workshopHits;
     EXPECT_EQ(workshopHits, 1u) << "the order book opened the workshop";
-    EXPECT_TRUE(game.hasFile("Image_Save.png"));
-    EXPECT_TRUE(game.hasFile(order.copy));
-    EXPECT_EQ(game.hostCalls("SaveImageAndroidJNI"), 1u);
-    EXPECT_NE(game.content<levelscreen>(), nullptr) << "back in the shop";
-    EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u);
-    ASSERT_GE(book_char, 1);
-    const bool done[] = {char1book, char2book, char3book, char4book};
-    EXPECT_TRUE(done[book_char - 1]) << "the customer's order is done";
+    gametest::expectPhotoSavedAndShared(game, order.copy);
+    gametest::expectBackInShopWithOrderDone(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, OrderScript,

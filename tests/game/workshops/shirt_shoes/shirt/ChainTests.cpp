@@ -124,10 +124,7 @@ TEST_F(Chain, AWholeShirtFromThePartsToTheBookAndBackToTheShop) {
     seconds(3.5);
     ASSERT_NE(book5, nullptr);
     EXPECT_TRUE(char2book) << "the design book marks the order done";
-    seconds(4.0);
-    tapAt(book5->okButton()->getPosition());
-    seconds(0.5);
-    EXPECT_TRUE(onShop());
+    EXPECT_TRUE(leaveTheBook());
 }
 
 }  // namespace

@@ -158,10 +158,7 @@ TEST_F(Mannequin, ThePhotoShowsTheShirtTheTieBowAndThePocketAsTheyStoodAndGoesIn
     frames(1);
     EXPECT_TRUE(fileExists("Photo_click5_1.png"));
     EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 1u);
-    seconds(4.0);
-    tapAt(book5->okButton()->getPosition());
-    seconds(0.5);
-    EXPECT_TRUE(onShop());
+    EXPECT_TRUE(leaveTheBook());
 }
 
 }  // namespace

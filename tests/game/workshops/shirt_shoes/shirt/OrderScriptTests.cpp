@@ -7,8 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,36 +19,14 @@
 #include "engine/scene/Scene.h"
 #include "hosts/headless/Harness.h"
 #include "hosts/headless/Script.h"
-#include "hub/levelscreen.h"
-#include "shell/platform/Globals.h"
+#include "tests/support/ExampleScripts.h"
 #include "tests/support/GameHarness.h"
 
 using engine::Vec2;
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct ScriptCase {
-    std::string name, path;
-    uint64_t seed;
-};
-void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
-
-std::vector<ScriptCase> shirtScripts() {
-    std::vector<ScriptCase> list;
-    const std::string prefix = "shirt_order_seed";
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(fs::path(gametest::sourceFolder()) / "scripts/examples", ec)) {
-        const std::string stem = entry.path().stem().string();
-        if (entry.path().extension() != ".txt" || stem.rfind(prefix, 0) != 0) continue;
-        const std::string digits = stem.substr(prefix.size());
-        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) continue;
-        list.push_back({stem, entry.path().string(), std::stoull(digits)});
-    }
-    std::sort(list.begin(), list.end(), [](const ScriptCase& a, const ScriptCase& b) { return a.name < b.name; });
-    return list;
-}
+using gametest::ExampleScript;
 
 /// The mannequin's layer points that show each choice: three points on each of the worn pocket,
 /// the tie-bow, the body and the two sleeves.
@@ -74,53 +51,36 @@ bool near(uint32_t a, uint32_t b) {
     return true;
 }
 
-class ShirtScript : public ::testing::TestWithParam<ScriptCase> {};
+class ShirtScript : public ::testing::TestWithParam<ExampleScript> {};
 
 TEST_P(ShirtScript, PlaysTheOrderToTheDesignBookAndThePhotoShowsTheChoices) {
-    const ScriptCase& c = GetParam();
-    std::ifstream in(c.path);
-    ASSERT_TRUE(in) << c.path;
-    std::vector<headless::ScriptEvent> events;
-    headless::ScriptError error;
-    ASSERT_TRUE(headless::parseScript(in, events, error)) << c.path << ":" << error.line << ": " << error.message;
-    double end = 0.0;
-    for (const auto& ev : events) end = std::max(end, ev.time + ev.duration);
-
-    gametest::GameOptions options;
-    options.seed = c.seed;
-    options.collector = false;
-    gametest::GameHarness game(options);
     // The script's snapshot, just before the photo: the screen as the player saw it, and where the
     // mannequin's layer put its points.
     engine::RefPtr<engine::Image> before;
     std::vector<Vec2> screenKeys;
-    headless::Harness::setSnapshotHandler([&](const std::string&) {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        engine::RenderTexture* rt = engine::RenderTexture::create(1024, 768);
-        rt->begin();
-        scene->visit();
-        rt->end();
-        before = rt->getImage();
-        if (engine::Node* layer = game.host().contentNode())
-            for (const Key& key : kKeys)
-                for (const Vec2& p : key.points) screenKeys.push_back(layer->convertToWorldSpace(p));
-        return true;
-    });
-    game.boot();
-    game.host().runScript(events, end + 0.5);
+    std::unique_ptr<gametest::GameHarness> played =
+        gametest::playExampleScript(GetParam(), 0.5, [&](gametest::GameHarness& game) {
+            headless::Harness::setSnapshotHandler([&before, &screenKeys, &game](const std::string&) {
+                engine::RenderTexture* rt = engine::RenderTexture::create(1024, 768);
+                rt->begin();
+                engine::Director::getInstance()->getRunningScene()->visit();
+                rt->end();
+                before = rt->getImage();
+                if (engine::Node* layer = game.host().contentNode())
+                    for (const Key& key : kKeys)
+                        for (const Vec2& p : key.points) screenKeys.push_back(layer->convertToWorldSpace(p));
+                return true;
+            });
+        });
     headless::Harness::setSnapshotHandler(nullptr);
+    ASSERT_TRUE(played);
+    gametest::GameHarness& game = *played;
 
     size_t hits = 0;
     for (const std::string& line : game.log()) hits += line.find("cd=ZQ_Phase05_ShirtView&") != std::string::npos;
     EXPECT_EQ(hits, 1u) << "the order book opened the shirt";
-    EXPECT_TRUE(game.hasFile("Image_Save.png"));
-    EXPECT_TRUE(game.hasFile("Photo_click5_1.png"));
-    EXPECT_EQ(game.hostCalls("SaveImageAndroidJNI"), 1u);
-    EXPECT_NE(game.content<levelscreen>(), nullptr) << "back in the shop";
-    EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u);
-    ASSERT_GE(book_char, 1);
-    const bool done[] = {char1book, char2book, char3book, char4book};
-    EXPECT_TRUE(done[book_char - 1]) << "the customer's order is done";
+    gametest::expectPhotoSavedAndShared(game, "Photo_click5_1.png");
+    gametest::expectBackInShopWithOrderDone(game);
 
     ASSERT_TRUE(before) << "the script's snapshot came just before the photo";
     ASSERT_EQ(screenKeys.size(), std::size(kKeys) * 3);
@@ -136,7 +96,7 @@ TEST_P(ShirtScript, PlaysTheOrderToTheDesignBookAndThePhotoShowsTheChoices) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, ShirtScript, ::testing::ValuesIn(shirtScripts()),
-                         [](const ::testing::TestParamInfo<ScriptCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Scripts, ShirtScript, ::testing::ValuesIn(gametest::exampleScripts("shirt_")),
+                         [](const ::testing::TestParamInfo<ExampleScript>& info) { return info.param.name; });
 
 }  // namespace

@@ -13,8 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +23,7 @@
 #include "hub/levelscreen.h"
 #include "shell/kit/Ph18_bookView.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/OrderRecorder.h"
 #include "workshops/shirt_shoes/Needle_Threading_Step.h"
 #include "workshops/shirt_shoes/Phase05_ShirtView.h"
 #include "workshops/shirt_shoes/Phase05_ShirtView_DrawPattern.h"
@@ -39,62 +38,30 @@ using namespace engine;
 
 namespace {
 
-class Recorder {
+/// The shared recorder, touching at points of the running scene's layer (recorded at the screen
+/// points they land on).
+class Recorder : public gametest::OrderRecorder {
 public:
-    explicit Recorder(gametest::GameHarness& game) : game_(game) {}
-
-    /// Touches at points of the running scene's layer, recorded at the screen points they land on.
-    void tap(Vec2 layerPoint) {
-        const Vec2 p = screen(layerPoint);
-        line("tap", p);
-        game_.tap(p);
-    }
+    explicit Recorder(gametest::GameHarness& game) : OrderRecorder(game), game_(game) {}
+    void tap(Vec2 layerPoint) { OrderRecorder::tap(screen(layerPoint)); }
     void stroke(const std::vector<Vec2>& layerPoints) {
         std::vector<Vec2> points;
         for (const Vec2& p : layerPoints) points.push_back(screen(p));
-        line("down", points.front());
-        game_.host().down(points.front().x, points.front().y);
-        for (size_t i = 1; i < points.size(); ++i) {
-            game_.frames(1);
-            line("move", points[i]);
-            game_.host().move(points[i].x, points[i].y);
-        }
-        game_.frames(1);
-        line("up", points.back());
-        game_.host().up(points.back().x, points.back().y);
-        game_.frames(1);
+        OrderRecorder::stroke(points);
     }
-    void snapshot(const std::string& name) {
-        char buf[96];
-        std::snprintf(buf, sizeof buf, "%.4f snapshot %s\n", now(), name.c_str());
-        out_ << buf;
-    }
-    bool until(const std::function<bool()>& done, double limit) {
-        for (int i = 0; i < int(limit * 60) && !done(); ++i) game_.frames(1);
-        return done();
-    }
-    void wait(double seconds) { game_.seconds(seconds); }
-    std::string text() const { return out_.str(); }
-    double now() const { return double(game_.frame()) / 60.0; }
 
-private:
     Vec2 screen(Vec2 layerPoint) const {
         const Node* layer = game_.host().contentNode();
         return layer ? layer->convertToWorldSpace(layerPoint) : layerPoint;
     }
-    void line(const char* verb, Vec2 p) {
-        char buf[96];
-        std::snprintf(buf, sizeof buf, "%.4f %s %.2f %.2f\n", now(), verb, p.x, p.y);
-        out_ << buf;
-    }
+
+private:
     gametest::GameHarness& game_;
-    std::ostringstream out_;
 };
 
 template <class T>
 T* running(gametest::GameHarness& game) {
-    if (dynamic_cast<TransitionScene*>(Director::getInstance()->getRunningScene())) return nullptr;
-    return game.content<T>();
+    return gametest::runningContent<T>(game);
 }
 
 std::vector<int> chainOf(int patternNo) {
@@ -179,10 +146,8 @@ bool playShirt(gametest::GameHarness& game, Recorder& rec, uint64_t seed) {
     rec.snapshot("shirt_before_photo.png");  // the last frame before the photo
     if (!rec.until([&] { return book5 != nullptr; }, 1.0)) return false;
     rec.wait(1.2);
-    rec.tap(book5->saveDesignButton->getPosition());
-    rec.wait(3.5);
-    rec.tap(book5->okButton()->getPosition());
-    return rec.until([&] { return Director::getInstance()->getSceneCount() == 1 && running<levelscreen>(game); }, 3.0);
+    return gametest::saveDesignAndLeave(game, rec, rec.screen(book5->saveDesignButton->getPosition()),
+                                        rec.screen(book5->okButton()->getPosition()));
 }
 
 }  // namespace
@@ -199,18 +164,7 @@ int main(int argc, char** argv) {
     gametest::GameHarness game(options);
     game.boot();
     Recorder rec(game);
-    game.seconds(4.0);
-    rec.tap(Vec2(483, 185));  // the title's play
-    levelscreen* shop = nullptr;
-    if (!rec.until([&] { return (shop = running<levelscreen>(game)) != nullptr; }, 5.0)) return 1;
-    // The garment customer's bubble, grown, ordering the shirt.
-    if (!rec.until([&] { return shop->garmentBubbleUp && shop->garmentBubble->getScaleX() >= 0.4f; }, 45.0)) return 1;
-    rec.wait(0.5);
-    if (!shop->ordered(LaunchTable::Item::Shirt)) return 1;
-    const Vec2 p = shop->garmentBubble->getPosition();
-    rec.tap(Vec2(p.x + 256 * 0.4f / 2, p.y + 240 * 0.4f / 2));
-    if (!shop->bookOpen()) return 1;
-    rec.tap(Vec2(512, 290));  // the order book's play
+    if (!gametest::openShopOrder(game, rec, LaunchTable::Item::Shirt)) return 1;
     if (!playShirt(game, rec, seed)) {
         std::fprintf(stderr, "seed %llu: the shirt order did not play through\n", static_cast<unsigned long long>(seed));
         return 1;

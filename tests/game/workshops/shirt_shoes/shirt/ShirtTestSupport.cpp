@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "hub/levelscreen.h"
+#include "shell/kit/Ph18_bookView.h"
 #include "shell/kit/SceneSwitch.h"
 #include "workshops/shirt_shoes/Needle_Threading_Step.h"
 #include "workshops/shirt_shoes/Phase05_ShirtView.h"
@@ -92,15 +93,9 @@ void ShirtTest::up(const Vec2& p) {
 }
 
 void ShirtTest::stroke(const std::vector<Vec2>& points) {
-    if (points.empty()) return;
-    down(points.front());
-    for (size_t i = 1; i < points.size(); ++i) {
-        frames(1);
-        move(points[i]);
-    }
-    frames(1);
-    up(points.back());
-    frames(1);
+    std::vector<Vec2> onTheScreen;
+    for (const Vec2& p : points) onTheScreen.push_back(onScreen(p));
+    game->stroke(onTheScreen);
 }
 
 void ShirtTest::tapPart(int part) {
@@ -245,15 +240,15 @@ void ShirtTest::finishSecondSleeve() {
     ASSERT_NE(mannequin(), nullptr);
 }
 
-void ShirtTest::look(const std::string& name) {
-    const char* dir = std::getenv("SEAMLARK_LOOK_DIR");
-    if (!dir) return;
-    RenderTexture* rt = RenderTexture::create(1024, 768);
-    rt->begin();
-    Director::getInstance()->getRunningScene()->visit();
-    rt->end();
-    rt->saveToFile(std::string(dir) + "/" + name + ".png");
+bool ShirtTest::leaveTheBook() {
+    seconds(4.0);
+    if (!book5) return false;
+    tapAt(book5->okButton()->getPosition());
+    seconds(0.5);
+    return onShop();
 }
+
+void ShirtTest::look(const std::string& name) { game->look(name); }
 
 bool ShirtTest::shows(const Sprite* sprite, const std::string& file) {
     return sprite && sprite->getTexture() == TextureCache::getInstance()->addImage(file);

@@ -98,6 +98,10 @@ protected:
     /// The second sleeve's threading, drop and stitching, and the hand-over to the mannequin.
     void finishSecondSleeve();
 
+    /// The design book's OK once the book takes touches (4 s after the photo), and the pop to the
+    /// shop: true when the shop is alone on the stack again.
+    bool leaveTheBook();
+
     /// The running scene drawn into a picture saved as SEAMLARK_LOOK_DIR/name.png (nothing when
     /// that variable is not set).
     void look(const std::string& name);
