@@ -269,19 +269,22 @@ CLOTH_NEEDLE = (24, 70)            # anchor (0.5, 0.9): hangs 63 below the finge
 
 
 def board_panel(w, h):
-    frame = rect(4, 4, w - 8, h - 8, 34, C["wood"], INK, 6) + rect(26, 26, w - 52, h - 52, 22, "#f7e1c4", INK, 4)
-    felt = "".join(circle(x, y, 2.5, "#e9cba4", None, 0) for x in range(60, w - 40, 40) for y in range(60, h - 40, 40))
+    """A wooden frame round dark felt, so the white thread stands out."""
+    frame = rect(4, 4, w - 8, h - 8, 34, C["wood"], INK, 6) + rect(26, 26, w - 52, h - 52, 22, "#43396b", INK, 4)
+    felt = "".join(circle(x, y, 2.5, "#5a4f88", None, 0) for x in range(60, w - 40, 40) for y in range(60, h - 40, 40))
     screws = "".join(circle(x, y, 8, C["gold"], INK, 3) + line(x - 5, y, x + 5, y, INK, 2)
                      for x, y in ((16, 16), (w - 16, 16), (16, h - 16), (w - 16, h - 16)))
     return svg(w, h, frame + felt + screws)
 
 
 def cloth_strip(w, h, warm=False):
-    """A strip of shirt cloth with a stitched hem: cool blue stripes ("_L") or warm pink dots."""
+    """A strip of shirt cloth with a stitched hem, in the deep tone of the cool fabrics ("_L",
+    blue stripes) or of the warm ones (pink dots), so the white thread shows on it."""
     main, second, motif = (FABRICS[2] if warm else FABRICS[1])
-    defs = _fabric("strip", main, second, motif, 30)
+    deep = shade(main, 0.6)
+    defs = _fabric("strip", deep, main, motif, 30)
     body = rect(6, 6, w - 12, h - 12, 14, "url(#strip)", INK, 5)
-    hem = rect(18, 18, w - 36, h - 36, 8, "none", shade(main, 0.7), 3, 'stroke-dasharray="9 7"')
+    hem = rect(18, 18, w - 36, h - 36, 8, "none", shade(main, 1.3), 3, 'stroke-dasharray="9 7"')
     return svg(w, h, body + hem, defs)
 
 
@@ -311,7 +314,7 @@ PATTERNS = {1: [0, 6, 2, 8, 4, 9, 3, 7, 1, 5], 2: [0, 6, 7, 3, 9, 4, 8, 2, 1, 5]
 
 def hint_card(w, h):
     """The pinned card the pattern is shown on."""
-    return svg(w, h, rect(6, 16, w - 12, h - 22, 16, "#5d4a7a", INK, 5) + rect(18, 28, w - 36, h - 46, 10, "none", "#8f7bb0", 3)
+    return svg(w, h, rect(6, 16, w - 12, h - 22, 16, C["navy"], INK, 5) + rect(18, 28, w - 36, h - 46, 10, "none", C["sky"], 3)
                + circle(w / 2, 16, 10, C["red"], INK, 3))
 
 

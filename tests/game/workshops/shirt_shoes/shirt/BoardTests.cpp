@@ -177,6 +177,9 @@ protected:
 TEST_F(FirstBoard, TheEndHoleIsTheFirstOfOneToNineThatTheNeedlesBoxMeets) {
     // Released between holes 1 and 2: the needle hangs down over hole 2's button and its top
     // still meets hole 1's; hole 1 is first, and 0 to 1 is a line (0 to 2 is none).
+    stitch({6, 2, 8});
+    look("shirt_board_mid_stitch");
+    tapReset();
     const Vec2 between{328.f, 495.f};
     const size_t left = plays("thread move left.mp3");
     strokeToPoint(between);
@@ -277,6 +280,7 @@ TEST_F(FirstBoard, AtCompletionTheBoardStopsAndItsPictureShowsSqueezedOneSecondL
     ASSERT_NE(b->segmentPhoto, nullptr);
     EXPECT_FLOAT_EQ(b->segmentPhoto->getPositionX(), 492.f);
     seconds(0.2);
+    look("shirt_first_sleeve_stitched");
     EXPECT_NE(firstSleeve(), nullptr) << "the hand-over comes 1.5 s after the completion";
     seconds(0.4);
     EXPECT_EQ(firstSleeve(), nullptr);
