@@ -1,5 +1,6 @@
 // The trousers making scene's costs: one drag event while cutting (the cut brush's stamps into
-// the cut cover in one pass plus the in-order matching against the recorded points; budget 1 ms)
+// the cut cover in one pass plus the in-order matching against the recorded points; budget 1 ms
+// of CPU over every thread, with the render textures on one band and on the pool's default)
 // and the scene's frame in the middle of a cut, with both covers, the markers and the hint
 // running, visited and rasterized at 1 and 8 bands (budget 4 ms).
 #include <benchmark/benchmark.h>
@@ -68,7 +69,7 @@ struct Cutting {
         const Vec2 p = scene->convertToWorldSpace(path[next++]);
         game->host().move(p.x, p.y);
     }
-    bool nearEnd() const { return next + 30 >= path.size() || scene->segment_no != 1; }
+    bool nearEnd() const { return next + 30 >= path.size() || scene->cutting->segment_no != 1; }
     DrawList frame() const { return framebench::runningSceneList(); }
     std::unique_ptr<gametest::GameHarness> game;
     phase_1_paint_making* scene = nullptr;
@@ -77,12 +78,18 @@ struct Cutting {
     size_t next = 0;
 };
 
-Cutting& cutting() {
-    static Cutting c;
+std::unique_ptr<Cutting>& theCutting() {
+    static std::unique_ptr<Cutting> c;
     return c;
+}
+Cutting& cutting() {
+    if (!theCutting()) theCutting() = std::make_unique<Cutting>();
+    return *theCutting();
 }
 
 void BM_CutDragEvent(benchmark::State& state) {
+    // range(0): the render textures' bands (1, or 0 for the pool's default).
+    RenderTexture::setBands(int(state.range(0)));
     Cutting& c = cutting();
     for (auto _ : state) {
         if (c.nearEnd()) {
@@ -111,8 +118,8 @@ void BM_MakingFrameVariant(benchmark::State& state) {
     Rasterizer rasterizer(1);
     std::vector<uint32_t> px(size_t(kW) * kH);
     PixelTarget target = PixelTarget::topDown(px.data(), kW, kH, Size(kW, kH));
-    const BlendFunc kept = c.scene->cut_texture->getSprite()->getBlendFunc();
-    for (auto* cover : {c.scene->cut_texture, c.scene->hint_texture}) {
+    const BlendFunc kept = c.scene->cutting->cut_texture->getSprite()->getBlendFunc();
+    for (auto* cover : {c.scene->cutting->cut_texture, c.scene->cutting->hint_texture}) {
         if (state.range(0) == 0) cover->setVisible(false);
         else cover->getSprite()->setBlendFunc(BlendFunc::premultiplied());
     }
@@ -122,14 +129,17 @@ void BM_MakingFrameVariant(benchmark::State& state) {
         rasterizer.execute(list, target);
         benchmark::ClobberMemory();
     }
-    for (auto* cover : {c.scene->cut_texture, c.scene->hint_texture}) {
+    for (auto* cover : {c.scene->cutting->cut_texture, c.scene->cutting->hint_texture}) {
         cover->setVisible(true);
         cover->getSprite()->setBlendFunc(kept);
     }
 }
 
-BENCHMARK(BM_MakingFrameVariant)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CutDragEvent)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MakingFrame)->Args({1, 0})->Args({8, 0})->Args({1, 1})->Args({8, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MakingFrameVariant)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_CutDragEvent)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_MakingFrame)->Args({1, 0})->Args({8, 0})->Args({1, 1})->Args({8, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The game goes before the engine's own statics (the HTTP client it uses).
+    return framebench::runBenchmarks(argc, argv, [] { theCutting().reset(); });
+}

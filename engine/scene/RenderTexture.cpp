@@ -20,8 +20,8 @@ namespace {
 /// The begun render textures of this thread, innermost last.
 thread_local std::vector<RenderTexture*> tlTargets;
 
-const Rasterizer& offscreenRasterizer() {
-    static const Rasterizer rasterizer(Rasterizer::defaultBands(ThreadPool::shared()));
+Rasterizer& offscreenRasterizer() {
+    static Rasterizer rasterizer(Rasterizer::defaultBands(ThreadPool::shared()));
     return rasterizer;
 }
 
@@ -33,6 +33,10 @@ void setColorMask(bool red, bool green, bool blue, bool alpha) {
 }
 
 RenderTexture* RenderTexture::current() { return tlTargets.empty() ? nullptr : tlTargets.back(); }
+
+void RenderTexture::setBands(int bands) {
+    offscreenRasterizer().setBands(bands > 0 ? bands : Rasterizer::defaultBands(ThreadPool::shared()));
+}
 
 RenderTexture* RenderTexture::create(int width, int height) {
     return createWith<RenderTexture>([&](RenderTexture& rt) { return rt.initWithWidthAndHeight(width, height); });
@@ -89,6 +93,7 @@ void RenderTexture::end() {
 
 void RenderTexture::clear(float r, float g, float b, float a) {
     flush();
+    flushOthers();
     uint32_t argb = premultiplyRGBA(unitToByte(r), unitToByte(g), unitToByte(b), unitToByte(a));
     fillPixels(texture_->pixels(), getPixelsWide(), getPixelsHigh(), texture_->strideBytes(), argb);
 }
@@ -119,6 +124,16 @@ void RenderTexture::setColorMask(const ColorMask& mask) {
 }
 
 void RenderTexture::flush() {
+    if (!pending_.empty()) flushOthers();
+    flushOwn();
+}
+
+void RenderTexture::flushOthers() {
+    for (RenderTexture* other : tlTargets)
+        if (other != this) other->flushOwn();
+}
+
+void RenderTexture::flushOwn() {
     if (!pending_.empty()) {
         PixelTarget target = PixelTarget::bottomUp(texture_->pixels(), getPixelsWide(), getPixelsHigh());
         offscreenRasterizer().execute(pending_, target, pendingStartMask_);

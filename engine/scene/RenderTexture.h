@@ -47,6 +47,9 @@ public:
 
     /// The innermost begun render texture of this thread, or null.
     static RenderTexture* current();
+    /// How many bands render textures draw with (0, the start: a few bands per thread of the
+    /// shared pool); lists that reach few pixels draw on the calling thread whatever it is.
+    static void setBands(int bands);
 
     /// The sprite showing the texture: a child of this node, centred on it, flipped vertically so
     /// that the picture shows upright. Give it a blend pair to change how it is composed.
@@ -70,10 +73,17 @@ public:
     std::string describe() const override;
 
     /// Executes the draws queued since begin (end, read-back and nesting do this themselves).
+    /// Before this texture's own pixels change (a flush of its draws, a clear), every other begun
+    /// texture executes what it has queued, so a draw that read this texture's picture earlier
+    /// shows the picture as it was then.
     void flush();
 
 private:
     RenderTexture() = default;
+    /// Executes this texture's own queue alone.
+    void flushOwn();
+    /// Executes the queues of the other begun textures.
+    void flushOthers();
     friend struct Construct;
     void queue(Node* node);
 
