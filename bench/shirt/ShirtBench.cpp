@@ -51,7 +51,7 @@ struct Game : framebench::ShopGame {
     void open(int row) {
         const SceneKit::StepRow& step = kShirtChain.rows()[size_t(row)];
         if (step.preset) step.preset();
-        push(step.scene());
+        push(step.scene);
     }
     Vec2 screen(Vec2 layerPoint) const { return harness->host().contentNode()->convertToWorldSpace(layerPoint); }
     void down(Vec2 p) {
@@ -76,7 +76,6 @@ struct Game : framebench::ShopGame {
         up(to);
         harness->frames(1);
     }
-    std::unique_ptr<gametest::GameHarness> harness;
 };
 
 Game& game() {
@@ -218,7 +217,8 @@ void BM_ShirtDragEvent(benchmark::State& state) {
 BENCHMARK(BM_ShirtFrame)
     ->ArgsProduct({{1, 8}, {0, 1, 2, 3}})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK(BM_ShirtDragEvent)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 BENCHMARK_MAIN();

@@ -44,7 +44,7 @@ namespace {
 constexpr int kW = 1024, kH = 768;
 
 struct Game : framebench::ShopGame {
-    void open(Scene* (*factory)()) { push(factory()); }
+    void open(Scene* (*factory)()) { push(factory); }
 };
 
 std::unique_ptr<Game>& theGame() {

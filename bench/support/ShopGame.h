@@ -20,14 +20,15 @@ struct ShopGame {
         harness->boot();
         harness->frames(1);
     }
-    /// Back to the shop alone, then `scene` pushed over it and on screen.
-    void push(engine::Scene* scene) {
+    /// Back to the shop alone, then a scene made by `factory` pushed over it and on screen (the
+    /// scene is made after the frames that drain the autorelease pool).
+    void push(engine::Scene* (*factory)()) {
         while (engine::Director::getInstance()->getSceneCount() > 1) {
             SceneSwitch::popScene();
             harness->frames(1);
         }
         harness->frames(1);
-        SceneSwitch::pushScene(scene);
+        SceneSwitch::pushScene(factory());
         harness->frames(2);
     }
     std::unique_ptr<gametest::GameHarness> harness;
