@@ -20,6 +20,7 @@
 #include "workshops/dress_sandal/DressSandalChains.h"
 #include "workshops/jacket/JacketChain.h"
 #include "workshops/knitwear/KnitwearChains.h"
+#include "workshops/shirt_shoes/ShirtChain.h"
 #include "workshops/skirt_top/SkirtTopChains.h"
 #include "workshops/trousers/TrousersChain.h"
 
@@ -50,6 +51,7 @@ constexpr const SceneKit::StepChain* kChains[] = {
     &kTopChain,
     &kDressChain,
     &kSandalChain,
+    &kShirtChain,
 };
 
 std::vector<SceneEntry> makeEntries() {

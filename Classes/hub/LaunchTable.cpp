@@ -25,6 +25,7 @@
 #include "workshops/dress_sandal/DressSandalChains.h"
 
 // shirt and shoes: Phase05_ShirtView, Phase07_ShoesView
+#include "workshops/shirt_shoes/ShirtChain.h"
 
 // belt and necklace: Ph6_beltView, ph_8_jewelley_new_making
 
@@ -38,7 +39,6 @@ namespace {
 Scene* beltStandIn() { return StandInWorkshopScene::scene(Item::Belt); }
 Scene* necklaceStandIn() { return StandInWorkshopScene::scene(Item::Necklace); }
 Scene* shoesStandIn() { return StandInWorkshopScene::scene(Item::Shoes); }
-Scene* shirtStandIn() { return StandInWorkshopScene::scene(Item::Shirt); }
 
 constexpr std::array<ChooserStore, 3> kNoChooser{};
 
@@ -54,7 +54,7 @@ const std::array<Row, kItemCount> kRows{{
     {OrderKind::Garment, Item::Jacket, "jacket", "PH12_CAPVIEW",
      {{{&isCapView, false}, {&isMaflarView, false}, {&isjecket, true}}}, &kJacketChain},
     {OrderKind::Garment, Item::Shoes, "shoes", "Phase07_ShoesView", kNoChooser, nullptr, &shoesStandIn},
-    {OrderKind::Garment, Item::Shirt, "shirt", "Phase05_ShirtView", kNoChooser, nullptr, &shirtStandIn},
+    {OrderKind::Garment, Item::Shirt, "shirt", "Phase05_ShirtView", kNoChooser, &kShirtChain},
     {OrderKind::Outfit, Item::Skirt, "skirt", "Ph3_frockView", kNoChooser, &kSkirtChain},
     {OrderKind::Outfit, Item::Sandals, "sandals", "Phase11_SandleView", kNoChooser, &kSandalChain},
     {OrderKind::Outfit, Item::Dress, "dress", "PH9_DressUpVIEW", kNoChooser, &kDressChain},
