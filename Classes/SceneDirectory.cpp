@@ -19,6 +19,7 @@
 // Every workshop's chain, one include line each.
 #include "workshops/jacket/JacketChain.h"
 #include "workshops/knitwear/KnitwearChains.h"
+#include "workshops/shirt_shoes/ShoesChain.h"
 #include "workshops/skirt_top/SkirtTopChains.h"
 #include "workshops/trousers/TrousersChain.h"
 
@@ -47,6 +48,7 @@ constexpr const SceneKit::StepChain* kChains[] = {
     &kJacketChain,
     &kSkirtChain,
     &kTopChain,
+    &kShoesChain,
 };
 
 std::vector<SceneEntry> makeEntries() {

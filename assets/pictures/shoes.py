@@ -14,6 +14,7 @@ laced and photographed.
 """
 
 import math
+import re
 
 from .kit import (C, INK, circle, ellipse, gloss, group, heart, line, path, poly, rect, shade,
                   star, svg)
@@ -34,8 +35,9 @@ SOLES = {
 SIDE = (380, 220)        # the bench's side-view frame of sole and upper
 SOLE_TOP = 150           # the sole's top edge in that frame (the showcase's upper rests on it)
 UPPER_DROP = 28          # the upper's foot lies this far below SOLE_TOP in the shared frame
-TOP_VIEW = (220, 380)    # the upper from above
-SOLE_VIEW = (240, 396)   # the sole from above: 10 wider each side, 8 longer each end
+TOP_VIEW = (250, 380)    # the upper from above (shown 200 wide in the narrowed scenes)
+RIM = 10                 # the sole's rim round the upper, seen from above
+SOLE_VIEW = (270, 400)   # the sole from above, room for the rim and its outline
 
 
 def _mark_colour(colour):
@@ -94,8 +96,8 @@ def sole_side(w, h, n):
 def _upper_side_outline(foot):
     """Toe to the left; the foot edge at y = foot, the heel's back at x 366."""
     return (f"M18,{foot} Q10,{foot - 40} 44,{foot - 56} Q80,{foot - 70} 150,{foot - 78} "
-            f"L246,{foot - 150} Q262,{foot - 162} 278,{foot - 150} Q300,{foot - 132} 322,{foot - 140} "
-            f"Q352,{foot - 152} 366,{foot - 140} Q372,{foot - 80} 368,{foot} Z")
+            f"L246,{foot - 150} Q262,{foot - 162} 278,{foot - 150} Q300,{foot - 138} 324,{foot - 152} "
+            f"Q350,{foot - 174} 368,{foot - 170} Q374,{foot - 80} 368,{foot} Z")
 
 
 def upper_side(w, h, n, foot=SOLE_TOP + UPPER_DROP, sw=5):
@@ -104,9 +106,9 @@ def upper_side(w, h, n, foot=SOLE_TOP + UPPER_DROP, sw=5):
     body = path(outline, colour, INK, sw)
     toe = path(f"M24,{foot - 4} Q22,{foot - 40} 52,{foot - 50} Q86,{foot - 60} 108,{foot - 52} "
                f"Q110,{foot - 20} 100,{foot - 4} Z", shade(colour, 1.35), INK, sw * 0.7)
-    heel = path(f"M318,{foot - 4} Q312,{foot - 80} 330,{foot - 132} Q352,{foot - 146} 364,{foot - 136} "
-                f"Q370,{foot - 70} 366,{foot - 4} Z", shade(colour, 0.78), INK, sw * 0.7)
-    collar = path(f"M276,{foot - 148} Q300,{foot - 122} 324,{foot - 132}", "none", INK, sw * 0.8)
+    heel = path(f"M318,{foot - 4} Q312,{foot - 80} 330,{foot - 144} Q352,{foot - 168} 366,{foot - 164} "
+                f"Q372,{foot - 70} 366,{foot - 4} Z", shade(colour, 0.78), INK, sw * 0.7)
+    collar = path(f"M276,{foot - 148} Q300,{foot - 128} 326,{foot - 144}", "none", INK, sw * 0.8)
     tongue = path(f"M240,{foot - 150} Q248,{foot - 176} 270,{foot - 170} Q282,{foot - 160} 276,{foot - 148}",
                   shade(colour, 1.25), INK, sw * 0.8)
     # laces zigzag down the vamp from the tongue to the toe box
@@ -202,9 +204,9 @@ def bench_background(w, h):
     shelf = rect(300, 96, 424, 20, 6, C["wood"], INK, 5) + "".join(
         group(path(_upper_side_outline(60), c, INK, 9), transform=f"translate({x},{44}) scale(0.16)")
         for x, c in ((330, C["red"]), (410, C["sky"]), (490, C["lime"]), (570, C["pink"]), (650, C["violet"])))
-    window = (rect(40, 70, 150, 170, 18, C["glass"], INK, 6) + line(115, 70, 115, 240, INK, 4)
-              + rect(834, 70, 150, 170, 18, C["glass"], INK, 6) + line(909, 70, 909, 240, INK, 4))
-    return svg(w, h, wall + planks + window + shelf + wainscot + floor)
+    lamps = "".join(line(x, 0, x, 40, INK, 3) + path(f"M{x - 26},64 Q{x},24 {x + 26},64 Z", C["yellow"], INK, 4)
+                    for x in (420, 604))
+    return svg(w, h, wall + planks + shelf + lamps + wainscot + floor)
 
 
 def showcase(w, h):
@@ -223,8 +225,9 @@ def showcase(w, h):
 
 def nailing_stand(w, h):
     """A cobbler's iron stand: the shoe rests upside down on its top cap."""
-    post = rect(w / 2 - 11, 26, 22, h - 46, 6, "#8c8499", INK, 5)
-    cap = path(f"M10,34 Q{w / 2},4 {w - 10},34 L{w - 18},44 Q{w / 2},26 18,44 Z", "#6b6477", INK, 5)
+    post = rect(w / 2 - 11, 20, 22, h - 40, 6, "#8c8499", INK, 5)
+    cap = (rect(4, 3, w - 8, 18, 8, "#6b6477", INK, 5) + path(f"M{w / 2 - 22},21 L{w / 2 + 22},21 L{w / 2 + 11},34 L{w / 2 - 11},34 Z",
+                                                             "#6b6477", INK, 4))
     foot = path(f"M6,{h - 6} Q{w / 2},{h - 34} {w - 6},{h - 6} Z", "#6b6477", INK, 5)
     bolt = circle(w / 2, h * 0.55, 6, C["grey"], INK, 3)
     return svg(w, h, post + foot + cap + bolt)
@@ -257,8 +260,8 @@ def hanging_shoes(w, h):
 
     def little(cx, cy, colour, turn):
         shoe = path(_upper_side_outline(178), colour, INK, 14) + path(_sole_side_path(150), "#fff", INK, 14)
-        return group(shoe, transform=f"translate({cx:g},{cy:g}) rotate({turn}) scale(0.26) translate(-190,-110)")
-    return svg(w, h, strings + little(w * 0.3, h * 0.78, C["sky"], 76) + little(w * 0.7, h * 0.77, C["pink"], 104)
+        return group(shoe, transform=f"translate({cx:g},{cy:g}) rotate({turn}) scale(0.19) translate(-190,-110)")
+    return svg(w, h, strings + little(w * 0.32, h * 0.84, C["sky"], 80) + little(w * 0.68, h * 0.83, C["pink"], 100)
                + circle(w / 2, 4, 4, C["grey"], INK, 2))
 
 
@@ -326,23 +329,35 @@ def polish_background(w, h):
     return svg(w, h, table + mat + mat_inner)
 
 
-def _top_outline():
-    """A right shoe from above, toe down: a round heel at the top, the ball widest, the inner
-    (left) side straighter than the outer."""
-    return ("M112,10 C170,10 190,42 188,100 C186,152 206,198 206,264 C206,336 168,372 116,372 "
-            "C60,372 18,338 18,270 C18,208 32,152 32,100 C32,40 56,10 112,10 Z")
+# The shoe from above is drawn in one design frame, 224 x 382 centred at (112, 191), and mapped
+# into each picture: the upper fills its picture, the sole's rim stands round the same outline.
+_TOP_OUTLINE = ("M112,10 C170,10 190,42 188,100 C186,152 206,198 206,264 C206,336 168,372 116,372 "
+                "C60,372 18,338 18,270 C18,208 32,152 32,100 C32,40 56,10 112,10 Z")
+_TOP_FRAME = (224, 382)
+
+
+def _mapped(d, w, h, kx, ky):
+    """A path of the design frame scaled by (kx, ky) about its centre, centred in a w x h picture."""
+    def one(m):
+        x, y = float(m.group(1)), float(m.group(2))
+        return f"{w / 2 + (x - 112) * kx:.1f},{h / 2 + (y - 191) * ky:.1f}"
+    return re.sub(r"(-?[\d.]+),(-?[\d.]+)", one, d)
+
+
+def _top_scale(w, h):
+    return w / _TOP_FRAME[0], h / _TOP_FRAME[1]
 
 
 def upper_top(w, h, n):
-    """The upper from above, toe down: the collar's opening at the top with the tongue
-    coming out of it, the lacing below (the eyelets "Img_holl_1.png" go 75 above the
+    """A right shoe's upper from above, toe down: the collar's opening at the top with the
+    tongue coming out of it, the lacing below (the eyelets "Img_holl_1.png" go 75 above the
     centre, the laces on them), the toe cap at the foot with the shine spot 148 below the
     centre."""
     colour, mark = UPPERS[n]
-    outline = _top_outline()
+    outline = _TOP_OUTLINE
     body = path(outline, colour, INK, 6)
-    welt = path(outline, "none", shade(colour, 0.72), 3, 'stroke-dasharray="7 6" transform="translate(111 191) '
-                'scale(0.9 0.94) translate(-111 -191)"')
+    welt = path(outline, "none", shade(colour, 0.72), 3, 'stroke-dasharray="7 6" transform="translate(112 191) '
+                'scale(0.9 0.94) translate(-112 -191)"')
     toe = path("M34,292 C40,250 184,250 190,292 C194,344 160,364 114,364 C66,364 30,342 34,292 Z",
                shade(colour, 1.3), INK, 4)
     heel = path("M54,30 C80,4 146,4 172,30 L162,40 C140,22 84,22 64,40 Z", shade(colour, 0.72), INK, 4)
@@ -362,18 +377,24 @@ def upper_top(w, h, n):
     else:
         decor = _marks(mark, colour, [(48, 150), (178, 150), (42, 222), (184, 222), (112, 322)], 11)
     shine = path("M64,318 Q80,290 112,286", "none", "#fff", 6, 'opacity="0.6"')
-    return svg(w, h, body + welt + toe + heel + decor + opening + lining + tongue + shine
-               + path(outline, "none", INK, 6))
+    kx, ky = _top_scale(w, h)
+    body = group(body + welt + toe + heel + decor + opening + lining + tongue + shine + path(outline, "none", INK, 6),
+                 transform=f"matrix({kx:.4f} 0 0 {ky:.4f} {w / 2 - 112 * kx:.2f} {h / 2 - 191 * ky:.2f})")
+    return svg(w, h, body)
 
 
 def sole_top(w, h, n):
+    """The sole from above as a rim only: it stands 10 beyond the upper's outline all round and
+    is open where the upper lies, so it looks the same drawn under the upper or over it."""
     colour, tread = SOLES[n]
-    sx, sy = w / TOP_VIEW[0], h / TOP_VIEW[1]
-    shape = group(path(_top_outline(), colour, INK, 6 / sx), transform=f"scale({sx:g},{sy:g})")
+    kx, ky = _top_scale(*TOP_VIEW)
+    width, height = 188 * kx, 362 * ky                   # the upper's outline on its picture
+    ox, oy = (width + 2 * RIM) / 188, (height + 2 * RIM) / 362
+    outer, inner = _mapped(_TOP_OUTLINE, w, h, ox, oy), _mapped(_TOP_OUTLINE, w, h, kx, ky)
     groove = shade(colour, 0.7) if colour != "#3a3344" else C["grey"]
-    rim = group(path(_top_outline(), "none", groove, 3, 'stroke-dasharray="6 6"'),
-                transform=f"translate({w / 2:g},{h / 2:g}) scale(1.04,1.02) translate({-112},{-191})")
-    return svg(w, h, shape + rim)
+    mid = _mapped(_TOP_OUTLINE, w, h, (ox + kx) / 2, (oy + ky) / 2)
+    return svg(w, h, path(outer + " " + inner, colour, INK, 4, 'fill-rule="evenodd"')
+               + path(mid, "none", groove, 2.5, 'stroke-dasharray="6 6"'))
 
 
 def eyelets(w, h):
@@ -524,7 +545,7 @@ def GROUPS(one, family, Group, CANVAS):
                   "hammer, anchor (0.8, 0.5): at 1.1 and 1.2 its box meets the 30 x 54 and 30 x 48 nail targets "
                   "for about 70 % of each swing, as hammer 1's x < 500 rule does"),
               one("PH7_PANAL4_09.png", (150, 200), shoe_boxes, "shoe boxes at (987, 123)"),
-              one("PH7_PANAL4_3.png", (140, 300), hanging_shoes, "little shoes hanging from above, anchor (0.53, 0.97)"),
+              one("PH7_PANAL4_3.png", (84, 240), hanging_shoes, "little shoes hanging from above, anchor (0.53, 0.97)"),
               one("PH7_PANAL4_4.png", (54, 84), glue_bottle, "glue bottle at (20, 266)"),
               one("PH7_PANAL4_5.png", (56, 72), spool, "thread spool at (70, 246)"),
               one("PH7_PANAL4_6.png", (96, 60), shoe_brush, "shoe brush at (35, 214)"),
@@ -539,7 +560,7 @@ def GROUPS(one, family, Group, CANVAS):
               family("Polish_shoes_%d.png", range(1, 9), TOP_VIEW, upper_top,
                      "upper from above, toe down; eyelets 75 above its centre, shine spot 148 below it"),
               family("Sole_part_%d.png", range(1, 9), SOLE_VIEW, sole_top,
-                     "sole from above under the upper, centred on it: a 10-unit rim shows all round"),
+                     "sole from above, centred on the upper: a 10-unit rim open in the middle, so it shows the same drawn under the upper (polishing) or over it (lacing)"),
               one("Img_holl_1.png", (84, 120), eyelets,
                   "eyelets, columns 60 apart and rows 44 apart, where the bow's tap areas lie"),
               one("Img_shine.png", (90, 70), shine,

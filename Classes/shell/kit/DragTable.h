@@ -102,13 +102,14 @@ public:
     void cancel();
 
     bool dragging() const { return row_ != nullptr; }
+    /// Whether a drag runs and `touch` is its finger (null: any finger).
+    bool isDragging(const engine::Touch* touch) const;
     engine::Node* carried() const { return carried_; }
     /// The row of the running drag (null when none).
     const DragRow* row() const { return row_; }
     std::vector<DragRow>& rows() { return rows_; }
 
 private:
-    bool isDragging(const engine::Touch* touch) const;
     void carryTo(const engine::Vec2& point);
     const char* tryDrop(const engine::Vec2& point);
     void sendHome();
