@@ -46,11 +46,11 @@ EFFECTS = {
         (0.0, "synth 0.12 sine 180-110 fade q 0.002 0.12 0.1"),
         (0.0, "synth 0.05 pinknoise fade 0 0.05 0.045 lowpass 1200 gain -6"),
     ]),
-    # The polish spray: a soft hiss that starts and ends smoothly (it may start again every
-    # 0.8 s while the can sprays, and is cut then).
-    "Spray.mp3": dict(peak=-9, limit=0.85, layers=[
-        (0.0, "synth 0.78 whitenoise fade h 0.05 0.78 0.2 highpass 2800 lowpass 9000"),
-        (0.0, "synth 0.78 pinknoise fade h 0.05 0.78 0.2 bandpass 5000 2000 gain -8"),
+    # The polish spray: a soft hiss of a second. While the can sprays it starts again every
+    # 0.8 s and the one before is cut then, so the hiss goes on as long as the spraying does.
+    "Spray.mp3": dict(peak=-9, layers=[
+        (0.0, "synth 1.0 whitenoise fade h 0.05 1.0 0.25 highpass 2800 lowpass 9000"),
+        (0.0, "synth 1.0 pinknoise fade h 0.05 1.0 0.25 bandpass 5000 2000 gain -8"),
     ]),
     # A rub of the cloth: a quick brushing swish back and forth.
     "towel rub.mp3": dict(peak=-8, limit=0.5, layers=[
