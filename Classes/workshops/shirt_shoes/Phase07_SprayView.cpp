@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 #include "shell/kit/HintAnimation.h"
 #include "shell/kit/ParticleSetup.h"
@@ -141,6 +142,9 @@ bool Phase07_SprayView::init() {
 void Phase07_SprayView::buildContent() {
     backgroundSprite = SceneKit::placeSprite(this, ShoesWorkTable::kPad);
     dimSprite = SceneKit::placeSprite(this, kDim);
+    // One flat black stretched over the canvas: sampled nearest it is the same picture, drawn
+    // many times faster while it dims the pair.
+    if (Texture2D* black = dimSprite->getTexture()) black->setAliasTexParameters();
     decorSprites = ShoesWorkTable::placeDecor(this);
     const std::string upper = ShoesWorkTable::upperPicture(), sole = ShoesWorkTable::solePicture();
     secondShoe = transparent(SceneKit::placeSprite(this, {upper.c_str(), kSecondShoeAt, 1}));
