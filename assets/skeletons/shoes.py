@@ -27,20 +27,17 @@ def _duster():
         d += f"Q {mx + nx:.1f} {my + ny:.1f} {x1} {y1} "
     svg = blob([path(d + "Z")], DUSTER, 5)
     checks = shade(DUSTER, 0.85)
+
+    def between(p, q, t):
+        return p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t
+
+    # Three check lines each way, from edge to edge, stopping short of the hem.
     for i in (1, 2, 3):
         t = i / 4
-        ax = corners[0][0] + (corners[1][0] - corners[0][0]) * t
-        ay = corners[0][1] + (corners[1][1] - corners[0][1]) * t
-        bx = corners[3][0] + (corners[2][0] - corners[3][0]) * t
-        by = corners[3][1] + (corners[2][1] - corners[3][1]) * t
-        ax, ay, bx, by = ax + (bx - ax) * 0.06, ay + (by - ay) * 0.06, bx + (ax - bx) * 0.06, by + (ay - by) * 0.06
-        svg += line(f"M {ax:.1f} {ay:.1f} L {bx:.1f} {by:.1f}", 6, checks)
-        cx = corners[0][0] + (corners[3][0] - corners[0][0]) * t
-        cy = corners[0][1] + (corners[3][1] - corners[0][1]) * t
-        ex = corners[1][0] + (corners[2][0] - corners[1][0]) * t
-        ey = corners[1][1] + (corners[2][1] - corners[1][1]) * t
-        cx, cy, ex, ey = cx + (ex - cx) * 0.06, cy + (ey - cy) * 0.06, ex + (cx - ex) * 0.06, ey + (cy - ey) * 0.06
-        svg += line(f"M {cx:.1f} {cy:.1f} L {ex:.1f} {ey:.1f}", 6, checks)
+        for (p0, p1), (q0, q1) in (((0, 1), (3, 2)), ((0, 3), (1, 2))):
+            a_, b_ = between(corners[p0], corners[p1], t), between(corners[q0], corners[q1], t)
+            (ax, ay), (bx, by) = between(a_, b_, 0.06), between(b_, a_, 0.06)
+            svg += line(f"M {ax:.1f} {ay:.1f} L {bx:.1f} {by:.1f}", 6, checks)
     inner = [(cx + (x - cx) * 0.12, cy + (y - cy) * 0.12) for cx, cy in corners]
     svg += (f'<path d="M {inner[0][0]:.1f} {inner[0][1]:.1f} L {inner[1][0]:.1f} {inner[1][1]:.1f} '
             f'L {inner[2][0]:.1f} {inner[2][1]:.1f} L {inner[3][0]:.1f} {inner[3][1]:.1f} Z" fill="none" '

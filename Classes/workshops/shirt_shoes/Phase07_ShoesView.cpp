@@ -36,6 +36,15 @@ const std::array<Phase07_ShoesView::HammerRow, Phase07_ShoesView::kHammers> Phas
      {{50, 360}, {50, 340}, {50, 300}}, {663, 530}, {644, 504}, {644, 522}, {642, 600}, 0.2f, 300.f, 500.f},
 }};
 
+const Phase07_ShoesView::Strip Phase07_ShoesView::kSoleStrip{
+    &Phase07_ShoesView::soleIcons, &Phase07_ShoesView::soleButtons, &Phase07_ShoesView::solePreview,
+    &Phase07_ShoesView::halfSole, &Phase07_ShoesView::nextSole, "Big_Icon_1_part_%d.png", "1. sparkle for sole.mp3",
+    &sole_color, 0.5f};
+const Phase07_ShoesView::Strip Phase07_ShoesView::kUpperStrip{
+    &Phase07_ShoesView::upperIcons, &Phase07_ShoesView::upperButtons, &Phase07_ShoesView::upperPreview,
+    &Phase07_ShoesView::halfUpper, &Phase07_ShoesView::nextUpper, "Big_Icon_2_part_%d.png", "2. sparkle for shoe.mp3",
+    &b_color, 0.f};
+
 namespace {
 
 constexpr SpriteRow kBackground{"Phase07_bg.png", {512, 384}, 0};
@@ -82,11 +91,7 @@ constexpr const char* kPlate = "Phase07_button.png";
 constexpr const char* kChosenPlate = "p4_select_button.png";
 constexpr const char* kSoleIcon = "Phase01_icon_%d.png";
 constexpr const char* kUpperIcon = "Part_2_icon_%d.png";
-constexpr const char* kSolePicture = "Big_Icon_1_part_%d.png";
-constexpr const char* kUpperPicture = "Big_Icon_2_part_%d.png";
 constexpr const char* kTapSound = "tap button.mp3";
-constexpr const char* kSoleSparkle = "1. sparkle for sole.mp3";
-constexpr const char* kUpperSparkle = "2. sparkle for shoe.mp3";
 constexpr const char* kUpperCall = "CHOOSE YOUR FAVORITE SHOE .mp3";
 constexpr const char* kNailVoice = "FIX THE NAIL WITH THE HAMMER .mp3";
 constexpr const char* kHitSound = "nail tap on shoe 2.mp3";
@@ -232,12 +237,12 @@ void Phase07_ShoesView::buildTouchTable() {
     const auto soleStepOpen = [this] { return nextUpper->getScaleX() == 0.f && nextUpper->getScaleY() == 0.f; };
     for (int i = 0; i < kChoices; ++i)
         beganTable_.add({"sole", [this, i, soleStepOpen](const Vec2& p) { return soleStepOpen() && SceneKit::inBox(soleIcons[size_t(i)], p); },
-                         [this, i] { chooseSole(i); }, true});
+                         [this, i] { choose(kSoleStrip, i); }, true});
     beganTable_.add({"sole next", [this, soleStepOpen](const Vec2& p) { return soleStepOpen() && SceneKit::inBox(nextSole, p); },
                      [this] { tapNextSole(); }});
     for (int i = 0; i < kChoices; ++i)
         beganTable_.add({"upper", [this, i](const Vec2& p) { return SceneKit::inBox(upperIcons[size_t(i)], p); },
-                         [this, i] { chooseUpper(i); }, true});
+                         [this, i] { choose(kUpperStrip, i); }, true});
     beganTable_.add({"upper next", [this](const Vec2& p) { return SceneKit::inBox(nextUpper, p); },
                      [this] { tapNextUpper(); }});
     for (int n = 1; n <= kHammers; ++n)
@@ -251,62 +256,47 @@ void Phase07_ShoesView::buildTouchTable() {
 
 // --- the sole and the upper -----------------------------------------------------------------
 
-void Phase07_ShoesView::chooseSole(int entry) {
+// A choice on either strip: its sounds, its pictures on the showcase and on the stand, its global,
+// its next button's pulse, a burst, the praise, and its plate marked.
+void Phase07_ShoesView::choose(const Strip& strip, int entry) {
     const int n = entry + 1;
-    nextSole->stopActionByTag(kPulseTag);
-    nextSole->setScale(0.5f);
-    nextSole->runAction(pulse())->setTag(kPulseTag);
+    Sprite* next = this->*strip.next;
+    next->stopActionByTag(kPulseTag);
+    if (strip.pulseFrom > 0.f) next->setScale(strip.pulseFrom);
+    // The upper's next has no preset scale: its first pulse grows it from 0.
+    next->runAction(Sequence::create(DelayTime::create(0.f), pulse(), nullptr))->setTag(kPulseTag);
     AudioEngine* audio = AudioEngine::getInstance();
     audio->playEffect(kTapSound);
-    audio->playEffect(kSoleSparkle);
-    const std::string picture = SceneKit::numbered(kSolePicture, n);
-    SceneKit::retexture(solePreview, picture);
-    SceneKit::retexture(halfSole, picture);
-    sole_color = n;
-    solePreview->setVisible(true);
+    audio->playEffect(strip.sparkle);
+    const std::string picture = SceneKit::numbered(strip.picture, n);
+    for (Sprite* shown : {this->*strip.preview, this->*strip.onStand}) SceneKit::retexture(shown, picture);
+    *strip.global = n;
+    (this->*strip.preview)->setVisible(true);
     particles()->ResetParticle(false, kChoiceBurst, kChoiceBurstDelay);
     correctAppreciationVocal();
-    markChoice(soleButtons, soleIcons, entry);
+    markChoice(this->*strip.plates, this->*strip.icons, entry);
+}
+
+/// A next button's tap: it goes (out of sight, at scale 0) and its strip leaves.
+void Phase07_ShoesView::leave(const Strip& strip, float seconds) {
+    AudioEngine::getInstance()->playEffect(kTapSound);
+    Sprite* next = this->*strip.next;
+    next->stopAllActions();
+    next->setPosition(kNextAway);
+    next->setScale(0.f);
+    sendStrip(this->*strip.icons, seconds, false);
+    sendStrip(this->*strip.plates, seconds, false);
 }
 
 void Phase07_ShoesView::tapNextSole() {
-    AudioEngine::getInstance()->playEffect(kTapSound);
-    nextSole->stopAllActions();
-    nextSole->setPosition(kNextAway);
-    nextSole->setScale(0.f);
-    sendStrip(soleIcons, kSoleStripOut, false);
-    sendStrip(soleButtons, kSoleStripOut, false);
+    leave(kSoleStrip, kSoleStripOut);
     sendStrip(upperIcons, kUpperStripIn, true);
     sendStrip(upperButtons, kUpperStripIn, true);
     scheduleOnce(schedule_selector(Phase07_ShoesView::sound_shoes), kUpperCallAt);
 }
 
-void Phase07_ShoesView::chooseUpper(int entry) {
-    const int n = entry + 1;
-    AudioEngine* audio = AudioEngine::getInstance();
-    audio->playEffect(kTapSound);
-    audio->playEffect(kUpperSparkle);
-    upperPreview->setVisible(true);
-    const std::string picture = SceneKit::numbered(kUpperPicture, n);
-    SceneKit::retexture(upperPreview, picture);
-    SceneKit::retexture(halfUpper, picture);
-    b_color = n;
-    // No preset scale: the first pulse grows the button from 0.
-    nextUpper->stopActionByTag(kPulseTag);
-    nextUpper->runAction(Sequence::create(DelayTime::create(0.f), pulse(), nullptr))
-        ->setTag(kPulseTag);
-    particles()->ResetParticle(false, kChoiceBurst, kChoiceBurstDelay);
-    correctAppreciationVocal();
-    markChoice(upperButtons, upperIcons, entry);
-}
-
 void Phase07_ShoesView::tapNextUpper() {
-    AudioEngine::getInstance()->playEffect(kTapSound);
-    nextUpper->stopAllActions();
-    nextUpper->setPosition(kNextAway);
-    nextUpper->setScale(0.f);
-    sendStrip(upperIcons, kUpperStripOut, false);
-    sendStrip(upperButtons, kUpperStripOut, false);
+    leave(kUpperStrip, kUpperStripOut);
     startNailing();
 }
 

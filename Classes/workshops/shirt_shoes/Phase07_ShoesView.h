@@ -101,9 +101,25 @@ private:
     void buildStrips();
     void buildTouchTable();
 
-    void chooseSole(int entry);
+    /// One of the two strips: its nodes, the family of its pictures on the showcase and the stand,
+    /// its sparkle, the global it sets, and the scale its next button's pulse starts from (0: as
+    /// it stands).
+    using Sprites = std::array<engine::Sprite*, kChoices>;
+    struct Strip {
+        Sprites Phase07_ShoesView::*icons;
+        Sprites Phase07_ShoesView::*plates;
+        engine::Sprite* Phase07_ShoesView::*preview;
+        engine::Sprite* Phase07_ShoesView::*onStand;
+        engine::Sprite* Phase07_ShoesView::*next;
+        const char* picture;
+        const char* sparkle;
+        int* global;
+        float pulseFrom;
+    };
+    static const Strip kSoleStrip, kUpperStrip;
+    void choose(const Strip& strip, int entry);
+    void leave(const Strip& strip, float seconds);
     void tapNextSole();
-    void chooseUpper(int entry);
     void tapNextUpper();
     void startNailing();
     void strike(int n);

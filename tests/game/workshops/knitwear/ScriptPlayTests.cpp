@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,52 +12,25 @@
 #include "hosts/headless/Script.h"
 #include "hub/levelscreen.h"
 #include "shell/platform/Globals.h"
+#include "tests/support/ExampleScripts.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct ScriptCase {
-    std::string name;
-    std::string path;
-    uint64_t seed;
-};
-void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
-
-/// The seed of a script named "knitwear_cap_seed3" or "knitwear_muffler_seed12"; 0 for any other name.
-uint64_t seedOf(const std::string& stem) {
-    for (const char* prefix : {"knitwear_cap_seed", "knitwear_muffler_seed"}) {
-        const std::string p = prefix;
-        if (stem.size() <= p.size() || stem.compare(0, p.size(), p) != 0) continue;
-        const std::string digits = stem.substr(p.size());
-        if (digits.find_first_not_of("0123456789") != std::string::npos) return 0;
-        return std::stoull(digits);
-    }
-    return 0;
-}
-
-std::vector<ScriptCase> knitwearScripts() {
-    std::vector<ScriptCase> list;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(fs::path(gametest::sourceFolder()) / "scripts/examples", ec)) {
-        const std::string stem = entry.path().stem().string();
-        const uint64_t seed = seedOf(stem);
-        if (entry.path().extension() == ".txt" && seed > 0) list.push_back({stem, entry.path().string(), seed});
-    }
-    std::sort(list.begin(), list.end(), [](const ScriptCase& a, const ScriptCase& b) { return a.name < b.name; });
+std::vector<gametest::ExampleScript> knitwearScripts() {
+    std::vector<gametest::ExampleScript> list = gametest::exampleScripts("knitwear_cap_seed");
+    for (gametest::ExampleScript& muffler : gametest::exampleScripts("knitwear_muffler_seed")) list.push_back(muffler);
+    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
     return list;
 }
 
-class KnitwearScript : public ::testing::TestWithParam<ScriptCase> {};
+class KnitwearScript : public ::testing::TestWithParam<gametest::ExampleScript> {};
 
 TEST_P(KnitwearScript, PlaysTheOrderToTheDesignBookAndBackToTheShop) {
-    const ScriptCase& c = GetParam();
-    std::ifstream in(c.path);
-    ASSERT_TRUE(in) << c.path;
+    const gametest::ExampleScript& c = GetParam();
     std::vector<headless::ScriptEvent> events;
-    headless::ScriptError error;
-    ASSERT_TRUE(headless::parseScript(in, events, error)) << c.path << ":" << error.line << ": " << error.message;
+    std::string whyNot;
+    ASSERT_TRUE(gametest::readScript(c.path, events, whyNot)) << whyNot;
     ASSERT_FALSE(events.empty());
     double end = 0.0;
     for (const auto& ev : events) end = std::max(end, ev.time + ev.duration);
@@ -85,6 +56,6 @@ TEST_P(KnitwearScript, PlaysTheOrderToTheDesignBookAndBackToTheShop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, KnitwearScript, ::testing::ValuesIn(knitwearScripts()),
-                         [](const ::testing::TestParamInfo<ScriptCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<gametest::ExampleScript>& info) { return info.param.name; });
 
 }  // namespace

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +20,7 @@
 #include "shell/kit/PhotoFinale.h"
 #include "shell/kit/SettingPannel.h"
 #include "shell/platform/Globals.h"
+#include "tests/support/ExampleScripts.h"
 #include "workshops/shirt_shoes/Phase07_SprayView.h"
 #include "workshops/shirt_shoes/ShoesState.h"
 
@@ -29,30 +28,6 @@ using namespace engine;
 
 namespace shoestest {
 namespace {
-
-namespace fs = std::filesystem;
-
-struct ScriptCase {
-    std::string name;
-    std::string path;
-    uint64_t seed;
-};
-void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
-
-std::vector<ScriptCase> shoesScripts() {
-    std::vector<ScriptCase> list;
-    const std::string prefix = "shoes_order_seed";
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(fs::path(gametest::sourceFolder()) / "scripts/examples", ec)) {
-        const std::string stem = entry.path().stem().string();
-        if (entry.path().extension() != ".txt" || stem.rfind(prefix, 0) != 0) continue;
-        const std::string digits = stem.substr(prefix.size());
-        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) continue;
-        list.push_back({stem, entry.path().string(), std::stoull(digits)});
-    }
-    std::sort(list.begin(), list.end(), [](const ScriptCase& a, const ScriptCase& b) { return a.name < b.name; });
-    return list;
-}
 
 /// A script as one touch event a frame at most: each tap becomes its down and, a frame later, its
 /// up, so the script can be played a frame at a time.
@@ -83,15 +58,13 @@ bool near(uint32_t a, uint32_t b, int tolerance) {
     return true;
 }
 
-class ShoesScript : public ::testing::TestWithParam<ScriptCase> {};
+class ShoesScript : public ::testing::TestWithParam<gametest::ExampleScript> {};
 
 TEST_P(ShoesScript, PlaysTheOrderAndThePhotoShowsThePair) {
-    const ScriptCase& c = GetParam();
-    std::ifstream in(c.path);
-    ASSERT_TRUE(in) << c.path;
+    const gametest::ExampleScript& c = GetParam();
     std::vector<headless::ScriptEvent> parsed;
-    headless::ScriptError error;
-    ASSERT_TRUE(headless::parseScript(in, parsed, error)) << c.path << ":" << error.line << ": " << error.message;
+    std::string whyNot;
+    ASSERT_TRUE(gametest::readScript(c.path, parsed, whyNot)) << whyNot;
     const std::vector<headless::ScriptEvent> events = singleFrameEvents(parsed);
     ASSERT_FALSE(events.empty());
 
@@ -161,8 +134,8 @@ TEST_P(ShoesScript, PlaysTheOrderAndThePhotoShowsThePair) {
         << "the served customer leaves or waits at the gift table";
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ShoesScript, ::testing::ValuesIn(shoesScripts()),
-                         [](const ::testing::TestParamInfo<ScriptCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Examples, ShoesScript, ::testing::ValuesIn(gametest::exampleScripts("shoes_order_seed")),
+                         [](const ::testing::TestParamInfo<gametest::ExampleScript>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace shoestest

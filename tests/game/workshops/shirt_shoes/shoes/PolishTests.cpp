@@ -11,6 +11,7 @@
 #include "ShoesTestSupport.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "shell/kit/HintAnimation.h"
 #include "shell/kit/TransitionRoundFade.h"
 #include "workshops/shirt_shoes/Phase07_Shoes_PolishView.h"
 #include "workshops/shirt_shoes/Phase07_SprayView.h"
@@ -120,6 +121,22 @@ TEST_F(Polishing, TheSprayClipStartsAtMostEvery0_8sAndTheGateCutsIt) {
             EXPECT_NEAR(clips[i]->stopped - clips[i]->start, 0.8, 1.0 / 60 + 1e-6) << "cut at the reset";
         }
     }
+}
+
+// The second spray ends under the finger and turns touch off, so that finger's release is never
+// seen: the can is let go all the same, and the ring shown then stays until the step ends.
+TEST_F(Polishing, TheRingShownAsTheSecondSprayEndsStays) {
+    toSecondRubs();
+    EXPECT_FALSE(polish->isSprayArmed());
+    ASSERT_TRUE(finger->until([&] { return polish->isSecondRubReady; }, 3.0));
+    for (int i = 0; i < 2; ++i) {
+        tapAt(300);
+        tapAt(700);
+        finger->wait(0.55);
+    }
+    const Sprite* ring = polish->hints()->ringSprite();
+    EXPECT_EQ(ring->getPosition(), Vec2(578, 430));
+    EXPECT_EQ(ring->getOpacity(), 255);
 }
 
 // A first-stage rub locks touch for 0.5 s; a second-stage rub does not, and one count takes the
