@@ -6,10 +6,12 @@
 #include "workshops/knitwear/KnitwearState.h"
 #include "workshops/jacket/JacketState.h"
 #include "workshops/shirt_shoes/ShirtState.h"
+#include "workshops/shirt_shoes/ShoesState.h"
 
 #define SEAMLARK_EVERY_STATE(X)  \
     SEAMLARK_SHELL_STATE(X)      \
     SEAMLARK_SIDE_GAMES_STATE(X) \
     SEAMLARK_KNITWEAR_STATE(X)   \
     SEAMLARK_JACKET_STATE(X)     \
-    SEAMLARK_SHIRT_STATE(X)
+    SEAMLARK_SHIRT_STATE(X) \
+    SEAMLARK_SHOES_STATE(X)

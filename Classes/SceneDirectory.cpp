@@ -21,6 +21,7 @@
 #include "workshops/jacket/JacketChain.h"
 #include "workshops/knitwear/KnitwearChains.h"
 #include "workshops/shirt_shoes/ShirtChain.h"
+#include "workshops/shirt_shoes/ShoesChain.h"
 #include "workshops/skirt_top/SkirtTopChains.h"
 #include "workshops/trousers/TrousersChain.h"
 
@@ -52,6 +53,7 @@ constexpr const SceneKit::StepChain* kChains[] = {
     &kDressChain,
     &kSandalChain,
     &kShirtChain,
+    &kShoesChain,
 };
 
 std::vector<SceneEntry> makeEntries() {

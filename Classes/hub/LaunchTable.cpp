@@ -26,6 +26,7 @@
 
 // shirt and shoes: Phase05_ShirtView, Phase07_ShoesView
 #include "workshops/shirt_shoes/ShirtChain.h"
+#include "workshops/shirt_shoes/ShoesChain.h"
 
 // belt and necklace: Ph6_beltView, ph_8_jewelley_new_making
 
@@ -38,7 +39,6 @@ namespace {
 // The stand-ins of the workshops still to come, one line each.
 Scene* beltStandIn() { return StandInWorkshopScene::scene(Item::Belt); }
 Scene* necklaceStandIn() { return StandInWorkshopScene::scene(Item::Necklace); }
-Scene* shoesStandIn() { return StandInWorkshopScene::scene(Item::Shoes); }
 
 constexpr std::array<ChooserStore, 3> kNoChooser{};
 
@@ -53,7 +53,7 @@ const std::array<Row, kItemCount> kRows{{
     {OrderKind::Garment, Item::Trousers, "trousers", "phase_1_paint_color_select", kNoChooser, &kTrousersChain},
     {OrderKind::Garment, Item::Jacket, "jacket", "PH12_CAPVIEW",
      {{{&isCapView, false}, {&isMaflarView, false}, {&isjecket, true}}}, &kJacketChain},
-    {OrderKind::Garment, Item::Shoes, "shoes", "Phase07_ShoesView", kNoChooser, nullptr, &shoesStandIn},
+    {OrderKind::Garment, Item::Shoes, "shoes", "Phase07_ShoesView", kNoChooser, &kShoesChain},
     {OrderKind::Garment, Item::Shirt, "shirt", "Phase05_ShirtView", kNoChooser, &kShirtChain},
     {OrderKind::Outfit, Item::Skirt, "skirt", "Ph3_frockView", kNoChooser, &kSkirtChain},
     {OrderKind::Outfit, Item::Sandals, "sandals", "Phase11_SandleView", kNoChooser, &kSandalChain},

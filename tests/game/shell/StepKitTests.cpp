@@ -134,7 +134,9 @@ public:
         tiles.dispatch(touchPoint);
     }
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override {
-        if (keepTouchPoint(touches)) drags.moved(touches.front(), touchPoint);
+        if (!keepTouchPoint(touches)) return;
+        movedTheDragger = drags.isDragging(touches.front());
+        drags.moved(touches.front(), touchPoint);
     }
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override {
         if (keepTouchPoint(touches)) drags.ended(touches.front(), touchPoint);
@@ -145,6 +147,7 @@ public:
     SceneKit::DragTable drags;
     std::vector<std::string> acted;
     int drops = 0;
+    bool movedTheDragger = false;  // the last move was the dragging finger's
 };
 
 class GestureTest : public ShellTest {
@@ -217,8 +220,10 @@ TEST_F(GestureTest, ASecondFingerNeitherMovesNorDropsTheChip) {
     game->host().fingerDown(1, 200.f, 200.f);
     game->frames(1);
     game->host().fingerMove(1, 300.f, 300.f);
+    EXPECT_TRUE(step->movedTheDragger);
     game->host().fingerDown(2, 800.f, 150.f);  // the wait button, under a drag
     game->host().fingerMove(2, 800.f, 540.f);
+    EXPECT_FALSE(step->movedTheDragger) << "the scene tells the other finger's moves apart";
     game->host().fingerUp(2, 800.f, 540.f);
     EXPECT_EQ(step->chip->getPosition(), engine::Vec2(300.f, 360.f));
     EXPECT_TRUE(step->drags.dragging());
