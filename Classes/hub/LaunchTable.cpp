@@ -26,6 +26,7 @@
 // shirt and shoes: Phase05_ShirtView, Phase07_ShoesView
 
 // belt and necklace: Ph6_beltView, ph_8_jewelley_new_making
+#include "workshops/belt_necklace/BeltChain.h"
 
 using engine::Scene;
 
@@ -34,7 +35,6 @@ namespace LaunchTable {
 namespace {
 
 // The stand-ins of the workshops still to come, one line each.
-Scene* beltStandIn() { return StandInWorkshopScene::scene(Item::Belt); }
 Scene* necklaceStandIn() { return StandInWorkshopScene::scene(Item::Necklace); }
 Scene* shoesStandIn() { return StandInWorkshopScene::scene(Item::Shoes); }
 Scene* shirtStandIn() { return StandInWorkshopScene::scene(Item::Shirt); }
@@ -45,7 +45,7 @@ constexpr std::array<ChooserStore, 3> kNoChooser{};
 
 // kind, item, its name, its first scene's class, the chooser globals, its chain (or stand-in).
 const std::array<Row, kItemCount> kRows{{
-    {OrderKind::Accessory, Item::Belt, "belt", "Ph6_beltView", kNoChooser, nullptr, &beltStandIn},
+    {OrderKind::Accessory, Item::Belt, "belt", "Ph6_beltView", kNoChooser, &kBeltChain},
     {OrderKind::Accessory, Item::Cap, "cap", "PH12_CAPVIEW",
      {{{&isMaflarView, false}, {&isjecket, false}, {&isCapView, true}}}, &kCapChain},
     {OrderKind::Accessory, Item::Necklace, "necklace", "ph_8_jewelley_new_making", kNoChooser, nullptr, &necklaceStandIn},

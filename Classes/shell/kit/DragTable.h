@@ -79,6 +79,9 @@ struct DragRow {
     /// Called when the row picks (after the node is taken) and when the drag ends on a miss.
     std::function<void(engine::Node* carried)> onPick{};
     std::function<void(engine::Node* carried)> onMiss{};
+    /// Called on every move of the dragging finger, before the node is carried (a piece that
+    /// grows to its full size and rises above the rest while it is moved, say).
+    std::function<void(engine::Node* carried)> onCarry{};
     /// Hide the overlay's controls while the drag lasts.
     bool hideOverlay = true;
 };
@@ -102,6 +105,8 @@ public:
     void cancel();
 
     bool dragging() const { return row_ != nullptr; }
+    /// Whether a drag runs and that finger started it.
+    bool drivenBy(const engine::Touch* touch) const { return row_ && isDragging(touch); }
     engine::Node* carried() const { return carried_; }
     /// The row of the running drag (null when none).
     const DragRow* row() const { return row_; }

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/ScrollView.h"
 
 using engine::Director;
 using engine::MenuItem;
@@ -63,6 +64,11 @@ bool MenuTouchDown::onTouchBegan(Touch* touch) {
         movedYKnown_ = true;
     }
     if (claimed_) return false;  // one touch at a time
+    if (window_) {
+        const engine::Vec2 p = window_->convertToNodeSpace(touch->getLocation());
+        const engine::Size& view = window_->getViewSize();
+        if (p.x < 0.f || p.y < 0.f || p.x > view.width || p.y > view.height) return false;
+    }
     claimed_ = Menu::onTouchBegan(touch);
     return claimed_;
 }

@@ -9,13 +9,19 @@
 //   c. the latest move lay below the press and the release lies at most 4 units below it (or
 //      anywhere above it).
 // A release fires the item at most once, however many tests hold (a pick is one pick). All three
-// y values are whole design units (truncated toward zero).
+// y values are whole design units (truncated toward zero). A menu inside a scroll view can be
+// given the view as its window: a press outside the part of the strip on screen is not its own,
+// so a button scrolled out of sight (under a next button beside the strip, say) never fires.
 #pragma once
 #include <cstdarg>
 #include <vector>
 
 #include "engine/base/Create.h"
 #include "engine/scene/Menu.h"
+
+namespace engine {
+class ScrollView;
+}
 
 class MenuTouchDown : public engine::Menu {
 public:
@@ -30,6 +36,10 @@ public:
     void onTouchEnded(engine::Touch* touch) override;
     void onTouchCancelled(engine::Touch* touch) override;
     void onExit() override;
+
+    /// Only presses inside the view's window (its view size from its lower-left corner) are
+    /// taken; null: anywhere. The view must outlive the menu (the menu lies inside it).
+    void setWindow(const engine::ScrollView* view) { window_ = view; }
 
     int beganY() const { return beganY_; }
     int movedY() const { return movedY_; }
@@ -53,6 +63,7 @@ protected:
     bool movedYKnown_ = false;
     int endedY_ = 0;
     bool claimed_ = false;  // a press of ours is being tracked
+    const engine::ScrollView* window_ = nullptr;
 };
 
 /// The single-test variant: fires once when the release lies strictly inside 250/1024 to
