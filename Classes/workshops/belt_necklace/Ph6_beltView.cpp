@@ -245,7 +245,8 @@ void Ph6_beltView::buildKeychainPanel() {
     keychainList.build(this, {.iconPattern = "pnl3_kichan%d.png",
                               .panelStart = at({1930, 365}), .panelPlace = at({930, 365}),
                               .barStart = at({1861, 145}), .barPlace = at({861, 145}),
-                              .pressed = [this](Ref* item) { Scroll_Right_Mth(item); }});
+                              .pressed = [this](Ref* item) { Scroll_Right_Mth(item); },
+                              .windowOnly = true});
 }
 
 void Ph6_beltView::buildTouchTables() {
@@ -500,10 +501,16 @@ void Ph6_beltView::pressSwitch() {
     scheduleOnce(schedule_selector(Ph6_beltView::funonoff), 1.5f);
     SceneKit::retexture(switchButton, kSwitchDown);
     playEffect(kStrokeSound);
-    for (int k = 0; k < kMachineParts; ++k)
+    for (int k = 0; k < kMachineParts; ++k) {
+        // The stroke starts from the press's place over the belt, also when a press comes while
+        // the press still comes down (a stroke's moves would otherwise be lost to the descent,
+        // leaving the tip too high to meet a mark ever again).
+        machineParts[k]->stopAllActions();
+        machineParts[k]->setPosition(at(kPressParts[k].position - Vec2(0.f, kMachineDrop)));
         machineParts[k]->runAction(Sequence::create(DelayTime::create(0.f), MoveBy::create(0.3f, Vec2(0.f, -kStrokeDepth[k])),
                                                     DelayTime::create(1.0f), MoveBy::create(0.3f, Vec2(0.f, kStrokeDepth[k])),
                                                     nullptr));
+    }
     // The pool's holes are used in turn: past the hundredth press the oldest is punched again.
     Sprite* hole = holes[size_t(bltvalue1 % kHoles)];
     hole->setPosition(punchRef->getPosition());

@@ -6,6 +6,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/ScrollView.h"
 #include "hosts/headless/Harness.h"
 #include "shell/kit/MenuTouchDown.h"
 #include "tests/support/CountingLayer.h"
@@ -104,6 +105,29 @@ TEST(StripMenu, SingleTestVariantFiresAtMostOnce) {
     EXPECT_EQ(f.release(620, {622}, 620), 1);
     EXPECT_EQ(f.release(660, {662}, 660), 0);
     EXPECT_EQ(f.release(187, {189}, 187), 0);
+}
+
+// A strip menu given its scroll view as its window takes only presses inside the view: a button
+// scrolled out of the window (lying under another control beside the strip) fires nothing.
+TEST(StripMenu, AMenuInsideAScrollViewTakesOnlyPressesInItsWindow) {
+    headless::Harness harness;
+    harness.boot();
+    harness.advanceFrames(1);
+    ScrollView* view = ScrollView::create(Size(132.f, 450.f));
+    view->setPosition(800.f, 100.f);
+    harness.runningScene()->addChild(view);
+    int fired = 0;
+    MenuItem* item = MenuItem::create([&fired](Ref*) { ++fired; });
+    item->setContentSize(Size(100.f, 700.f));  // from the window's bottom to well above it
+    MenuTouchDown* menu = MenuTouchDown::create(item, nullptr);
+    menu->setPosition(66.f, 350.f);
+    menu->setWindow(view);
+    view->addChild(menu);
+    harness.advanceFrames(1);
+    harness.tap(866.f, 300.f);  // inside the window (the middle band, so a tap fires)
+    EXPECT_EQ(fired, 1);
+    harness.tap(866.f, 560.f);  // on the item, just above the window (still in the middle band)
+    EXPECT_EQ(fired, 1);
 }
 
 }  // namespace
