@@ -114,7 +114,7 @@ bool pushOver(const SceneEntry& entry) {
     if (entry.step) {
         void (*preset)() = entry.panel ? entry.panel->preset : entry.step->preset;
         if (preset) preset();
-        SceneSwitch::pushScene(entry.step->scene());
+        SceneSwitch::pushScene(SceneKit::makeStepScene(*entry.step, entry.chain));
         return true;
     }
     if (!entry.over) return false;

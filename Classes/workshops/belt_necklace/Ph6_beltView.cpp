@@ -135,7 +135,7 @@ FiniteTimeAction* flashFor(float seconds) {
 ActionInterval* endlessRun() { return RepeatForever::create(MoveBy::create(kRunStepSeconds, Vec2(-kRunStep, 0.f))); }
 
 FiniteTimeAction* fadeOutAfter(float delay) {
-    return Sequence::create(DelayTime::create(delay), FadeTo::create(0.1f, 0), nullptr);
+    return SceneKit::delayed(delay, FadeTo::create(0.1f, 0));
 }
 
 bool boxesMeet(const Node* a, const Node* b) {
@@ -177,8 +177,8 @@ bool Ph6_beltView::init() {
     dropHint->setVisible(false);
     handHint = SceneKit::placeSprite(this, kHandHint);
     for (int i = 0; i < kMaterials; ++i)
-        materialButtons[i]->runAction(Sequence::create(DelayTime::create(3.0f + 0.2f * float(i)), ScaleTo::create(0.2f, 0.9f),
-                                                       ScaleTo::create(0.2f, kMaterialScale), nullptr));
+        materialButtons[i]->runAction(SceneKit::delayed(
+            3.0f + 0.2f * float(i), Sequence::create(ScaleTo::create(0.2f, 0.9f), ScaleTo::create(0.2f, kMaterialScale), nullptr)));
     buildTouchTables();
     finishScene(background);
     startOnPresetPanel();
@@ -192,7 +192,7 @@ void Ph6_beltView::buildMachinePanel() {
     greatSign = SceneKit::placeSprite(this, kGreatSign);
     displayBoard = SceneKit::placeSprite(this, kDisplayBoard);
     materialPanel = SceneKit::placeSprite(this, kMaterialPanel);
-    materialPanel->runAction(Sequence::create(DelayTime::create(0.f), MoveTo::create(0.1f, at(kMaterialPanelPlace)), nullptr));
+    materialPanel->runAction(SceneKit::delayed(0.f, MoveTo::create(0.1f, at(kMaterialPanelPlace))));
     beltStrip = SceneKit::placeSprite(this, kBeltStrip);
     SceneKit::placeSprite(this, kShade);
     countdown = SceneKit::placeSprite(this, kCountdown);
@@ -203,12 +203,12 @@ void Ph6_beltView::buildMachinePanel() {
     for (int i = 0; i < kMaterials; ++i) {
         const std::string file = SceneKit::numbered("pnl1_belt_btn_move%d.png", i + 1);
         materialButtons[i] =
-            SceneKit::placeSprite(this, {file.c_str(), {kMaterialX(i), 800.f}, 1, {kMaterialScale, kMaterialScale}});
+            SceneKit::placeSprite(this, file, {kMaterialX(i), 800.f}, 1, {kMaterialScale, kMaterialScale});
     }
     // The bounce eases the whole fall, its wait included.
     for (int i = 0; i < kMaterials; ++i)
-        materialButtons[i]->runAction(EaseBounceOut::create(Sequence::create(
-            DelayTime::create(1.5f), MoveTo::create(kMaterialFall[i], at({kMaterialX(i), kMaterialShelfY})), nullptr)));
+        materialButtons[i]->runAction(
+            EaseBounceOut::create(SceneKit::delayed(1.5f, MoveTo::create(kMaterialFall[i], at({kMaterialX(i), kMaterialShelfY})))));
     for (int i = 0; i < kMarks; ++i)
         redMarks[i] = SceneKit::placeSprite(this, {"pnl1_red_hint.png", {kMarkStartX + kMarkGap * float(i), kMarkY}, 1, {0, 0}});
     for (int i = 0; i < kHoles; ++i) holes[i] = SceneKit::placeSprite(this, {"pnl1_hole.png", kPunchPoint, 1, {0, 0}});
@@ -221,14 +221,14 @@ void Ph6_beltView::buildBucklePanel() {
     buckleBelt = SceneKit::placeSprite(this, kBuckleBelt);
     for (int i = 0; i < kBuckles; ++i) {
         const std::string file = SceneKit::numbered("pnl2_belt_large_lock%d.png", i + 1);
-        buckles[i] = SceneKit::placeSprite(this, {file.c_str(), kBoxes[i] + Vec2(0.f, kBuckleAboveBox), 2, {0, 0}});
+        buckles[i] = SceneKit::placeSprite(this, file, kBoxes[i] + Vec2(0.f, kBuckleAboveBox), 2, {0, 0});
     }
     panelCut = SceneKit::placeSprite(this, kPanelCut);
     panelRoll = SceneKit::placeSprite(this, kPanelRoll);
     panelBolt = SceneKit::placeSprite(this, kPanelBolt);
     for (int i = 0; i < 2; ++i) {
         const std::string file = SceneKit::numbered("pnl2_button%d.png", i + 1);
-        panelButtons[i] = SceneKit::placeSprite(this, {file.c_str(), kPanelButtons[i], 1, {0, 0}});
+        panelButtons[i] = SceneKit::placeSprite(this, file, kPanelButtons[i], 1, {0, 0});
     }
     for (int i = 0; i < 3; ++i) panelScrews[i] = SceneKit::placeSprite(this, {"pnl2_skrew.png", kPanelScrews[i], 1, {0, 0}});
 }
@@ -440,7 +440,7 @@ void Ph6_beltView::dropMaterial(Node* button) {
     beltStrip->stopAllActions();
     beltStrip->setPosition(at(kStripEntry));
     SceneKit::retexture(beltStrip, SceneKit::numbered("pnl1_belt_long_%d.png", bltvalue + 1));
-    beltStrip->runAction(Sequence::create(DelayTime::create(0.6f), MoveTo::create(0.5f, at(kStripRest)), nullptr));
+    beltStrip->runAction(SceneKit::delayed(0.6f, MoveTo::create(0.5f, at(kStripRest))));
     bltbtnmove = 2;
 }
 
@@ -458,18 +458,17 @@ void Ph6_beltView::startPunching() {
     clearMaterials();
     scheduleOnce(schedule_selector(Ph6_beltView::snd321), 1.5f);
     // 3, 2, 1 and the start picture at 1.5, 2.5, 3.5 and 4.5 s; gone at 5.5 s.
-    countdown->runAction(Sequence::create(DelayTime::create(1.5f), ScaleTo::create(0.f, 1.0f), nullptr));
+    countdown->runAction(SceneKit::delayed(1.5f, ScaleTo::create(0.f, 1.0f)));
     Animation* frames = Animation::create();
     for (const char* file : kCountdownFrames) frames->addSpriteFrameWithFileName(file);
     frames->setDelayPerUnit(1.0f);
-    countdown->runAction(Sequence::create(DelayTime::create(1.5f), Animate::create(frames), nullptr));
-    countdown->runAction(Sequence::create(DelayTime::create(5.5f), ScaleTo::create(0.f, 0.f), nullptr));
+    countdown->runAction(SceneKit::delayed(1.5f, Animate::create(frames)));
+    countdown->runAction(SceneKit::delayed(5.5f, ScaleTo::create(0.f, 0.f)));
     for (int k = 0; k < kMachineParts; ++k)
-        machineParts[k]->runAction(Sequence::create(
-            DelayTime::create(5.5f), MoveTo::create(0.5f, at(kPressParts[k].position - Vec2(0.f, kMachineDrop))), nullptr));
-    handHint->runAction(Sequence::create(
-        DelayTime::create(5.5f),
-        RepeatForever::create(Sequence::create(ScaleTo::create(0.1f, 0.95f), ScaleTo::create(0.1f, 1.0f), nullptr)), nullptr));
+        machineParts[k]->runAction(
+            SceneKit::delayed(5.5f, MoveTo::create(0.5f, at(kPressParts[k].position - Vec2(0.f, kMachineDrop)))));
+    handHint->runAction(SceneKit::delayed(
+        5.5f, RepeatForever::create(Sequence::create(ScaleTo::create(0.1f, 0.95f), ScaleTo::create(0.1f, 1.0f), nullptr))));
     scheduleOnce(schedule_selector(Ph6_beltView::view_setting_panel), 6.0f);
 }
 
@@ -514,12 +513,12 @@ void Ph6_beltView::pressSwitch() {
     // The pool's holes are used in turn: past the hundredth press the oldest is punched again.
     Sprite* hole = holes[size_t(bltvalue1 % kHoles)];
     hole->setPosition(punchRef->getPosition());
-    hole->runAction(Sequence::create(DelayTime::create(0.3f), ScaleTo::create(0.f, 1.0f), nullptr));
+    hole->runAction(SceneKit::delayed(0.3f, ScaleTo::create(0.f, 1.0f)));
     if (bltvalue1 == 0) {
         // The first press always counts and is not judged (the sign still shows its first picture).
         greatSign->runAction(flashFor(1.0f));
         SceneKit::retexture(lights[0], kLightOn);
-        redMarks[0]->runAction(Sequence::create(DelayTime::create(0.3f), ScaleTo::create(0.f, 0.f), nullptr));
+        redMarks[0]->runAction(SceneKit::delayed(0.3f, ScaleTo::create(0.f, 0.f)));
         flghit = false;
         Animation* turning = Animation::create();
         for (const char* file : kRollFrames) turning->addSpriteFrameWithFileName(file);
@@ -595,7 +594,7 @@ void Ph6_beltView::endPunching() {
     for (Sprite* part : machineParts) part->runAction(fadeOutAfter(2.5f));
     for (int i = 0; i < kHoles; ++i) {
         holes[i]->stopAllActions();
-        holes[i]->runAction(Sequence::create(DelayTime::create(2.5f), FadeTo::create(0.1f, 0), ScaleTo::create(0.f, 0.f), nullptr));
+        holes[i]->runAction(SceneKit::delayed(2.5f, Sequence::create(FadeTo::create(0.1f, 0), ScaleTo::create(0.f, 0.f), nullptr)));
         redMarks[i]->stopAllActions();
         redMarks[i]->runAction(fadeOutAfter(2.5f));
     }

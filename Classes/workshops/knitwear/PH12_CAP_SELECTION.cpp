@@ -8,10 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "shell/platform/Globals.h"
 #include "shell/kit/ParticleSetup.h"
-#include "shell/kit/SceneSwitch.h"
-#include "shell/kit/TransitionRoundFade.h"
 #include "workshops/knitwear/KnitTable.h"
-#include "workshops/knitwear/PH12_CAP_CREATEVIEW.h"
 
 using namespace engine;
 
@@ -60,7 +57,7 @@ bool PH12_CAP_SELECTION::init() {
         styleTicks[k]->setPosition(kTickPoint);
         styleTicks[k]->setVisible(false);
         card->addChild(styleTicks[k], kTickZ);
-        card->runAction(Sequence::create(DelayTime::create(kPopInDelay), CallFunc::create([this, card] { squash(card); })));
+        card->runAction(SceneKit::delayed(kPopInDelay, CallFunc::create([this, card] { squash(card); })));
     }
     board = SceneKit::placeSprite(this, kBoard);
     capPreview = SceneKit::placeSprite(this, kQuestion);
@@ -127,6 +124,6 @@ void PH12_CAP_SELECTION::chooseStyle(int i) {
 
 void PH12_CAP_SELECTION::goNext() {
     AudioEngine::getInstance()->playEffect(kTapSound);
-    SceneSwitch::replaceScene(TransitionRoundFade::create(kIrisSeconds, PH12_CAP_CREATEVIEW::scene(), {100, 100, 100}));
+    finishStep();
     setTouchEnabled(false);
 }

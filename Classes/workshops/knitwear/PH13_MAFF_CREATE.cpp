@@ -13,11 +13,8 @@
 #include "engine/scene/Sprite.h"
 #include "shell/platform/Globals.h"
 #include "shell/kit/ParticleSetup.h"
-#include "shell/kit/SceneSwitch.h"
 #include "shell/kit/SettingPannel.h"
-#include "shell/kit/TransitionRoundFade.h"
 #include "workshops/knitwear/KnitTable.h"
-#include "workshops/knitwear/PH12_CAPSET.h"
 
 using namespace engine;
 using SceneKit::SpriteRow;
@@ -57,12 +54,12 @@ bool PH13_MAFF_CREATE::init() {
     for (const char* frame : {"pnl_screen_3.png", "pnl_screen_2.png", "pnl_screen_1.png", "countToStart0.png"})
         count->addSpriteFrameWithFileName(frame);
     count->setDelayPerUnit(1.0f);
-    countdownPanel->runAction(Sequence::create(DelayTime::create(1.0f), ScaleTo::create(0.f, 1.f)));
-    countdownPanel->runAction(Sequence::create(DelayTime::create(1.0f), Animate::create(count)));
-    countdownPanel->runAction(Sequence::create(DelayTime::create(5.0f), ScaleTo::create(0.f, 0.f)));
+    countdownPanel->runAction(SceneKit::delayed(1.0f, ScaleTo::create(0.f, 1.f)));
+    countdownPanel->runAction(SceneKit::delayed(1.0f, Animate::create(count)));
+    countdownPanel->runAction(SceneKit::delayed(5.0f, ScaleTo::create(0.f, 0.f)));
     const SceneKit::DesignFactors f = SceneKit::designFactors();
     for (Sprite* rope : {leftRope, rightRope})
-        rope->runAction(Sequence::create(DelayTime::create(5.0f), ScaleTo::create(2.0f, f.x, f.y)));
+        rope->runAction(SceneKit::delayed(5.0f, ScaleTo::create(2.0f, f.x, f.y)));
     static constexpr SceneKit::TimedCall kTimeline[] = {
         {1.5f, schedule_selector(PH13_MAFF_CREATE::snd321)},
         {5.5f, schedule_selector(PH13_MAFF_CREATE::StartingView)},
@@ -206,8 +203,7 @@ void PH13_MAFF_CREATE::hit(KnitSide side, int slot) {
     ring(side)->setVisible(false);
     calmHands(kHitTouchOff);
     knitBusy = true;
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(PH13_MAFF_CREATE::starttouch), kHitTouchOff);
+    touchOffFor(kHitTouchOff);
     KnitTable::strike(side, rightHand, leftHand, kStrike);
     bandReady_[int(side)][slot] = false;
     bands_[int(side)][slot]->runAction(
@@ -221,8 +217,7 @@ void PH13_MAFF_CREATE::hit(KnitSide side, int slot) {
 
 void PH13_MAFF_CREATE::emptyStroke(KnitSide side) {
     calmHands(kStrokeTouchOff);
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(PH13_MAFF_CREATE::starttouch), kStrokeTouchOff);
+    touchOffFor(kStrokeTouchOff);
     KnitTable::shake(side, rightHand, leftHand);
 }
 
@@ -276,5 +271,5 @@ void PH13_MAFF_CREATE::prograsscomplete(float) {
     AudioEngine::getInstance()->stopEffect(loopEffectId);
     setTouchEnabled(false);
     particles()->ResetParticle(false, Vec2(512.f, 384.f), 0.f);
-    SceneSwitch::replaceScene(TransitionRoundFade::create(kIrisSeconds, PH12_CAPSET::scene()));
+    finishStep();
 }

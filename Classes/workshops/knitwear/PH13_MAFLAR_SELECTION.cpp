@@ -10,11 +10,8 @@
 #include "shell/platform/Globals.h"
 #include "shell/kit/HintAnimation.h"
 #include "shell/kit/ParticleSetup.h"
-#include "shell/kit/SceneSwitch.h"
 #include "shell/kit/SettingPannel.h"
-#include "shell/kit/TransitionRoundFade.h"
 #include "workshops/knitwear/KnitTable.h"
-#include "workshops/knitwear/PH13_MAFF_CREATE.h"
 
 using namespace engine;
 using SceneKit::SpriteRow;
@@ -115,7 +112,7 @@ void PH13_MAFLAR_SELECTION::onTouchesBegan(const std::vector<Touch*>& touches) {
 
 void PH13_MAFLAR_SELECTION::goNext() {
     AudioEngine::getInstance()->playEffect(kTapSound);
-    SceneSwitch::replaceScene(TransitionRoundFade::create(kIrisSeconds, PH13_MAFF_CREATE::scene()));
+    finishStep();
 }
 
 void PH13_MAFLAR_SELECTION::pickBall(int i) {
@@ -145,8 +142,7 @@ void PH13_MAFLAR_SELECTION::sendHome(int ball) {
     ballButton[ball - 1]->setOpacity(kPickable);
     reorderChild(woolBall[ball - 1], kDragZ);
     woolBall[ball - 1]->runAction(MoveTo::create(kFlyHome, ballRows()[ball - 1].home));
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(PH13_MAFLAR_SELECTION::starttouch), kFlyHome);
+    touchOffFor(kFlyHome);
 }
 
 void PH13_MAFLAR_SELECTION::dropInto(int place) {
@@ -184,8 +180,7 @@ void PH13_MAFLAR_SELECTION::onTouchesEnded(const std::vector<Touch*>& touches) {
         woolBall[dragBall - 1]->runAction(MoveTo::create(kFlyHome, ballRows()[dragBall - 1].home));
         dragBall = 0;
         hideRings();
-        setTouchEnabled(false);
-        scheduleOnce(schedule_selector(PH13_MAFLAR_SELECTION::starttouch), kFlyHome);
+        touchOffFor(kFlyHome);
     }
     engine::log("pt(POSX*%2.0f,POSY*%2.0f)", touchPoint.x, touchPoint.y);
 }

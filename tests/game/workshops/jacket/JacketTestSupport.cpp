@@ -102,7 +102,7 @@ void MakingFinger::cutSegment(int k, bool lift) {
     const int last = t->countPoint[k] - 1;
     const int piece = s->piece_no;
     down(t->segments[k - 1].markers[0].position);
-    for (int i = first; i <= last && s->segment_no == k && s->piece_no == piece; ++i) slide(t->points[i], 2.f);
+    for (int i = first; i <= last && s->cutting->segment_no == k && s->piece_no == piece; ++i) slide(t->points[i], 2.f);
     if (lift) up(at_);
 }
 
@@ -112,14 +112,14 @@ void MakingFinger::cutPiece() {
     for (int k = 1; k <= 4; ++k) cutSegment(k);
     EXPECT_EQ(s->piece_no, piece + 1) << "piece " << piece << " was not finished";
     // the next piece (or the machine) is laid out 3.0 s after the last cut, touch a second later
-    for (int i = 0; i < 400 && !(s->isTouchEnabled() && (s->machine_ready == 1 ? true : s->cut_markers[0]->isVisible())); ++i)
+    for (int i = 0; i < 400 && !(s->isTouchEnabled() && (s->machine_ready == 1 ? true : s->cutting->cut_markers[0]->isVisible())); ++i)
         game_.frames(1);
 }
 
 void MakingFinger::steer(Vec2 grab, const std::vector<Vec2>& targets, bool lift) {
     phase_2_jecket_making* s = scene();
     down(grab);
-    const Vec2 offset = s->layer_machine->getPosition() - grab;
+    const Vec2 offset = s->sewing->layer_machine->getPosition() - grab;
     for (const Vec2& D : targets) move(D - offset);
     if (lift) up(at_);
 }
@@ -128,7 +128,7 @@ void MakingFinger::sew() {
     phase_2_jecket_making* s = scene();
     for (int i = 0; i < 200 && !(s->machine_ready == 1 && s->isTouchEnabled()); ++i) game_.frames(1);
     const Vec2 grab{512.f, 300.f};
-    auto from = [s] { return s->layer_machine->getPosition(); };
+    auto from = [s] { return s->sewing->layer_machine->getPosition(); };
     // steps 0 and 1: up past -533, then turn right (D to the right and up of the cloth's corner)
     {
         std::vector<Vec2> t = gametest::stepsBetween(from(), {0.f, -520.f}, 4.f);
