@@ -104,12 +104,12 @@ void BM_StickerDrop(benchmark::State& state) {
     Played& played = play(2);
     PH12_CAPSET* stand = played.game->content<PH12_CAPSET>();
     const Rect box = stand->garmentBase->getBoundingBox();
-    stand->probeSprite->setPosition(state.range(0) == 0 ? Vec2(box.getMidX(), box.getMaxY() - box.size.height * 0.35f)
+    stand->drops->probe()->setPosition(state.range(0) == 0 ? Vec2(box.getMidX(), box.getMaxY() - box.size.height * 0.35f)
                                                         : Vec2(box.getMinX() + 4.f, box.getMinY() + 4.f));
     bool placed = false;
     for (auto _ : state) {
-        placed = stand->isCollisionBetweenSpriteA(stand->probeSprite, stand->garmentBase, true) ||
-                 stand->isCollisionBetweenSpriteA(stand->probeSprite, stand->garmentOverlay, true);
+        placed = stand->isCollisionBetweenSpriteA(stand->drops->probe(), stand->garmentBase, true) ||
+                 stand->isCollisionBetweenSpriteA(stand->drops->probe(), stand->garmentOverlay, true);
         benchmark::DoNotOptimize(placed);
     }
     state.SetLabel(placed ? "placed" : "missed");
@@ -120,14 +120,10 @@ void BM_StickerDrop(benchmark::State& state) {
 BENCHMARK(BM_KnitwearFrame)
     ->ArgsProduct({{0, 1, 2}, {1, 8}})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_StickerDrop)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+    ->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_StickerDrop)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    current().reset();  // the game goes before the engine's own statics
-    return 0;
+    // The game goes before the engine's own statics.
+    return framebench::runBenchmarks(argc, argv, [] { current().reset(); });
 }

@@ -210,9 +210,9 @@ void phase_1_paint_making::buildCutting() {
         .refillHint = [this](RenderTexture* cover) {
             CutPathKit::redrawCover(cover, {background, background_2, cutting->segment_no != 5 ? cloth : nullptr});
         },
-        .hintStopped = [this](int segment) { if (segment == 1) reorderChild(white_full_image, 4); },
-        .segmentDone = [this] { segmentEnd(); },
-        .pathDone = [this] { pathDone(); }});
+        .onHintStop = [this](int segment) { if (segment == 1) reorderChild(white_full_image, 4); },
+        .onSegmentCut = [this] { segmentEnd(); },
+        .onPathCut = [this] { pathDone(); }});
     cutting->cut_markers[0]->setVisible(true);
     white_cut_image = Sprite::create("phase_1_cut_white_cut_first_image_1.png");
     white_cut_image->setPosition(kClothPlace);
