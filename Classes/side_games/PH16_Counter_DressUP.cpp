@@ -103,6 +103,7 @@ void playTap() { AudioEngine::getInstance()->playEffect(kTapSound); }
 
 bool PH16_Counter_DressUP::init() {
     if (!beginScene(kStart)) return false;
+    if (overlay()) overlay()->setShareSteps({[this] { prepareForShare(); }, [this] { restoreAfterShare(); }});
     categoryDone = {};
     OneDressupTmePopup = true;
     scrollMoveStop = 1;
@@ -155,14 +156,16 @@ void PH16_Counter_DressUP::buildFigure() {
     figureBox_ = LayerColor::create(Color4B(0, 0, 0, 0), kFigureBoxSize.width, kFigureBoxSize.height);
     figureBox_->setPosition(kFigureBoxCorner.x * f.x, kFigureBoxCorner.y * f.y);
     addChild(figureBox_, kFigureZ);
-    using namespace CounterGirlFigure;
-    const auto parts = CounterGirlFigure::build(figureBox_, kGirlPlacement);
-    mouth_ = parts[Mouth];
-    eyes_ = {parts[EyeL], parts[EyeR]};
-    eyeballs_ = {parts[EyeballL], parts[EyeballR]};
-    eyebrows_ = {parts[BrowL], parts[BrowR]};
-    ears_ = {parts[EarL], parts[EarR]};
-    worn_ = {parts[Cap], parts[Goggles], parts[Object], parts[Dress]};
+    // The figure's parts by their own names: inside this class the bare Cap, Goggles, Object
+    // and Dress are its category numbers.
+    namespace Figure = CounterGirlFigure;
+    const auto parts = Figure::build(figureBox_, kGirlPlacement);
+    mouth_ = parts[Figure::Mouth];
+    eyes_ = {parts[Figure::EyeL], parts[Figure::EyeR]};
+    eyeballs_ = {parts[Figure::EyeballL], parts[Figure::EyeballR]};
+    eyebrows_ = {parts[Figure::BrowL], parts[Figure::BrowR]};
+    ears_ = {parts[Figure::EarL], parts[Figure::EarR]};
+    worn_ = {parts[Figure::Cap], parts[Figure::Goggles], parts[Figure::Object], parts[Figure::Dress]};
     for (int c = 0; c < kCategories; ++c) worn_[c]->setVisible(c == Dress);  // she always wears a dress: dress 1 is her own
     restNodes_ = {figureBox_, ears_[0], ears_[1], eyes_[0], eyes_[1], eyeballs_[0], eyeballs_[1], eyebrows_[0], eyebrows_[1]};
 }

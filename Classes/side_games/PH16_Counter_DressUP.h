@@ -30,7 +30,7 @@ class ScrollView;
 class Sprite;
 }
 
-class PH16_Counter_DressUP : public SceneKit::Screen<PH16_Counter_DressUP>, public ShareHook {
+class PH16_Counter_DressUP : public SceneKit::Screen<PH16_Counter_DressUP> {
 public:
     static constexpr int kSceneCode = 16;
     static constexpr int kCategories = 4;   // cap, goggles, object, dress
@@ -47,8 +47,9 @@ public:
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
 
     // The share hook of the settings overlay.
-    void prepareForShare() override;
-    void restoreAfterShare() override;
+    /// The share shows the whole width: the narrowing undone before the screenshot, put back after.
+    void prepareForShare();
+    void restoreAfterShare();
 
     // Timers.
     /// Lets the next tap through (touchLock 0).

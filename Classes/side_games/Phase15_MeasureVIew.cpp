@@ -162,6 +162,12 @@ bool Phase15_MeasureVIew::init() {
     Character_Rand_Disp();
     sizeComplete = 1;
     finishScene(background_);
+    // A touch-down picks the measuring case up, or (once it is picked) takes the tape's end.
+    touchTable_ = {
+        {"case", [this](const Vec2& p) { return SceneKit::inBox(measureCase_, p); }, [this] { pickCase(); }},
+        {"tape end", [this](const Vec2& p) { return SceneKit::inBox(tapeStrip_, p) && tapePicked == 1; },
+         [this] { takeTapeEnd(); }},
+    };
     curtainDrop_->setScaleX(1.3f * SceneKit::designFactors().x);
     curtainFrame_->setScaleX(1.3f * SceneKit::designFactors().x);
     return true;
@@ -456,8 +462,7 @@ void Phase15_MeasureVIew::pulseHint(int k) {
 
 void Phase15_MeasureVIew::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (!keepTouchPoint(touches) || tapeGate != 1 || tapeHeld != 0) return;
-    if (SceneKit::inBox(measureCase_, touchPoint)) pickCase();
-    else if (SceneKit::inBox(tapeStrip_, touchPoint) && tapePicked == 1) takeTapeEnd();
+    touchTable_.dispatch(touchPoint);
 }
 
 void Phase15_MeasureVIew::pickCase() {

@@ -141,4 +141,5 @@ private:
     std::array<engine::Label*, kKinds> valueLabels_{};
     /// The arrows stay off from a finished measure until the next measure's view is tested.
     bool arrowsWaitForNextMeasure_ = false;
+    SceneKit::HitTable touchTable_;
 };

@@ -36,17 +36,24 @@ def curtain_drop(w, h):
 
 
 def curtain_frame(w, h):
-    """The booth's frame: the valance along the top and the curtains gathered at both sides;
-    the middle stays clear for the customer."""
-    side = lambda x0, x1: (path(f"M{x0},60 L{x1},60 Q{(x0 + x1) / 2 + (20 if x0 == 0 else -20)},{h * 0.55} {x1},{h} "
-                                f"L{x0},{h} Z", VELVET, INK, 5)
-                           + "".join(path(f"M{x0 + i * (x1 - x0) / 4},60 Q{x0 + i * (x1 - x0) / 4 + 10},{h * 0.6} "
-                                          f"{x0 + i * (x1 - x0) / 4},{h}", "none", shade(VELVET, 0.75), 6) for i in (1, 2, 3))
-                           + rect(min(x0, x1), h * 0.5, abs(x1 - x0), 18, 8, C["gold"], INK, 4))
+    """The booth's frame: the valance along the top and the curtains gathered at both sides,
+    tied back at half height and narrow at the floor, so that the turning arrows beside the
+    booth's feet (26 units in from the frame's sides, shown 1.3 wide) stand clear of them; the
+    middle stays clear for the customer."""
+    def side(edge, top, tie, foot):
+        # x of a width from the frame's edge inwards (the right curtain mirrors the left one)
+        x = (lambda d: d) if edge == 0 else (lambda d: w - d)
+        outline = (f"M{x(0)},60 L{x(top)},60 Q{x(top - 6)},{h * 0.3} {x(tie)},{h * 0.5} "
+                   f"Q{x(tie + 2)},{h * 0.75} {x(foot)},{h} L{x(0)},{h} Z")
+        pleats = "".join(path(f"M{x(top * i / 4)},60 Q{x(tie * i / 4 + 4)},{h * 0.5} {x(foot * i / 4)},{h}",
+                              "none", shade(VELVET, 0.75), 6) for i in (1, 2, 3))
+        band = rect(min(x(0), x(tie + 8)), h * 0.5 - 9, tie + 8, 18, 8, C["gold"], INK, 4)
+        return path(outline, VELVET, INK, 5) + pleats + band
+
     valance = (rect(0, 0, w, 90, 20, VELVET, INK, 5)
                + "".join(path(f"M{x},90 q30,30 60,0", VELVET, INK, 5) for x in range(0, w, 60))
                + rect(0, 0, w, 26, 10, C["gold"], INK, 5))
-    return svg(w, h, side(0, 64) + side(w, w - 64) + valance)
+    return svg(w, h, side(0, 64, 30, 34) + side(w, 64, 30, 34) + valance)
 
 
 def arrow_button(w, h, direction):
@@ -104,7 +111,12 @@ def dish(w, h):
 
 
 def count_panel(w, h):
-    return svg(w, h, rect(6, 6, w - 12, h - 12, 22, "#fff", INK, 5) + rect(16, h * 0.52, w * 0.5, h * 0.36, 10, C["cream"], INK, 3))
+    """The counter: the measure's name along the top, and the box the number stands in, centred
+    where the number is drawn (a third across, 1 / 2.2 of the height up), "cm" beside it."""
+    box_w, box_h = w * 0.41, h * 0.36
+    cx, cy = w / 3, h - h / 2.2
+    return svg(w, h, rect(6, 6, w - 12, h - 12, 22, "#fff", INK, 5)
+               + rect(cx - box_w / 2, cy - box_h / 2, box_w, box_h, 10, C["cream"], INK, 3))
 
 
 def tick_mark(w, h):

@@ -495,3 +495,84 @@ def offcut_polygon(points, sheet):
     walk = sorted((c for c in corners if 0 < (c[0] - ta) % total < forward),
                   key=lambda c: (c[0] - ta) % total)
     return list(points) + [a] + [c[1] for c in walk] + [b]
+
+
+# --- a piece between four crossing cuts, and the off-cuts that tile the rest of the sheet ----
+
+def polygon_area(poly):
+    """The signed area (shoelace), positive anticlockwise in canvas coordinates."""
+    return sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(poly, poly[1:] + poly[:1])) / 2.0
+
+
+def point_in_polygon(p, poly):
+    inside = False
+    for a, b in zip(poly, poly[1:] + poly[:1]):
+        if (a[1] > p[1]) != (b[1] > p[1]):
+            x = a[0] + (p[1] - a[1]) * (b[0] - a[0]) / (b[1] - a[1])
+            if x > p[0]:
+                inside = not inside
+    return inside
+
+
+def nearest_index(points, p):
+    return min(range(len(points)), key=lambda i: _dist(points[i], p))
+
+
+def _edge_walk(a, b, sheet, forward):
+    """The sheet's corners met walking along its edge from a to b (both on it), clockwise when
+    `forward`, anticlockwise otherwise."""
+    corners, total = _corners(sheet)
+    ta, tb = sheet_perimeter(a, sheet), sheet_perimeter(b, sheet)
+    if forward:
+        span = (tb - ta) % total
+        return [c[1] for c in sorted((c for c in corners if 0 < (c[0] - ta) % total < span),
+                                     key=lambda c: (c[0] - ta) % total)]
+    span = (ta - tb) % total
+    return [c[1] for c in sorted((c for c in corners if 0 < (ta - c[0]) % total < span),
+                                 key=lambda c: (ta - c[0]) % total)]
+
+
+def tiled_piece(segments, corners, sheet):
+    """The piece four cuts free and the four off-cuts, which together tile the sheet.
+
+    segments: the four cuts' points, in cutting order; corners: the piece's corners, corner k
+    (0 to 3) joining cut k - 1 (cut 4 for corner 0) to cut k. Each cut runs along one side of the
+    piece between its two corners; beyond them it runs on into the waste. The piece's outline is
+    each cut from its point nearest the corner before it to its point nearest the corner after
+    it (a short straight join links one cut's corner point to the next one's). The off-cut of
+    cut k is the waste between the divider before it and the divider after it, where the divider
+    after cut k is the rest of cut k past its second corner, led straight on to the nearest edge
+    of the sheet. Answers (outline, [off-cut 1, ..., off-cut 4]), each a list of points."""
+    idx = []
+    for k, pts in enumerate(segments):
+        idx.append((nearest_index(pts, corners[k]), nearest_index(pts, corners[(k + 1) % 4])))
+    outline = []
+    for k, pts in enumerate(segments):
+        a, b = idx[k]
+        if a > b:
+            raise ValueError(f"cut {k + 1} meets its corners in the wrong order")
+        outline += list(pts[a:b + 1])
+    dividers = []
+    for k, pts in enumerate(segments):
+        tail = list(pts[idx[k][1]:])
+        dividers.append(tail + [sheet_edge_point(tail[-1], sheet)])
+    inner = (sum(p[0] for p in outline) / len(outline), sum(p[1] for p in outline) / len(outline))
+    if not point_in_polygon(inner, outline):
+        raise ValueError("the outline's middle lies outside it")
+    offcuts = []
+    for k, pts in enumerate(segments):
+        before = dividers[k - 1]
+        side = list(pts[idx[k][0]:idx[k][1]])
+        after = dividers[k]
+        head = [before[0]] if before[0] != side[0] else []
+        chain = head + side + after
+        back = list(reversed(before))
+        options = []
+        for forward in (True, False):
+            poly = chain + _edge_walk(after[-1], before[-1], sheet, forward) + back[:-1]
+            options.append(poly)
+        fits = [p for p in options if not point_in_polygon(inner, p)]
+        if not fits:
+            raise ValueError(f"off-cut {k + 1} cannot keep out of the piece")
+        offcuts.append(min(fits, key=lambda p: abs(polygon_area(p))))
+    return outline, offcuts

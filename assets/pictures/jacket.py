@@ -8,13 +8,12 @@ drawn light, so the tint gives their colour.
 """
 
 from .kit import C, INK, circle, ellipse, group, line, path, poly, rect, shade, star, svg, text
-from .cutpath import offcut_polygon
 from . import jacket_paths as jp
 
 # The cloth family: every cloth, cut and off-cut picture lies at (522, 470) in this size.
 CLOTH = (520, 540)
 CLOTH_X0, CLOTH_Y1 = 522 - CLOTH[0] / 2, 470 + CLOTH[1] / 2
-SHEET = (270.0, 212.0, 772.0, 732.0)           # the cloth's own edges (canvas)
+SHEET = jp.SHEET                               # the cloth's own edges (canvas)
 LIGHT = "#f4f2f7"                              # the cloth before its tint
 
 
@@ -32,16 +31,14 @@ def _sheet():
     return [(x0, y1), (x1, y1), (x1, y0), (x0, y0)]
 
 
+def _piece(piece):
+    """The piece's outline (what the four cuts free)."""
+    return jp.piece_and_offcuts(piece, SHEET)[0]
+
+
 def _offcut(piece, k):
-    return offcut_polygon(jp.segment_points(piece, k), SHEET)
-
-
-def _outline(piece):
-    """The piece's outline: its four cuts joined in order."""
-    pts = []
-    for k in range(1, 5):
-        pts += jp.segment_points(piece, k)
-    return pts
+    """The waste cut k frees: the off-cuts and the piece tile the sheet."""
+    return jp.piece_and_offcuts(piece, SHEET)[1][k - 1]
 
 
 def _weave(mask=""):
@@ -55,10 +52,13 @@ def _weave(mask=""):
 
 
 def _cloth_with_holes(holes):
-    """The light cloth with the given polygons cut away, an outline along each cut."""
+    """The light cloth with the given polygons cut away, an outline along each cut. Nothing shows
+    beyond the sheet, so the off-cuts' own edges along it leave no line there."""
     w, h = CLOTH
-    cut = "".join(path(_d(p), "#000", "none", 0) for p in holes)
-    mask = f'<mask id="m"><rect width="{w}" height="{h}" fill="#fff"/>{cut}</mask>'
+    # (each hole's black also runs a little over its edges, so two holes side by side leave no
+    # seam of the cloth between them)
+    cut = "".join(path(_d(p), "#000", "#000", 3) for p in holes)
+    mask = f'<mask id="m">{path(_d(_sheet()), "#fff", "none", 0)}{cut}</mask>'
     body = path(_d(_sheet()), LIGHT, INK, 5) + _weave()
     edges = "".join(path(_d(p), "none", INK, 5) for p in holes)
     return svg(w, h, group(body + edges, extra='mask="url(#m)"'), mask)
@@ -69,15 +69,13 @@ def cloth(w, h):
 
 
 def cut_main(w, h, piece, n):
-    """1: the piece's cut guide over everything (chalk dashes along its cuts); 2 to 5: the cloth
-    with the first n - 1 off-cuts gone (5: the piece alone)."""
+    """1: the piece's cut guide over everything (chalk dashes along the piece's outline, none in
+    the waste, so no dash is left over the bare table once the waste has fallen); 2 to 5: the
+    cloth with the first n - 1 off-cuts gone (5: the piece alone)."""
     if n == 1:
-        out = ""
-        for k in range(1, 5):
-            out += path(_d(jp.segment_points(piece, k), False), "none", "#ffffff", 3,
-                        'stroke-dasharray="10 7" opacity="0.9"')
-            out += path(_d(jp.segment_points(piece, k), False), "none", INK, 2, 'stroke-dasharray="3 12" opacity="0.5"')
-        return svg(w, h, out)
+        d = _d(_piece(piece))
+        return svg(w, h, path(d, "none", "#ffffff", 3, 'stroke-dasharray="10 7" opacity="0.9"')
+                   + path(d, "none", INK, 2, 'stroke-dasharray="3 12" opacity="0.5"'))
     return _cloth_with_holes([_offcut(piece, k) for k in range(1, n)])
 
 
@@ -94,8 +92,10 @@ def white_full(w, h, piece, n):
 
 
 def offcut(w, h, piece, n):
-    """The piece segment n cuts away (tinted; it falls off the table)."""
-    return svg(w, h, path(_d(_offcut(piece, n)), LIGHT, INK, 5))
+    """The waste segment n cuts away (tinted; it falls off the table)."""
+    d = _d(_offcut(piece, n))
+    return svg(w, h, path(d, LIGHT, INK, 5) + _weave(f'clip-path="url(#o)"'),
+               f'<clipPath id="o"><path d="{d}"/></clipPath>')
 
 
 # --- the colour scene ----------------------------------------------------------------------

@@ -1,24 +1,28 @@
-"""The four recorded cut paths of the jacket pieces, built from their anchors.
+"""The four recorded cut paths of the jacket pieces, built from their shapes.
 
-The pieces are cut in the order their pictures name them: "first" (the body's right front),
-"second" (the body's left front), "third" and "forth" (the sleeves). Each path has four
-segments, the four cuts of its piece; a segment is a polyline through its anchors (its first
-and last points, the places its markers stand and the extremes of the piece), one of whose
-edges bulges out by as much as the segment's recorded length needs. The points are laid along
-the polyline by a step schedule: most steps of the piece's median length, a few longer or
-shorter ones spread through the segment so the segment keeps its number of points, and the
-repeated points (a finger that rested) where the piece has them.
+The pieces are cut in the order their pictures name them: "first" (the jacket's front),
+"second" (its back), "third" (a sleeve) and "forth" (the collar). Each path has four segments,
+the four cuts of its piece; a segment is a polyline through its shape's anchors (its first and
+last points, the places its markers stand, the curves of the piece's outline and the extremes
+of the piece), one number of which (a bulge in the waste, the depth of a curve) is sought so
+that the segment keeps its recorded length. The points are laid along the polyline by a step
+schedule: most steps of the piece's median length, a few longer or shorter ones spread through
+the segment so the segment keeps its number of points, and the repeated points (a finger that
+rested) where the piece has them.
 
-The same points draw the cut-guide, line and off-cut pictures (jacket.py) and fill the game's
-compiled table (Classes/workshops/jacket/paths/make_jacket_cut_paths.py).
+The same points draw the cut-guide, line, cloth and off-cut pictures (jacket.py) and fill the
+game's compiled table (Classes/workshops/jacket/paths/make_jacket_cut_paths.py).
 """
 
 import math
 import statistics
 
-from .cutpath import exact_step, polyline_length, stepped
+from .cutpath import exact_step, polyline_length, stepped, tiled_piece
 
 WORDS = {1: "first", 2: "second", 3: "third", 4: "forth"}
+
+# The cloth's own edges on the canvas (x0, y0, x1, y1): the pieces and their off-cuts tile it.
+SHEET = (270.0, 212.0, 772.0, 732.0)
 
 COUNT_POINT = {1: (90, 148, 237, 301), 2: (74, 113, 169, 210), 3: (90, 113, 167, 184),
                4: (72, 93, 143, 162)}
@@ -62,25 +66,104 @@ REPEATS = {
     4: [(False, True), (True, True), (True, True), (True, True)],
 }
 
-# Anchors between the first and last points of each segment, and the bulging edge (index into
-# the polyline first, anchors..., last; side +1 left of the edge's direction, -1 right).
-ANCHORS = {
-    1: [([(620, 607), (653, 488), (653, 340)], (2, -1)),
-        ([(552, 299.04), (540, 299.04), (526, 322), (502, 301), (402, 342)], (4, -1)),
-        ([(400, 493), (443, 548), (434, 606)], (0, -1)),
-        ([(493, 626), (527, 493), (559, 626)], (0, 1))],
-    2: [([(625, 610), (648, 488), (648, 345)], (2, -1)),
-        ([(402, 342)], (0, -1)),
-        ([(390, 503), (423, 616), (296.37, 662), (296.37, 666)], (0, 1)),
-        ([(484, 640), (549, 640)], (1, -1))],
-    3: [([(596, 613), (605, 335)], (1, -1)),
-        ([(466, 284)], (0, -1)),
-        ([(463, 486), (507, 590)], (0, -1)),
-        ([], (0, 1))],
-    4: [([(578, 538), (586, 445), (605, 335)], (0, -1)),
-        ([(473, 354)], (1, -1)),
-        ([(525, 467), (480, 546)], (2, 1)),
-        ([], (0, 1))],
+# --- the pieces' shapes --------------------------------------------------------------------
+#
+# Each cut runs along one side of its piece and on past the piece's corners into the waste, to
+# the recorded first and last points. The piece is what the four cuts enclose: its corners are
+# where one cut hands over to the next (CORNERS), and the off-cuts are the waste between the
+# cuts' runs past the corners (cutpath.tiled_piece). The sides are laid out so that a child
+# reads the pieces: piece 1 the jacket's front (shoulders, a scooped neck, armholes, side seams
+# and a hem dipping to the two front points with the opening between), piece 2 its back
+# (shoulders, a shallow rounded neck, armholes, a straight hem), piece 3 a sleeve (a rounded
+# sleeve head, its seams and a slanted cuff) and piece 4 the collar (a band curving round the
+# neck, a notched end at the top and a point at the bottom).
+#
+# A segment's shape is a function of one number h, sought so that the segment keeps its
+# recorded length: a bulge of a run in the waste, or the depth of a curve of the piece's own
+# outline (a neckline, a sleeve head, the collar's notch).
+
+
+def _left(p, q):
+    dx, dy = q[0] - p[0], q[1] - p[1]
+    n = math.hypot(dx, dy)
+    return (-dy / n, dx / n)
+
+
+def _peak(p, q, h):
+    """The middle of p-q moved h to its left (a negative h: to its right)."""
+    nx, ny = _left(p, q)
+    return ((p[0] + q[0]) / 2 + nx * h, (p[1] + q[1]) / 2 + ny * h)
+
+
+def _arc(p, q, sag, n=6):
+    """n points strictly between p and q on the circular arc through them that bows `sag` to the
+    left of p-q (a negative sag: to its right)."""
+    if abs(sag) < 1e-9:
+        return [(p[0] + (q[0] - p[0]) * i / (n + 1), p[1] + (q[1] - p[1]) * i / (n + 1)) for i in range(1, n + 1)]
+    c = math.hypot(q[0] - p[0], q[1] - p[1])
+    r = (c * c / 4 + sag * sag) / (2 * abs(sag))
+    nx, ny = _left(p, q)
+    mx, my = (p[0] + q[0]) / 2, (p[1] + q[1]) / 2
+    side = 1 if sag > 0 else -1
+    cx, cy = mx - nx * side * (r - abs(sag)), my - ny * side * (r - abs(sag))
+    a0 = math.atan2(p[1] - cy, p[0] - cx)
+    a1 = math.atan2(q[1] - cy, q[0] - cx)
+    mid = math.atan2(my + ny * side * abs(sag) - cy, mx + nx * side * abs(sag) - cx)
+    # the way round from a0 to a1 that passes the arc's middle
+    sweep = (a1 - a0) % (2 * math.pi)
+    if (mid - a0) % (2 * math.pi) > sweep:
+        sweep -= 2 * math.pi
+    return [(cx + r * math.cos(a0 + sweep * i / (n + 1)), cy + r * math.sin(a0 + sweep * i / (n + 1)))
+            for i in range(1, n + 1)]
+
+
+class Pin:
+    """An anchor that must be a recorded point itself (a range's extreme between the ends)."""
+
+    def __init__(self, x, y):
+        self.p = (x, y)
+
+
+def _notch(a, b, h):
+    """A collar end from a to b: raised h at a third and two thirds of the way, dipped between."""
+    nx, ny = _left(a, b)
+    at = lambda t, up: (a[0] + (b[0] - a[0]) * t + nx * up, a[1] + (b[1] - a[1]) * t + ny * up)
+    return [at(0.3, h), at(0.5, h * 0.35), at(0.72, h)]
+
+
+# The points between a segment's first point (its head's last) and its last point, for h.
+SHAPES = {
+    1: [lambda h: [_peak((729.58, 644.46), (620, 607), -h), (620, 607), *_arc((620, 607), (653, 488), -12),
+                   (653, 488), (653, 340)],
+        lambda h: [(552, 299.04), (540, 299.04), (526, 322), (512, 299.04), (500, 299.04), (402, 342),
+                   _peak((402, 342), (281.45, 327.98), -h)],
+        lambda h: [(400, 493), *_arc((400, 493), (434, 606), -16), (434, 606),
+                   _peak((434, 606), (298.32, 673.4), h)],
+        lambda h: [(493, 626), *_arc((493, 626), (527, 493), -h), (527, 493), *_arc((527, 493), (559, 626), -h),
+                   (559, 626)]],
+    2: [lambda h: [_peak((735.57, 666.43), (625, 610), -h), (625, 610), *_arc((625, 610), (648, 488), -10),
+                   (648, 488), (648, 345), _peak((648, 345), (749.68, 290.05), h)],
+        lambda h: [(402, 342), _peak((402, 342), (307.39, 342.01), h)],
+        lambda h: [(390, 503), *_arc((390, 503), (423, 616), -h), (423, 616), Pin(296.37, 664)],
+        lambda h: [(484, 640), *_arc((484, 640), (549, 640), -h), (549, 640)]],
+    3: [lambda h: [_peak((730.55, 650.46), (596, 613), -h), (596, 613), (605, 335)],
+        lambda h: [(466, 284), _peak((466, 284), (436.12, 224.22), h)],
+        lambda h: [(462, 470), *_arc((462, 470), (518, 614), h, 10), (518, 614)],
+        lambda h: [*_arc((521.89, 624.52), (598.74, 623.54), h)]],
+    4: [lambda h: [_peak((745.63, 627.52), (578, 566), -h), (578, 566), *_arc((578, 566), (605, 340), 8),
+                   (605, 340)],
+        lambda h: [(473, 354), _peak((473, 354), (286.32, 363.98), h)],
+        lambda h: [*_arc((467.09, 357.01), (480, 546), -45, 10), (480, 546), _peak((480, 546), (424.13, 699.34), h)],
+        lambda h: _notch((482.01, 587.55), (574.91, 569.64), h)],
+}
+
+# The pieces' corners, in the order of their cuts: corner k joins cut k - 1 to cut k (corner 1
+# joins the top to the first cut).
+CORNERS = {
+    1: [(620, 607), (650, 343), (401, 345), (433, 608)],
+    2: [(620, 612), (645, 347), (398, 345), (421, 619)],
+    3: [(597, 618), (600, 336), (463, 287), (518, 614)],
+    4: [(577, 568), (558, 277), (470, 355), (474, 587)],
 }
 
 
@@ -88,19 +171,11 @@ def dist(a, b):
     return math.hypot(b[0] - a[0], b[1] - a[1])
 
 
-def _bulged(poly, edge, side, h):
-    a, b = poly[edge], poly[edge + 1]
-    dx, dy = b[0] - a[0], b[1] - a[1]
-    n = math.hypot(dx, dy)
-    mid = ((a[0] + b[0]) / 2 - side * dy / n * h, (a[1] + b[1]) / 2 + side * dx / n * h)
-    return poly[:edge + 1] + [mid] + poly[edge + 1:]
-
-
 def _schedule(n_body, length, median, fixed_max, planned):
     """n_body step lengths summing to `length`: most of the median, a few longer (or shorter)
     ones spread evenly, never among the first two or the last three; `fixed_max` (or None) is
     one more step, laid in the middle. How many odd steps there are is planned from the
-    segment's recorded length (`planned`), so that the count does not change while the bulge
+    segment's recorded length (`planned`), so that the count does not change while the shape
     is sought."""
     body = length - (fixed_max or 0.0)
     s = n_body - (1 if fixed_max else 0)
@@ -123,11 +198,11 @@ def _schedule(n_body, length, median, fixed_max, planned):
 def _segment(piece, k, h):
     cp = (0,) + COUNT_POINT[piece]
     first, last, length = SEGMENT_FIGURES[piece][k - 1]
-    anchors, (edge, side) = ANCHORS[piece][k - 1]
     rep_first, rep_last = REPEATS[piece][k - 1]
     head = HEADS[piece] if k == 1 else ([first, first] if rep_first else [first])
-    poly = [head[-1]] + [tuple(a) for a in anchors] + [last]
-    poly = _bulged(poly, edge, side, h) if h > 0 else poly
+    anchors = SHAPES[piece][k - 1](h)
+    pins = [a.p for a in anchors if isinstance(a, Pin)]
+    poly = [head[-1]] + [a.p if isinstance(a, Pin) else tuple(a) for a in anchors] + [last]
     n_steps = cp[k] - cp[k - 1] - 1
     n_body = n_steps - (len(head) - 1) - (1 if rep_last else 0)
     fixed_max = MAX_STEP if (piece, k) == MAX_STEP_AT else None
@@ -137,6 +212,8 @@ def _segment(piece, k, h):
     if fixed_max:
         j = steps.index(fixed_max) + 1
         body[j] = exact_step(body[j - 1], body[j], fixed_max)
+    for pin in pins:
+        body[min(range(1, len(body) - 1), key=lambda i: dist(body[i], pin))] = pin
     pts = list(head[:-1]) + body + ([last] if rep_last else [])
     return pts
 
@@ -146,15 +223,15 @@ def _along(pts):
 
 
 def _solve(piece, k):
-    """The segment's points with the bulge that gives it its recorded length."""
+    """The segment's points with the h that gives it its recorded length."""
     target = SEGMENT_FIGURES[piece][k - 1][2]
     if _along(_segment(piece, k, 0.0)) > target:
-        raise ValueError(f"piece {piece} segment {k}: the anchors alone are longer than {target}")
+        raise ValueError(f"piece {piece} segment {k}: the shape alone is longer than {target}")
     lo, hi = 0.0, 1.0
     while _along(_segment(piece, k, hi)) < target:
         hi *= 2
         if hi > 400:
-            raise ValueError(f"piece {piece} segment {k}: no bulge reaches {target}")
+            raise ValueError(f"piece {piece} segment {k}: no shape reaches {target}")
     for _ in range(60):
         mid = (lo + hi) / 2
         if _along(_segment(piece, k, mid)) < target:
@@ -190,6 +267,16 @@ def step_median(piece):
         seg = path(piece)[cp[k - 1]:cp[k]]
         steps += [dist(a, b) for a, b in zip(seg, seg[1:])]
     return statistics.median(steps)
+
+
+_PIECES = {}
+
+
+def piece_and_offcuts(piece, sheet=SHEET):
+    """The piece's outline and its four off-cuts on the sheet (x0, y0, x1, y1)."""
+    if (piece, sheet) not in _PIECES:
+        _PIECES[(piece, sheet)] = tiled_piece([segment_points(piece, k) for k in range(1, 5)], CORNERS[piece], sheet)
+    return _PIECES[(piece, sheet)]
 
 
 # --- the cutting stage's tables, kept beside the paths they belong to --------------------

@@ -23,6 +23,9 @@ PIN = (513.0, 429.0)
 # play tap (34.5 s).
 SHOP = ["4.0 tap 483 185", "34.0 tap 835 481", "34.5 tap 512 290"]
 T0 = 34.5
+# How long a decoration's sparkles last: the scripts wait that long before next, so the screen
+# the photo is taken of shows what the player chose, with nothing over it.
+CALM = 2.5
 
 
 class Script:
@@ -87,7 +90,7 @@ def scale_path(marks, factor):
 
 def skirt():
     s = Script(["A skirt order from the shop's order book to the design book and back:",
-                "  seamlark-headless --assets build/assets --script scripts/examples/skirt_order.txt --seed 3 --seconds 72",
+                "  seamlark-headless --assets build/assets --script scripts/examples/skirt_order.txt --seed 3 --seconds 75",
                 "(seed 3 puts a skirt in the outfit bubble). Made by scripts/tools/skirt_top_scripts.py.",
                 "The skirt starts with the play tap at 34.5 s; times below follow from there."])
     s.lines.append("# Fabric card 1 at 1.7 s, once the round iris has let go of the touches; the cutting table\n# takes touches 4.0 s after the tap.")
@@ -104,9 +107,11 @@ def skirt():
     s.lines.append("# The cutter, come up at (863, 186), brought onto the cloth's edge (700, 374).")
     line = [(863 + (700 - 863) * i / 40, 186 + (294 - 186) * i / 40) for i in range(41)]
     t = s.stroke(t + 0.5, line)
-    s.lines.append("# The lace panel: a waistband lace and a hem lace once the bars are in, then next.")
+    s.lines.append("# The lace panel: a waistband lace and a hem lace once the bars are in, then next once")
+    s.lines.append("# the laces' sparkles are gone.")
     s.at(t + 6.3, "tap 100 195")
     s.at(t + 6.7, "tap 931 195")
+    t += CALM
     s.at(t + 7.0, "snapshot skirt_order_laces.png")
     s.at(t + 7.2, "tap 970 714")
     s.lines.append("# The photo 4 s later; the save-design button at once, the book's OK after its 4 s.")
@@ -136,7 +141,7 @@ def screen(p):
 
 def top(assets):
     s = Script(["A top order from the shop's order book to the design book and back:",
-                "  seamlark-headless --assets build/assets --script scripts/examples/top_order.txt --seed 1 --seconds 60",
+                "  seamlark-headless --assets build/assets --script scripts/examples/top_order.txt --seed 1 --seconds 63",
                 "(seed 1 puts a top in the outfit bubble). Made by scripts/tools/skirt_top_scripts.py.",
                 "The top starts with the play tap at 34.5 s; its layer shows 0.85 wide about x 512."])
     s.lines.append("# Top card 1 at 1.6 s; its jigsaw is laid out at the release, touch back 3 s later.")
@@ -152,10 +157,11 @@ def top(assets):
         w, h = png_size(Path(assets) / f"p4_1_pzlmove_{n + 1}.png")
         assert w > 0 and h > 0
         t = s.stroke(t + 0.1, points)
-    s.lines.append("# The colouring panel 1 s after the eighth piece, touch 3 s later: a tint and an")
-    s.lines.append("# accessory, then next (it shows once both bars were used).")
+    s.lines.append("# The colouring panel 1 s after the eighth piece, touch 3 s later: a pattern and an")
+    s.lines.append("# accessory, then next (it shows once both bars were used) once the sparkles are gone.")
     s.at(t + 4.3, "tap %.2f 195" % screen((30, 195))[0])
     s.at(t + 4.7, "tap %.2f 195" % screen((1001, 195))[0])
+    t += CALM
     s.at(t + 4.9, "snapshot top_order_colouring.png")
     s.at(t + 5.1, "tap %.2f 714" % screen((1060, 714))[0])
     s.lines.append("# The photo 2 s later; the save-design button at once, the book's OK after its 4 s.")

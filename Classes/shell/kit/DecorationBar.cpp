@@ -28,7 +28,6 @@ void DecorationBar::build(Layer* scene, const DecorationBarConfig& config) {
         item->setScale(1.0f);
         item->setTag(i);
         MenuTouchDown* menu = MenuTouchDown::create(item, nullptr);
-        if (config.windowOnly) menu->setWindow(bar);
         menu->setPosition(70.f, 50.f + 112.f * static_cast<float>(i - 1));
         bar->addChild(menu);
         Sprite* picture = Sprite::create(SceneKit::numbered(config.iconPattern, i));

@@ -3,9 +3,7 @@
 // content 50 x 1125) at z 22 with its backing picture at z 0, ten buttons "p4_button.png" tagged
 // 1 to 10, each alone in a strip menu (MenuTouchDown: it fires at most once a release) at
 // (70, 50 + 112 (i - 1)) with its icon at (55, 55), z 990. Bar, backing and buttons wait off the
-// canvas (the buttons 1300 units below their places) until slideIn brings them in. The buttons
-// scrolled out of the bar's window are not drawn; with `windowOnly` they take no press either (a
-// bar beside a next button: the hidden button under it would fire with the next button's press).
+// canvas (the buttons 1300 units below their places) until slideIn brings them in.
 #pragma once
 #include <array>
 #include <functional>
@@ -28,8 +26,6 @@ struct DecorationBarConfig {
     engine::Vec2 panelStart, panelPlace, barStart, barPlace;
     /// The scene's callback, given the activated button.
     std::function<void(engine::Ref* item)> pressed;
-    /// Only presses inside the bar's window reach its buttons.
-    bool windowOnly = false;
 };
 
 class DecorationBar {

@@ -23,6 +23,20 @@ int truncatedY(const Touch* touch) { return static_cast<int>(touch->getLocation(
 
 float windowHeight() { return Director::getInstance()->getWinSize().height; }
 
+// Whether every clipping scroll view above `node` shows the window point: a strip's button that
+// has scrolled out of its strip's window is not drawn there and takes no press there.
+bool insideEveryStripWindow(const engine::Node* node, engine::Vec2 world) {
+    for (const engine::Node* n = node->getParent(); n; n = n->getParent()) {
+        const auto* strip = dynamic_cast<const engine::ScrollView*>(n);
+        if (!strip || !strip->isClippingToBounds()) continue;
+        const engine::AffineTransform toWorld = strip->nodeToWorldTransform();
+        if (!toWorld.isInvertible()) return false;
+        const engine::Size view = strip->getViewSize();
+        if (!engine::Rect(0.f, 0.f, view.width, view.height).containsPoint(toWorld.inverse().apply(world))) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // --- MenuTouchDown
@@ -59,17 +73,11 @@ MenuTouchDown* MenuTouchDown::createWithArray(const std::vector<MenuItem*>& item
 bool MenuTouchDown::onTouchBegan(Touch* touch) {
     // Every press offered to the menu is recorded, also one it does not claim.
     beganY_ = truncatedY(touch);
-    if (!movedYKnown_) {
-        movedY_ = beganY_;
-        movedYKnown_ = true;
-    }
     if (claimed_) return false;  // one touch at a time
-    if (window_) {
-        const engine::Vec2 p = window_->convertToNodeSpace(touch->getLocation());
-        const engine::Size& view = window_->getViewSize();
-        if (p.x < 0.f || p.y < 0.f || p.x > view.width || p.y > view.height) return false;
-    }
+    if (!insideEveryStripWindow(this, touch->getLocation())) return false;
     claimed_ = Menu::onTouchBegan(touch);
+    // The direction tests read this touch's own latest move: none yet is the press itself.
+    if (claimed_) movedY_ = beganY_;
     return claimed_;
 }
 
@@ -112,7 +120,8 @@ void MenuTouchDown::finishTouch(Touch* touch, bool fire) {
     // The stock cancel shows the item unselected and returns the menu to waiting, firing nothing.
     Menu::onTouchCancelled(touch);
     claimed_ = false;
-    if (!item || !isEnabled() || !fire) return;
+    // A strip hidden since the press (the photo finale hides the bars) takes no more picks.
+    if (!item || !isEnabled() || !fire || !isVisibleUpTheTree()) return;
     // A callback may remove this menu (and its item) from the scene: keep both until we are done.
     retain();
     item->retain();

@@ -9,19 +9,17 @@
 //   c. the latest move lay below the press and the release lies at most 4 units below it (or
 //      anywhere above it).
 // A release fires the item at most once, however many tests hold (a pick is one pick). All three
-// y values are whole design units (truncated toward zero). A menu inside a scroll view can be
-// given the view as its window: a press outside the part of the strip on screen is not its own,
-// so a button scrolled out of sight (under a next button beside the strip, say) never fires.
+// y values are whole design units (truncated toward zero); the latest move is the touch's own
+// (a touch that has not moved yet counts its press), so a plain tap fires only in the band.
+// A button takes a press only where the windows of the scroll views above it show it (one that
+// has scrolled out of its strip is not there to press), and a menu hidden, or under a hidden
+// parent, by the release fires nothing.
 #pragma once
 #include <cstdarg>
 #include <vector>
 
 #include "engine/base/Create.h"
 #include "engine/scene/Menu.h"
-
-namespace engine {
-class ScrollView;
-}
 
 class MenuTouchDown : public engine::Menu {
 public:
@@ -36,10 +34,6 @@ public:
     void onTouchEnded(engine::Touch* touch) override;
     void onTouchCancelled(engine::Touch* touch) override;
     void onExit() override;
-
-    /// Only presses inside the view's window (its view size from its lower-left corner) are
-    /// taken; null: anywhere. The view must outlive the menu (the menu lies inside it).
-    void setWindow(const engine::ScrollView* view) { window_ = view; }
 
     int beganY() const { return beganY_; }
     int movedY() const { return movedY_; }
@@ -57,13 +51,9 @@ protected:
     static M* make(const std::vector<engine::MenuItem*>& items);
 
     int beganY_ = 0;
-    // Until the first move of the menu's life the latest move is taken to be the first press, so
-    // the direction tests b and c fail rather than read an arbitrary value.
-    int movedY_ = 0;
-    bool movedYKnown_ = false;
+    int movedY_ = 0;  // the claimed touch's latest move; its press until it moves
     int endedY_ = 0;
     bool claimed_ = false;  // a press of ours is being tracked
-    const engine::ScrollView* window_ = nullptr;
 };
 
 /// The single-test variant: fires once when the release lies strictly inside 250/1024 to

@@ -217,15 +217,14 @@ void SettingPannel::share() {
     pressPulse(shareButton_);
 
     Node* sceneLayer = getParent();
-    auto* hook = dynamic_cast<ShareHook*>(sceneLayer);
-    if (hook) hook->prepareForShare();
+    if (shareSteps_.before) shareSteps_.before();
     engine::log("innsetting_main");
     setVisible(false);
     // The scene layer, then the scene that holds it (so the layer is drawn twice, as it always was).
     RefPtr<Image> picture = PhotoCapture::take({sceneLayer, sceneLayer ? sceneLayer->getParent() : nullptr});
     setVisible(true);
     engine::log("innsetting_main_complated");
-    if (hook) hook->restoreAfterShare();
+    if (shareSteps_.after) shareSteps_.after();
 
     // A picture that could not be written is not handed to the host: it would share a stale file.
     if (!PhotoCapture::save(picture.get(), PhotoCapture::kPhotoFile)) return;

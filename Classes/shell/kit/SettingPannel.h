@@ -7,6 +7,8 @@
 // Its touch delegate does not swallow: the scene under it receives the same touches and gates
 // itself. It has no back-key handler.
 #pragma once
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -19,13 +21,11 @@ class MenuItemImage;
 class Sprite;
 }
 
-/// What a scene that can be shared implements on its layer (the layer that holds the overlay):
-/// it rearranges itself for a full-width picture before the screenshot and undoes that after.
-class ShareHook {
-public:
-    virtual ~ShareHook() = default;
-    virtual void prepareForShare() = 0;
-    virtual void restoreAfterShare() = 0;
+/// What a scene whose share needs more does around the screenshot: it rearranges itself for a
+/// full-width picture before it and undoes that after it (either may be empty).
+struct ShareSteps {
+    std::function<void()> before;
+    std::function<void()> after;
 };
 
 class SettingPannel : public SceneKit::Screen<SettingPannel, engine::Layer> {
@@ -38,6 +38,9 @@ public:
     /// The gift scene's code: home pops it at once.
     static constexpr int kGiftSceneCode = 10;
     static constexpr const char* kClickSound = "Other button.mp3";
+
+    /// The steps the share takes around its screenshot for this scene (none by default).
+    void setShareSteps(ShareSteps steps) { shareSteps_ = std::move(steps); }
 
     bool init() override;
 
@@ -93,4 +96,5 @@ private:
     bool isOpen_ = false;
     bool isBusy_ = false;
     bool isHidden_ = false;
+    ShareSteps shareSteps_;
 };

@@ -98,13 +98,17 @@ void demoClass::onScaleMyView(const char* text) {
     // A real banner leaves between half and all of the view's height: the percent is kept to
     // 50..100 in magnitude, with the sign as sent (which edge the view keeps; 0 counts as +).
     // Beyond that a value would squash the scene to nothing or blow it up.
+    // A message without a number (or with 0) asks for no height at all: it means no squeeze.
     const long magnitude = std::labs(static_cast<long>(n));
-    const int kept = (n < 0 ? -1 : 1) * static_cast<int>(std::clamp<long>(magnitude, kLeastSqueezePercent, kMostSqueezePercent));
+    const int kept = n == 0 ? kMostSqueezePercent
+                            : (n < 0 ? -1 : 1) * static_cast<int>(std::clamp<long>(magnitude, kLeastSqueezePercent, kMostSqueezePercent));
     // The value first, the flag after it: a scene that takes the flag sees this value.
     ScalePixels.store(static_cast<float>(kept + 1), std::memory_order_release);
     IsScaleWithAnimation.store(true, std::memory_order_release);
     engine::log("%d View Scale", n);
-    if (kept != n)
+    if (n == 0)
+        engine::log("View Scale message without a usable number; taken as no squeeze (%d percent)", kMostSqueezePercent);
+    else if (kept != n)
         engine::log("View Scale %d is beyond what a banner leaves (%d to %d percent either way); taken as %d", n,
                     kLeastSqueezePercent, kMostSqueezePercent, kept);
 }

@@ -245,8 +245,7 @@ void Ph6_beltView::buildKeychainPanel() {
     keychainList.build(this, {.iconPattern = "pnl3_kichan%d.png",
                               .panelStart = at({1930, 365}), .panelPlace = at({930, 365}),
                               .barStart = at({1861, 145}), .barPlace = at({861, 145}),
-                              .pressed = [this](Ref* item) { Scroll_Right_Mth(item); },
-                              .windowOnly = true});
+                              .pressed = [this](Ref* item) { Scroll_Right_Mth(item); }});
 }
 
 void Ph6_beltView::buildTouchTables() {

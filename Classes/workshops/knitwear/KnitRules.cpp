@@ -12,10 +12,3 @@ int KnitRules::capSlotAtFront(bool firstSlotAtFront, const std::array<bool, kCap
 float KnitRules::shownPercent(int stitchCount) {
     return static_cast<float>(std::clamp(stitchCount * kPercentPerStep, 0, 100));
 }
-
-std::vector<int> KnitRules::cardsUnder(const std::vector<engine::Rect>& boxes, engine::Vec2 point) {
-    std::vector<int> hits;
-    for (size_t i = 0; i < boxes.size(); ++i)
-        if (boxes[i].containsPoint(point)) hits.push_back(static_cast<int>(i) + 1);
-    return hits;
-}

@@ -1,11 +1,9 @@
-// The judging rules of the two knitting scenes and of the chooser's cards, kept apart from
-// their sprites so they can be checked case by case: which half a tap strikes, which waiting
-// band of a side a cap stitch takes, when a muffler band lies in the hit window, how full the
-// knitted garment shows, and which cards a touch lands on.
+// The judging rules of the two knitting scenes, kept apart from their sprites so they can be
+// checked case by case: which half a tap strikes, which waiting band of a side a cap stitch
+// takes, when a muffler band lies in the hit window and how full the knitted garment shows.
 #pragma once
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "engine/base/Math.h"
 
@@ -48,9 +46,4 @@ public:
     static engine::Color3B woolColour(int red, int green, int blue) {
         return {static_cast<uint8_t>(red & 0xff), static_cast<uint8_t>(green & 0xff), static_cast<uint8_t>(blue & 0xff)};
     }
-
-    /// The card numbers (1-based, in table order) whose box contains `point`; every card is
-    /// tested, the edges count as inside. The boxes are the axis-aligned boxes of the cards as
-    /// they hang at that moment (turned and scaled), in one space with the point.
-    static std::vector<int> cardsUnder(const std::vector<engine::Rect>& boxes, engine::Vec2 point);
 };

@@ -528,7 +528,9 @@ void phase_1_paint_making::finishStitching() {
     sewing->machine_frame->runAction(Sequence::create(
         FadeOut::create(0.2f),
         EaseBackInOut::create(MoveTo::create(1.0f, sewing->machine_part3->getPosition() + Vec2(0.f, 300.f))), nullptr));
-    sewing->layer_machine->runAction(Sequence::create(FadeOut::create(0.2f), ScaleTo::create(0.f, 0.f), nullptr));
+    // The layer is a clear colour layer: its fade runs from its own opacity (a fade-out from full
+    // would flash its black over the table), then it folds away.
+    sewing->layer_machine->runAction(Sequence::create(FadeTo::create(0.2f, 0), ScaleTo::create(0.f, 0.f), nullptr));
     machine_running = 0;
     next_button->setVisible(true);
     next_button->setOpacity(254);

@@ -72,16 +72,45 @@ INSTANTIATE_TEST_SUITE_P(Seeds, ArrivalsOverSeeds, ::testing::Range<uint64_t>(1,
 
 class Arrivals : public hubtest::HubFixture {};
 
+// The third arrival's draws are set up to fail twice: first on a customer who came already, then
+// on a kind already taken, before a draw that succeeds. Each retry draws the customer and the
+// kind again, and the attempts are logged with the successful one first, then the failed ones
+// latest first.
 TEST_F(Arrivals, AFailedDrawIsRetriedWithBothNumbersDrawnAgainAndLoggedLatestFirst) {
     levelscreen* shop = hub();
-    seconds(12.5);  // all three have come
-    // The log of the third arrival: its successful line first, then the failed ones.
-    std::vector<std::string> lines;
-    for (const std::string& line : game->log())
-        if (line.rfind(" rndm =", 0) == 0) lines.push_back(line);
-    ASSERT_GE(lines.size(), 3u);
-    const std::string finalFlags = " flgpopup1 =1 flgpopup2 =1 flgpopup3 =1 ";
-    EXPECT_NE(lines.back().find(finalFlags), std::string::npos);
+    ASSERT_TRUE(runUntil([&] { return shop->flgpopup1 + shop->flgpopup2 + shop->flgpopup3 == 2; }, 10.0));
+    // The third arrival's draw is due in the next frame.
+    ASSERT_TRUE(runUntil([&] { return shop->isScheduled(schedule_selector(levelscreen::randomCharaEnter)); }, 10.0));
+    const int came[] = {shop->flgboy1, shop->flgboy2, shop->flggirl2, shop->flggirl3};
+    const int taken[] = {shop->flgpopup1, shop->flgpopup2, shop->flgpopup3};
+    auto customer = [](uint32_t d) { return int(d & 3) + 1; };
+    auto kind = [](uint32_t d) { return int(d % 3) + 1; };
+    // Draws: a customer who came; a new customer with a taken kind; a new customer with the free kind.
+    std::vector<uint32_t> d;
+    ASSERT_TRUE(primeDraws(5, [&](const std::vector<uint32_t>& draws) {
+        const bool wanted = came[customer(draws[0]) - 1] && !came[customer(draws[1]) - 1] && taken[kind(draws[2]) - 1] &&
+                            customer(draws[3]) != customer(draws[1]) && !came[customer(draws[3]) - 1] &&
+                            !taken[kind(draws[4]) - 1];
+        if (wanted) d = draws;
+        return wanted;
+    }));
+    const size_t logged = game->log().size();
+    frames(1);
+    const std::vector<std::string> all = game->log();
+    std::vector<std::string> kinds, attempts;
+    const char* arrival[] = {" rndmboy11 = ", " rndmboy2 = ", " rndmgirl2 = ", " rndmgirl3 = "};
+    for (size_t i = logged; i < all.size(); ++i) {
+        if (all[i].rfind(" rndm =", 0) == 0) attempts.push_back(all[i].substr(0, all[i].find(' ', 7)));
+        for (const char* prefix : arrival)
+            if (all[i].rfind(prefix, 0) == 0) kinds.push_back(all[i]);
+    }
+    auto kindLine = [&](int c, int k) { return std::string(arrival[c - 1]) + std::to_string(k); };
+    EXPECT_EQ(kinds, (std::vector<std::string>{kindLine(customer(d[1]), kind(d[2])), kindLine(customer(d[3]), kind(d[4]))}))
+        << "the customer who came draws no kind; the retry draws both again";
+    auto attempt = [](int c) { return " rndm =" + std::to_string(c); };
+    EXPECT_EQ(attempts, (std::vector<std::string>{attempt(customer(d[3])), attempt(customer(d[1])), attempt(customer(d[0]))}))
+        << "the successful attempt first, then the failed ones, latest first";
+    EXPECT_EQ(shop->orderKindFlags[size_t(3 * (customer(d[3]) - 1) + kind(d[4]) - 1)], 1);
     EXPECT_EQ(shop->flgpopup1 + shop->flgpopup2 + shop->flgpopup3, 3);
 }
 

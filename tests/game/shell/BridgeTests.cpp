@@ -95,27 +95,35 @@ struct SqueezeCase {
 TEST_F(ShellTest, ViewSqueezeStoresTheNumberPlusOneThenTheFlagKeptToWhatABannerLeaves) {
     start();
     // A banner leaves 50 to 100 percent of the height; the sign says which edge stays put. A
-    // value beyond that is kept to the nearest end with one more log line.
+    // value beyond that is kept to the nearest end with one more log line; a message without a
+    // usable number (none, or 0) is no squeeze, with a line of its own.
     const SqueezeCase cases[] = {{"-90", -89.f, "-90 View Scale", 0},
                                  {"90", 91.f, "90 View Scale", 0},
                                  {"100", 101.f, "100 View Scale", 0},
                                  {"-100", -99.f, "-100 View Scale", 0},
                                  {"50", 51.f, "50 View Scale", 0},
                                  {"-50", -49.f, "-50 View Scale", 0},
-                                 {"abc", 51.f, "0 View Scale", 50},
+                                 {"abc", 101.f, "0 View Scale", 0},
+                                 {"0", 101.f, "0 View Scale", 0},
+                                 {"", 101.f, "0 View Scale", 0},
                                  {" 12px", 51.f, "12 View Scale", 50},
                                  {"-1", -49.f, "-1 View Scale", -50},
                                  {"49", 51.f, "49 View Scale", 50},
                                  {"101", 101.f, "101 View Scale", 100},
                                  {"-2147483648", -99.f, "-2147483648 View Scale", -100},
                                  {"99999999999", 101.f, "2147483647 View Scale", 100}};
+    const std::string noNumber = "View Scale message without a usable number; taken as no squeeze (100 percent)";
     for (const SqueezeCase& c : cases) {
         SCOPED_TRACE(c.text);
         IsScaleWithAnimation = false;
+        const size_t noNumberBefore = game->logCount(noNumber);
+        const size_t lineBefore = game->logCount(c.logLine);
         game->squeeze(c.text);
         EXPECT_TRUE(IsScaleWithAnimation);
         EXPECT_EQ(ScalePixels.load(), c.stored);
-        EXPECT_EQ(game->logCount(c.logLine), 1u);
+        EXPECT_EQ(game->logCount(c.logLine), lineBefore + 1);
+        const bool none = std::string(c.logLine) == "0 View Scale";
+        EXPECT_EQ(game->logCount(noNumber), noNumberBefore + (none ? 1u : 0u));
         const std::string sent = std::string(c.logLine).substr(0, std::string(c.logLine).find(' '));
         const std::string clampLine = "View Scale " + sent +
                                       " is beyond what a banner leaves (50 to 100 percent either way); taken as " +
@@ -151,6 +159,19 @@ TEST_F(ShellTest, TheSqueezeIsAppliedOnceAndAnchoredByItsSign) {
     }
     EXPECT_EQ(game->logCount("My Scaleing Done 0.890000"), 1u);
     EXPECT_EQ(game->logCount("My Scaleing Done 0.800000"), 1u);
+}
+
+// A stray message without a number, or a 0, leaves the view its whole height.
+TEST_F(ShellTest, ASqueezeWithoutAUsableNumberLeavesTheWholeHeight) {
+    start();
+    auto* screen = SqueezedScreen::create();
+    layer()->addChild(screen);
+    for (const char* text : {"70", "abc", "60", "0"}) {
+        game->squeeze(text);
+        game->seconds(0.6);
+        const bool none = std::string(text) == "abc" || std::string(text) == "0";
+        EXPECT_FLOAT_EQ(screen->getScaleY(), none ? 1.01f : (std::stoi(text) + 1) / 100.f) << text;
+    }
 }
 
 TEST_F(ShellTest, SqueezesFromTheHostThreadAreNeverLostOrTorn) {

@@ -113,44 +113,17 @@ TEST_F(LanguagePopup, HasElevenFlagsAClosebuttonAndADimmer) {
     EXPECT_EQ(item(10)->getParent()->getPosition(), engine::Vec2(605.f, 201.f));
 }
 
-TEST_F(LanguagePopup, AFlagStoresTheChoiceTellsTheHostAndRestartsThroughTheIris) {
-    isopen_multi_lang = 1;
-    popup->Button_TouchMethod(item(4));
-    EXPECT_EQ(LanguageID, 4);
-    EXPECT_EQ(isopen_multi_lang, 0);
-    EXPECT_TRUE(game->store().getBoolForKey(LanguageSelection::kIsLocalKey));
-    EXPECT_EQ(game->store().getIntegerForKey(LanguageSelection::kLanguageKey), 4);
-    // The popup tells the host the pick first; the title it restarts at then tells its own 10.
-    const auto told = game->bridge().callsOf("call_multilang");
-    ASSERT_GE(told.size(), 1u);
-    EXPECT_EQ(told[0].args, std::vector<std::string>{"4"});
-    EXPECT_EQ(calls("showMore"), 2u);  // the popup's, then the new title's own
-    EXPECT_EQ(popup->getPosition(), engine::Vec2(LanguageSelection::kParkedX, LanguageSelection::kParkedY));
-    EXPECT_EQ(game->audio().effectsOf("Other button.mp3").size(), 1u);
-
+// Over the shop (the title's own popup is tapped in the title's tests): its close, tapped, parks
+// it and leaves the home-screen promotion alone.
+TEST_F(LanguagePopup, TheCloseTappedOverTheShopLeavesThePromotionOff) {
+    isopen_multi_lang = 2;
     game->frames(1);
-    auto* iris = dynamic_cast<TransitionRoundFade*>(running());
-    ASSERT_NE(iris, nullptr);
-    EXPECT_FLOAT_EQ(iris->getDuration(), 1.5f);
-    EXPECT_EQ(iris->getColor(), engine::Color3B(100, 100, 100));
-}
-
-TEST_F(LanguagePopup, CloseSwitchesThePromotionBackOnOnlyOverTheTitle) {
-    for (int openOver : {1, 2}) {
-        game->bridge().clear();
-        isopen_multi_lang = openOver;
-        popup->Button_TouchMethod(item(LanguageSelection::kCloseTag));
-        EXPECT_EQ(calls("mainScreenTrue"), openOver == 1 ? 1u : 0u) << openOver;
-        EXPECT_EQ(calls("showMore"), 1u);
-        EXPECT_EQ(isopen_multi_lang, 0);
-        EXPECT_EQ(popup->getParent(), layer()) << "parked, not removed";
-    }
-}
-
-TEST_F(LanguagePopup, TheDimmerDoesNothing) {
-    popup->Button_TouchMethod(item(LanguageSelection::kDimmerTag));
-    EXPECT_TRUE(game->bridge().calls().empty());
-    EXPECT_FALSE(game->store().hasKey(LanguageSelection::kIsLocalKey));
+    game->tap(874, 687);
+    EXPECT_EQ(calls("mainScreenTrue"), 0u);
+    EXPECT_EQ(calls("showMore"), 1u);
+    EXPECT_EQ(isopen_multi_lang, 0);
+    EXPECT_EQ(popup->getPosition(), engine::Vec2(LanguageSelection::kParkedX, LanguageSelection::kParkedY));
+    EXPECT_EQ(popup->getParent(), layer()) << "parked, not removed";
 }
 
 }  // namespace

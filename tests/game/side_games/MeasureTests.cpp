@@ -3,16 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "SideGameFixture.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "hosts/headless/Script.h"
+#include "hub/levelscreen.h"
 #include "shell/platform/Globals.h"
 #include "side_games/Phase15_MeasureVIew.h"
+#include "tests/support/Picture.h"
+#include "tests/support/RecordingFinger.h"
 
 using namespace engine;
 using Booth = Phase15_MeasureVIew;
@@ -203,5 +212,203 @@ TEST_P(MeasureTest, TheBackKeyLeavesTheFittingRoomOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MeasureTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+// --- what lies in front of what ------------------------------------------------------------
+
+/// The screen with `node` shown and with it hidden: where they differ, the node shows.
+std::pair<gametest::Picture, gametest::Picture> withAndWithout(Node* node) {
+    const gametest::Picture with = gametest::Picture::ofScreen();
+    node->setVisible(false);
+    const gametest::Picture without = gametest::Picture::ofScreen();
+    node->setVisible(true);
+    return {with, without};
+}
+
+class BoothLayout : public MeasureTest {};
+
+// Nothing covers the turning arrows: wherever an arrow's picture is solid, taking the arrow
+// away changes the screen.
+TEST_P(BoothLayout, NothingCoversTheTurningArrows) {
+    seconds(0.5);
+    for (int tag : {Booth::kRightTag, Booth::kLeftTag}) {
+        Node* arrow = scene->arrowMenu(tag)->getChildren().front();
+        const auto [with, without] = withAndWithout(arrow);
+        with.keep("booth_arrows.png");
+        RefPtr<Image> picture(Image::createWithFile(tag == Booth::kRightTag ? "ph15_right_button.png" : "ph15_left_button.png"));
+        ASSERT_TRUE(picture);
+        int solid = 0, hidden = 0;
+        for (int y = 4; y < picture->getHeight() - 4; y += 4)
+            for (int x = 4; x < picture->getWidth() - 4; x += 4) {
+                if ((picture->pixelAt(x, y) >> 24) != 0xff || (picture->pixelAt(x - 3, y - 3) >> 24) != 0xff ||
+                    (picture->pixelAt(x + 3, y + 3) >> 24) != 0xff)
+                    continue;
+                // (A point whose colour is the one behind it, as an outline over an outline, tells nothing.)
+                const uint32_t c = picture->pixelAt(x, y);
+                const Vec2 at = arrow->convertToWorldSpace(Vec2(float(x), float(picture->getHeight() - 1 - y)));
+                if (gametest::near(Color3B(uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)), without.at(at), 40)) continue;
+                ++solid;
+                hidden += gametest::near(with.at(at), without.at(at), 2);
+            }
+        ASSERT_GT(solid, 100);
+        EXPECT_EQ(hidden, 0) << "of " << solid << " solid points of arrow " << tag;
+    }
+}
+
+// The counter's number stands on the counter's box: wherever the number changes the screen, the
+// box's cream lies under it.
+TEST_P(BoothLayout, TheCountersNumberStandsOnItsBox) {
+    bringTheDish();
+    layTheCase();
+    stretch(0.9f);
+    ASSERT_TRUE(scene->countLabel()->isVisible());
+    const auto [with, without] = withAndWithout(scene->countLabel());
+    with.keep("booth_counter.png");
+    const Color3B cream(255, 246, 227);
+    const Rect panel = scene->countLabel()->getParent()->getBoundingBox();
+    int glyph = 0, offBox = 0;
+    for (float y = panel.getMinY(); y < panel.getMaxY(); ++y)
+        for (float x = panel.getMinX(); x < panel.getMaxX(); ++x) {
+            if (gametest::near(with.at({x, y}), without.at({x, y}), 8)) continue;
+            ++glyph;
+            offBox += !gametest::near(without.at({x, y}), cream, 4);
+        }
+    ASSERT_GT(glyph, 50) << "the number shows";
+    EXPECT_EQ(offBox, 0) << "of " << glyph << " points of the number";
+    up(kMarks[scene->measureKind - 1].start);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneSeed, BoothLayout, ::testing::Values(1u));
+
+// --- a visit from the shop floor, recorded as the example script and played back ------------
+
+constexpr uint64_t kVisitSeed = 5;
+const char* const kVisitScript = "scripts/examples/measure_from_shop.txt";
+
+bool runUntil(gametest::GameHarness& game, const std::function<bool()>& done, double limit) {
+    for (int i = 0; i < static_cast<int>(limit * 60) && !done(); ++i) game.frames(1);
+    return done();
+}
+
+Vec2 middleOnScreen(const Node* node) {
+    const Size s = node->getContentSize();
+    return node->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
+}
+
+/// The title's play, the wait until the fitting room opens, its tap, three measures (the
+/// customer turned with the right arrow until the view suits, the case laid on the start mark,
+/// the tape stretched to the end mark) and the result panel's OK. Answers whether the shop is
+/// back with the fitting room done.
+bool playBoothVisit(gametest::GameHarness& game, gametest::RecordingFinger& finger) {
+    game.seconds(4.0);
+    finger.tap({483, 185});  // the title's play
+    levelscreen* shop = nullptr;
+    if (!runUntil(game, [&] { return (shop = game.content<levelscreen>()) != nullptr; }, 5.0)) return false;
+    if (!runUntil(game, [&] { return Issizeviewopen && shop->isTouchEnabled(); }, 40.0)) return false;
+    const Rect room = shop->fittingRoomRect;
+    finger.tap({room.getMidX(), room.getMidY()});
+    Booth* booth = nullptr;
+    if (!runUntil(game, [&] { return (booth = game.find<Booth>()) != nullptr; }, 2.0)) return false;
+    game.seconds(1.6);  // the iris
+    auto screen = [&](Vec2 p) { return booth->convertToWorldSpace(p); };
+    for (int m = 0; m < Booth::kMeasuresPerVisit; ++m) {
+        for (int turns = 0; turns < 4 && !Booth::viewSuits(booth->measureKind, booth->customerView); ++turns) {
+            finger.tap(middleOnScreen(booth->arrowMenu(Booth::kRightTag)->getChildren().front()));
+            game.seconds(0.9);
+        }
+        game.seconds(2.6);  // the dish
+        const Marks& marks = kMarks[booth->measureKind - 1];
+        const Rect box = booth->measureCase()->getBoundingBox();
+        const Vec2 grip(box.getMidX(), box.getMidY());
+        const Vec2 onStart = marks.start - Vec2(0, 100);  // the case rides 100 above the finger
+        finger.down(screen(grip));
+        for (int i = 1; i <= 10; ++i) {
+            game.frames(1);
+            finger.move(screen(grip + (onStart - grip) * (float(i) / 10.f)));
+        }
+        game.seconds(0.6);  // the case turns over the start mark
+        finger.move(screen(onStart));
+        game.frames(1);
+        finger.up(screen(onStart));
+        game.seconds(0.6);
+        const Vec2 along = (marks.end - marks.start) / (marks.end - marks.start).length();
+        const Vec2 grab = marks.start + along * 110.f;
+        const Vec2 to = marks.start + (marks.end - marks.start) * (510.f / 540.f);
+        finger.down(screen(grab));
+        for (int i = 1; i <= 12; ++i) {
+            game.frames(1);
+            finger.move(screen(grab + (to - grab) * (float(i) / 12.f)));
+        }
+        game.frames(1);
+        finger.move(screen(to + Vec2(0.5f, 0.5f)));
+        game.frames(1);
+        finger.up(screen(marks.end));
+        game.seconds(1.6);
+    }
+    if (!booth->resultPanel()->isVisible()) return false;
+    game.seconds(0.5);
+    finger.tap(middleOnScreen(booth->okItem()));
+    if (!runUntil(game, [&] { return game.content<levelscreen>() && engine::Director::getInstance()->getSceneCount() == 1; }, 3.0))
+        return false;
+    game.seconds(2.0);  // the fitting room's curtain opens
+    return true;
+}
+
+// Not a test: records the example script the next test plays.
+TEST(BoothVisit, DISABLED_Record) {
+    gametest::GameOptions options;
+    options.seed = kVisitSeed;
+    options.collector = false;
+    gametest::GameHarness game(options);
+    game.boot();
+    gametest::RecordingFinger finger(game);
+    ASSERT_TRUE(playBoothVisit(game, finger));
+    const int seconds = static_cast<int>(game.frame() / 60 + 2);
+    ASSERT_TRUE(finger.write(gametest::sourceFolder() + kVisitScript,
+                             {"A visit of the measuring booth from the shop floor: the title's play, the fitting room",
+                              "tapped once it opens (seed " + std::to_string(kVisitSeed) +
+                                  " opens it after its random wait), three measures (the customer",
+                              "turned with the right arrow until the view suits, the case laid on the start mark, the",
+                              "tape stretched to the end mark), the result panel's OK and the shop's curtain opening",
+                              "(recorded by the booth tests' DISABLED_Record):",
+                              "  seamlark-headless --seed " + std::to_string(kVisitSeed) + " --assets build/assets --script " +
+                                  kVisitScript + " --seconds " + std::to_string(seconds)}));
+}
+
+// Plays the recorded script: three measures, the OK, and the shop that opens its fitting room's
+// curtain for the done visit.
+TEST(BoothVisit, TheExampleScriptMeasuresThreeTimesAndTheShopOpensItsCurtain) {
+    std::ifstream in(gametest::sourceFolder() + kVisitScript);
+    ASSERT_TRUE(in) << kVisitScript;
+    std::vector<headless::ScriptEvent> events;
+    headless::ScriptError error;
+    ASSERT_TRUE(headless::parseScript(in, events, error)) << error.line << ": " << error.message;
+    gametest::GameOptions options;
+    options.seed = kVisitSeed;
+    options.collector = false;
+    gametest::GameHarness game(options);
+    game.boot();
+    // Up to the OK (the script's last tap): the booth with its three results.
+    ASSERT_GE(events.size(), 3u);
+    const std::vector<headless::ScriptEvent> beforeOk(events.begin(), events.end() - 2), ok(events.end() - 2, events.end());
+    game.host().runScript(beforeOk, ok.front().time - 1.0 / 60.0);
+    Booth* booth = game.find<Booth>();
+    ASSERT_NE(booth, nullptr) << "the fitting room opened the booth";
+    EXPECT_EQ(booth->resultRows, Booth::kMeasuresPerVisit);
+    EXPECT_TRUE(booth->resultPanel()->isVisible());
+    EXPECT_EQ(game.plays("GREAT JOB ALL DONE .mp3"), 1u);
+    game.host().runScript(ok, ok.back().time);
+    EXPECT_EQ(game.logCount("okokokok"), 1u);
+    game.frames(1);
+    auto* shop = game.content<levelscreen>();
+    ASSERT_NE(shop, nullptr) << "back on the shop floor";
+    bool opened = false;
+    for (int f = 0; f < 4 * 60 && !opened; ++f, game.frames(1))
+        opened = shop->curtainSkeleton->getCurrentAnimationName() == "Open";
+    EXPECT_TRUE(opened) << "the fitting room's curtain opens";
+    EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u);
+    EXPECT_FALSE(Issizeviewopen);
+    EXPECT_FALSE(issizeviewchecker) << "the shop took the done visit";
+    EXPECT_EQ(sizeComplete, 0);
+}
 
 }  // namespace

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes JacketCutPathData.cpp, the jacket pieces' recorded cut paths as a compiled constant
-table, from the anchors in assets/pictures/jacket_paths.py (the same points draw the cut-guide,
-line and off-cut pictures). Every figure the paths must keep is checked first; a failed check
-writes nothing.
+table, from the shapes in assets/pictures/jacket_paths.py (the same points draw the cut-guide,
+line, cloth and off-cut pictures). Every figure the paths must keep is checked first, and that
+each piece and its off-cuts tile the cloth; a failed check writes nothing.
 
     python3 Classes/workshops/jacket/paths/make_jacket_cut_paths.py           write the table
     python3 Classes/workshops/jacket/paths/make_jacket_cut_paths.py --check   fail if it is stale
@@ -60,6 +60,12 @@ def check(piece):
         problems.append(f"first points {pts[:3]}")
     if any(round(v, 2) != v for p in pts for v in p):
         problems.append("more than two decimals")
+    # The piece and its four off-cuts tile the cloth: nothing of one lies in another.
+    outline, offcuts = jp.piece_and_offcuts(piece)
+    x0, y0, x1, y1 = jp.SHEET
+    tiles = abs(cutpath.polygon_area(outline)) + sum(abs(cutpath.polygon_area(o)) for o in offcuts)
+    if abs(tiles - (x1 - x0) * (y1 - y0)) > 1.0:
+        problems.append(f"the piece and its off-cuts cover {tiles:.1f}, not the cloth's {(x1 - x0) * (y1 - y0):.1f}")
     shown = cutpath.hint_walk(jp, piece)
     for k in range(1, 5):
         want = {m[0] for m in jp.MARKERS[piece][k - 1] if m[3] >= 0}

@@ -41,6 +41,7 @@ bool TestWorkshop::init() {
     start.hideMoreButton = false;
     book = nullptr;
     if (!beginScene(start)) return false;
+    overlay()->setShareSteps({[this] { prepareForShare(); }, [this] { restoreAfterShare(); }});
     finishScene();
     return true;
 }

@@ -32,7 +32,7 @@ protected:
 /// z 100, its particle layer, and the skirt's photo finale (book 3 at z 100,
 /// "Photo_click3_%d.png", the overlay parked at y 20000). Its touch-began hands the touch to the
 /// save-design watch; its back key leaves; touch and back key are on at once.
-class TestWorkshop : public SceneKit::Screen<TestWorkshop>, public ShareHook {
+class TestWorkshop : public SceneKit::Screen<TestWorkshop> {
 public:
     /// A new workshop scene storing `sceneCode` in which_level.
     static engine::Scene* scene(int sceneCode);
@@ -41,8 +41,9 @@ public:
 
     void capture(float dt);
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void prepareForShare() override;
-    void restoreAfterShare() override;
+    /// The share steps it gives its overlay.
+    void prepareForShare();
+    void restoreAfterShare();
 
     PhotoFinale& finale() { return *GameScreen::finale(); }
     int prepared = 0, restored = 0;

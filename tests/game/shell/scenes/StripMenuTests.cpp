@@ -80,14 +80,65 @@ INSTANTIATE_TEST_SUITE_P(
                       ReleaseCase{100, {130, 99}, 96, 1},   // the latest move counts, not the first
                       ReleaseCase{100.2f, {101.5f}, 104.9f, 1}));  // whole units: 104 - 100 <= 4
 
-TEST(StripMenu, DirectionTestsFailUntilTheFirstMoveAndThenKeepTheLatestMove) {
+TEST(StripMenu, TheDirectionTestsReadOnlyTheTouchsOwnMoves) {
     StripMenuFixture<MenuTouchDown> f;
-    // Below the band only the direction tests can hold, and before any move of the menu's life
-    // neither does.
+    // Below the band only the direction tests can hold: a touch that has not moved fails both.
     EXPECT_EQ(f.release(100, {}, 101), 0);
     EXPECT_EQ(f.release(100, {102}, 103), 1);
-    // The next press does not forget that move: released 1 above the press, test b holds again.
-    EXPECT_EQ(f.release(100, {}, 101), 1);
+    // The next press forgets that move: a plain tap beside it fires nothing either.
+    EXPECT_EQ(f.release(100, {}, 101), 0);
+    EXPECT_EQ(f.release(700, {650}, 700), 1) << "a move of its own still counts";
+    EXPECT_EQ(f.release(700, {}, 700), 0) << "a plain tap above the band, after a move below it";
+}
+
+// Two buttons of a scrolling strip: a menu each inside a scroll view whose window (x 861 to
+// 993, y 300 to 500) shows the first; the second stands above the window, in the middle band.
+struct StripWindowFixture {
+    StripWindowFixture() {
+        harness.boot();
+        harness.advanceFrames(1);
+        strip = ScrollView::create(Size(132.f, 200.f));
+        strip->setDirection(ScrollView::Direction::Vertical);
+        strip->setContentSize(Size(50.f, 500.f));
+        strip->setPosition(861.f, 300.f);
+        harness.runningScene()->addChild(strip);
+        for (int i = 0; i < 2; ++i) {
+            MenuItem* item = MenuItem::create([this, i](Ref*) { ++fired[i]; });
+            item->setContentSize(Size(100.f, 100.f));
+            MenuTouchDown* menu = MenuTouchDown::create(item, nullptr);
+            menu->setPosition(70.f, i == 0 ? 100.f : 260.f);
+            strip->addChild(menu);
+        }
+        harness.advanceFrames(1);
+    }
+    headless::Harness harness;
+    ScrollView* strip = nullptr;
+    int fired[2] = {0, 0};
+};
+
+TEST(StripMenu, AButtonTakesAPressOnlyInsideItsStripsWindow) {
+    StripWindowFixture f;
+    f.harness.tap(931, 560);  // on the second button, above the window
+    EXPECT_EQ(f.fired[1], 0);
+    f.harness.tap(931, 420);  // on the first, inside the window
+    EXPECT_EQ(f.fired[0], 1);
+    // Scrolled down, the second button comes into the window and takes the press there.
+    f.strip->setContentOffset(Vec2(0.f, -160.f));
+    f.harness.advanceFrames(1);
+    f.harness.tap(931, 420);
+    EXPECT_EQ(f.fired[1], 1);
+    EXPECT_EQ(f.fired[0], 1);
+}
+
+TEST(StripMenu, AStripHiddenBeforeTheReleaseFiresNothing) {
+    StripWindowFixture f;
+    f.harness.down(931, 420);
+    f.strip->setVisible(false);
+    f.harness.up(931, 420);
+    EXPECT_EQ(f.fired[0], 0);
+    f.strip->setVisible(true);
+    f.harness.tap(931, 420);
+    EXPECT_EQ(f.fired[0], 1);
 }
 
 TEST(StripMenu, CancelledTouchFiresNothingAndTheStripStillGetsEveryPress) {
@@ -105,29 +156,6 @@ TEST(StripMenu, SingleTestVariantFiresAtMostOnce) {
     EXPECT_EQ(f.release(620, {622}, 620), 1);
     EXPECT_EQ(f.release(660, {662}, 660), 0);
     EXPECT_EQ(f.release(187, {189}, 187), 0);
-}
-
-// A strip menu given its scroll view as its window takes only presses inside the view: a button
-// scrolled out of the window (lying under another control beside the strip) fires nothing.
-TEST(StripMenu, AMenuInsideAScrollViewTakesOnlyPressesInItsWindow) {
-    headless::Harness harness;
-    harness.boot();
-    harness.advanceFrames(1);
-    ScrollView* view = ScrollView::create(Size(132.f, 450.f));
-    view->setPosition(800.f, 100.f);
-    harness.runningScene()->addChild(view);
-    int fired = 0;
-    MenuItem* item = MenuItem::create([&fired](Ref*) { ++fired; });
-    item->setContentSize(Size(100.f, 700.f));  // from the window's bottom to well above it
-    MenuTouchDown* menu = MenuTouchDown::create(item, nullptr);
-    menu->setPosition(66.f, 350.f);
-    menu->setWindow(view);
-    view->addChild(menu);
-    harness.advanceFrames(1);
-    harness.tap(866.f, 300.f);  // inside the window (the middle band, so a tap fires)
-    EXPECT_EQ(fired, 1);
-    harness.tap(866.f, 560.f);  // on the item, just above the window (still in the middle band)
-    EXPECT_EQ(fired, 1);
 }
 
 }  // namespace

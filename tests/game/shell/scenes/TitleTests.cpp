@@ -215,18 +215,24 @@ TEST_F(TitleTest, TheLanguagePopupsCloseTakesATapAndItsDimmerSwallowsTheRest) {
     frames(1);
 
     // The dimmer covers the canvas: a tap beside the buttons, or over the title's share button,
-    // reaches neither the popup's buttons nor the title below.
+    // reaches neither the popup's buttons nor the title below, and asks nothing of the host.
+    game->bridge().clear();
     tap(kOnTheDimmerOnly);
     tap(kShare);
     EXPECT_EQ(plays("Other button.mp3"), 0u);
-    EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 0u);
+    EXPECT_TRUE(game->bridge().calls().empty());
+    EXPECT_FALSE(game->store().hasKey(LanguageSelection::kIsLocalKey));
     EXPECT_EQ(isopen_multi_lang, 1);
     EXPECT_EQ(popup->getPosition(), Vec2());
 
+    // The close over the title switches the home-screen promotion back on.
     tap(kPopupClose);
     EXPECT_EQ(plays("Other button.mp3"), 1u);
+    EXPECT_EQ(hostCalls("mainScreenTrue"), 1u);
+    EXPECT_EQ(hostCalls("showMore"), 1u);
     EXPECT_EQ(isopen_multi_lang, 0);
     EXPECT_EQ(popup->getPosition(), Vec2(LanguageSelection::kParkedX, LanguageSelection::kParkedY));
+    EXPECT_EQ(popup->getParent(), title()) << "parked, not removed";
     // Parked out of reach, the title takes its touches again.
     seconds(0.5);
     tap(kPlay);
@@ -241,14 +247,26 @@ TEST_P(TitleLanguageFlag, TakesATapAndPicksItsLanguage) {
     title()->MultiLanguage_Action(0);
     ASSERT_NE(multi, nullptr);
     LanguageSelection* popup = multi;
+    frames(1);
+    game->bridge().clear();
     tap(kFlagAt[flag]);
     EXPECT_EQ(LanguageID, flag);
+    EXPECT_EQ(isopen_multi_lang, 0);
+    EXPECT_TRUE(game->store().getBoolForKey(LanguageSelection::kIsLocalKey));
     EXPECT_EQ(game->store().getIntegerForKey(LanguageSelection::kLanguageKey), flag);
+    // The popup tells the host the pick first; the title it restarts at then tells its own 10.
+    const auto told = game->bridge().callsOf("call_multilang");
+    ASSERT_GE(told.size(), 1u);
+    EXPECT_EQ(told[0].args, std::vector<std::string>{std::to_string(flag)});
+    EXPECT_EQ(hostCalls("showMore"), 2u) << "the popup's, then the new title's own";
     EXPECT_EQ(popup->getPosition(), Vec2(LanguageSelection::kParkedX, LanguageSelection::kParkedY));
     EXPECT_EQ(plays("Other button.mp3"), 1u);
     EXPECT_EQ(plays("play button.mp3"), 0u);
     frames(1);  // the restart through the iris
-    EXPECT_NE(dynamic_cast<TransitionRoundFade*>(Director::getInstance()->getRunningScene()), nullptr);
+    auto* iris = dynamic_cast<TransitionRoundFade*>(Director::getInstance()->getRunningScene());
+    ASSERT_NE(iris, nullptr);
+    EXPECT_FLOAT_EQ(iris->getDuration(), 1.5f);
+    EXPECT_EQ(iris->getColor(), Color3B(100, 100, 100));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFlag, TitleLanguageFlag, ::testing::Range(0, 11));

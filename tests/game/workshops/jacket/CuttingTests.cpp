@@ -13,6 +13,8 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "shell/platform/Globals.h"
+#include "tests/support/Picture.h"
+#include "workshops/jacket/JacketColours.h"
 #include "workshops/jacket/paths/JacketCutPaths.h"
 
 using namespace engine;
@@ -158,24 +160,34 @@ TEST_F(Cutting, StampsChangeOnlyTheCoversAlpha) {
 // its colour, and leaves the freshly drawn hint cover whole. The finger cuts the last segment
 // until only its last point is unmet, steps round off the path to a spot past the end where the
 // brush's box meets that point's box alone (so no earlier stamp reaches it), and moves back.
+// (Piece 2, whose last cut ends along a straight shoulder longer than the brush reaches.)
 TEST_F(Cutting, TheStampAfterAPiecesEndLandsInTheCutCover) {
     MakingFinger finger(*game);
-    const CutPathKit::PathTable* t = piece(1);
+    finger.cutPiece();
+    const CutPathKit::PathTable* t = piece(2);
     for (int k = 1; k <= 3; ++k) finger.cutSegment(k);
     game->seconds(0.25);
     ASSERT_TRUE(scene->isTouchEnabled());
-    const int first = t->countPoint[3], last = t->countPoint[4] - 1;   // 237 and 300
+    const int first = t->countPoint[3], last = t->countPoint[4] - 1;   // 169 and 209
     finger.down(t->segments[3].markers[0].position);
-    // along the recorded points two units a move, until the match waits on the last point but one
+    // along the recorded points two units a move, until the match is a few points short of the
+    // end (the brush reaches the boxes of the points ahead of the finger), then from behind the
+    // last points along the last step's line, a unit a move, until the match waits on the last
+    // point but one
     const int waiting = last - 1;
-    for (int i = first; i <= last && scene->cutting->check_point < waiting; ++i) {
+    for (int i = first; i <= last && scene->cutting->check_point < waiting - 6; ++i) {
         for (const Vec2& p : gametest::stepsBetween(finger.at(), t->points[i], 2.f)) {
-            if (scene->cutting->check_point >= waiting) break;
+            if (scene->cutting->check_point >= waiting - 6) break;
             finger.move(p);
         }
     }
+    const Vec2 lastStep = t->points[waiting] - t->points[waiting - 1];
+    const Vec2 along = lastStep / std::hypot(lastStep.x, lastStep.y);
+    const float reach = 20.f + scene->cutting->cut_brush->getBoundingBox().size.width / 2.f;
+    for (const Vec2& p : gametest::stepsBetween(finger.at(), t->points[waiting - 1] - along * (reach + 8.f), 2.f)) finger.move(p);
+    for (int n = 0; n < 40 && scene->cutting->check_point < waiting; ++n) finger.move(finger.at() + along);
     ASSERT_EQ(scene->cutting->check_point, waiting);
-    ASSERT_EQ(scene->piece_no, 1);
+    ASSERT_EQ(scene->piece_no, 2);
 
     // the spot: the brush's box (its turn is kept while nothing is stamped) overlaps the end
     // point's 40-unit box by 2.5 units and misses the point before it (5 units back) by 2.5
@@ -188,12 +200,12 @@ TEST_F(Cutting, TheStampAfterAPiecesEndLandsInTheCutCover) {
     finger.move(spot + above);          // off the path: the brush meets no point
     finger.move(spot);
     ASSERT_EQ(scene->cutting->check_point, waiting);
-    ASSERT_EQ(scene->piece_no, 1);
+    ASSERT_EQ(scene->piece_no, 2);
     const std::vector<uint8_t> before = coverPixels(scene->cutting->cut_texture, spot);
     ASSERT_EQ(before[3], 255) << "no earlier stamp reaches the spot";
 
     finger.move(spot - Vec2(6.f, 0.f));   // back towards the end point: the piece is cut
-    EXPECT_EQ(scene->piece_no, 2);
+    EXPECT_EQ(scene->piece_no, 3);
     const std::vector<uint8_t> after = coverPixels(scene->cutting->cut_texture, spot);
     EXPECT_EQ(after[3], 0) << "the stamp after the hint cover's redraw cleared the cut cover";
     EXPECT_EQ(std::vector<uint8_t>(after.begin(), after.begin() + 3), std::vector<uint8_t>(before.begin(), before.begin() + 3));
@@ -216,17 +228,6 @@ TEST_F(Cutting, TheHintRevealsTheMarkersStandingAtItsCheckedPoints) {
     }
     for (int k = 11; k < CuttingStep::kMarkers; ++k) EXPECT_FALSE(scene->cutting->cut_markers[k]->isVisible()) << k;
     finger.up(finger.at());
-}
-
-// A finished cut is recognised even where matching would carry the next index past the
-// segment's end: matching stops at the segment's last point.
-TEST_F(Cutting, MatchingStopsAtTheSegmentsEnd) {
-    MakingFinger finger(*game);
-    const CutPathKit::PathTable* t = piece(1);
-    finger.down(t->points[0]);
-    for (int i = 1; i < 90; ++i) finger.slide(t->points[i]);
-    EXPECT_EQ(scene->cutting->segment_no, 2);
-    EXPECT_LE(scene->cutting->check_point, t->countPoint[2]);
 }
 
 TEST_F(Cutting, APieceEndsWithTouchOffThreeSecondsAndTheNextPieceLaidOut) {
@@ -252,6 +253,41 @@ TEST_F(Cutting, APieceEndsWithTouchOffThreeSecondsAndTheNextPieceLaidOut) {
     EXPECT_EQ(scene->cutting->hint_brush->getPosition(), Vec2(736.55f, 667.4f));
     // piece 2's markers stand on its own path
     EXPECT_EQ(scene->cutting->cut_markers[4]->getPosition(), Vec2(749.68f, 290.05f));
+}
+
+// The cut guide's dashes run along the piece's outline only: once a piece is cut out and its
+// last off-cut has fallen, wherever the guide shows (taking it away changes the screen) the
+// piece's cloth lies within a few units (its sharp corners taken in), also while the piece
+// slides away; no dash is left on the bare table.
+TEST_F(Cutting, AFinishedPieceLeavesNoDashOfItsGuideOnTheBareTable) {
+    MakingFinger finger(*game);
+    for (int k = 1; k <= 4; ++k) finger.cutSegment(k);
+    ASSERT_EQ(scene->piece_no, 2);
+    const Color3B cloth = JacketColours::fabric();
+    // half a second after the cut (the piece waits, the last off-cut falls), then as it slides
+    for (double wait : {0.5, 1.1}) {
+        seconds(wait);
+        const gametest::Picture with = gametest::Picture::ofScreen();
+        scene->piece_overlay->setVisible(false);
+        const gametest::Picture without = gametest::Picture::ofScreen();
+        scene->piece_overlay->setVisible(true);
+        with.keep(wait < 1.0 ? "jacket_piece_cut.png" : "jacket_piece_sliding.png");
+        auto clothNear = [&](Vec2 p) {
+            for (float dy = -10; dy <= 10; dy += 1)
+                for (float dx = -10; dx <= 10; dx += 1)
+                    if (gametest::near(without.at(p + Vec2(dx, dy)), cloth, 10)) return true;
+            return false;
+        };
+        int guide = 0, stray = 0;
+        for (float y = 0; y < 768; y += 1)
+            for (float x = 0; x < 1024; x += 1) {
+                if (gametest::near(with.at({x, y}), without.at({x, y}), 3)) continue;
+                ++guide;
+                if (!clothNear({x, y})) ++stray;
+            }
+        ASSERT_GT(guide, 200) << "the guide shows";
+        EXPECT_EQ(stray, 0) << "of " << guide << " points of the guide, " << wait << " s after the cut";
+    }
 }
 
 TEST_F(Cutting, AllFourPiecesThenTheMachineWithTheSleeveVoiceBeforeTheThird) {

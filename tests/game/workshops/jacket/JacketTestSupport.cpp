@@ -102,7 +102,14 @@ void MakingFinger::cutSegment(int k, bool lift) {
     const int last = t->countPoint[k] - 1;
     const int piece = s->piece_no;
     down(t->segments[k - 1].markers[0].position);
-    for (int i = first; i <= last && s->cutting->segment_no == k && s->piece_no == piece; ++i) slide(t->points[i], 2.f);
+    // along the points, a move a frame, until the segment is done (the brush reaches the boxes
+    // of the points ahead of the finger, so that can come before its last point)
+    auto cutting = [&] { return s->cutting->segment_no == k && s->piece_no == piece; };
+    for (int i = first; i <= last && cutting(); ++i)
+        for (const Vec2& p : gametest::stepsBetween(at_, t->points[i], 2.f)) {
+            move(p);
+            if (!cutting()) break;
+        }
     if (lift) up(at_);
 }
 
@@ -169,7 +176,7 @@ struct LayerFinger : Finger {
 
 }  // namespace
 
-bool playJacketOrder(gametest::GameHarness& game, InputLog* log) {
+bool playJacketOrder(gametest::GameHarness& game, InputLog* log, BeforeThePhoto* seen) {
     ScreenFinger screen(game, log);
     game.seconds(4.0);
     screen.tap({483.f, 185.f});   // the title's play
@@ -227,7 +234,15 @@ bool playJacketOrder(gametest::GameHarness& game, InputLog* log) {
     if (last->stage != 2) return false;
     JacketTest::snapshotNow("jacket_buttons.png");
     hand.tap(last->broochFrames[4]->getPosition());
+    game.seconds(2.5);  // the brooch's sparkles are gone: the photo shows what the player sees
     JacketTest::snapshotNow("jacket_brooch.png");
+    if (seen) {
+        seen->screen = gametest::Picture::ofScreen();
+        const engine::Rect box = last->mannequin->getBoundingBox();
+        const engine::Node* parent = last->mannequin->getParent();
+        const Vec2 a = parent->convertToWorldSpace(box.origin), b = parent->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+        seen->jacket = engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+    }
     hand.tap(last->nextButton->getPosition());
     game.seconds(2.1);
     if (!book2) return false;

@@ -11,6 +11,7 @@
 #include "engine/base/Math.h"
 #include "engine/director/Director.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Picture.h"
 #include "workshops/jacket/phase_2_jecket_making.h"
 
 namespace engine {
@@ -62,11 +63,19 @@ public:
     engine::Node* layer() const override { return nullptr; }
 };
 
+/// What the player saw in the last frame before the last scene's next: the jacket on the
+/// mannequin with its buttons and brooch, and where it stands on the screen.
+struct BeforeThePhoto {
+    gametest::Picture screen;
+    engine::Rect jacket;
+};
+
 /// Plays a jacket order from the launch with seed 2 (its day's garment order is a jacket): the
 /// title's play, the order book, the chooser's fourth jacket, a collar and a fabric, the four
 /// pieces, the guide, six buttons and a brooch, the photo, save design and OK. Answers whether
-/// it came back to the shop; every input goes to `log` when given.
-bool playJacketOrder(gametest::GameHarness& game, InputLog* log);
+/// it came back to the shop; every input goes to `log` when given, and the screen before next
+/// to `seen`.
+bool playJacketOrder(gametest::GameHarness& game, InputLog* log, BeforeThePhoto* seen = nullptr);
 constexpr uint64_t kOrderSeed = 2;
 
 /// The making scene's finger.

@@ -4,6 +4,7 @@
 // OK leads back to the shop.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -19,6 +20,8 @@
 #include "hub/levelscreen.h"
 #include "shell/platform/Globals.h"
 #include "shell/kit/Ph18_bookView.h"
+#include "tests/support/Picture.h"
+#include "tests/support/ScriptPlay.h"
 #include "workshops/jacket/phase_2_jecket_complated.h"
 #include "workshops/jacket/phse_2_jecket_selection.h"
 #include "workshops/knitwear/PH12_CAPVIEW.h"
@@ -40,7 +43,13 @@ TEST_F(JacketOrder, FromTheOrderBookThroughTheWorkshopToTheDesignBookAndBack) {
     options.collector = false;
     game = std::make_unique<gametest::GameHarness>(options);
     game->boot();
-    ASSERT_TRUE(playJacketOrder(*game, nullptr));
+    BeforeThePhoto seen;
+    ASSERT_TRUE(playJacketOrder(*game, nullptr, &seen));
+    // The photo shows the jacket as it stood on the mannequin when next was tapped.
+    const gametest::Picture photo = gametest::Picture::fromFile(game->folder() + "Image_Save.png");
+    ASSERT_TRUE(photo.valid());
+    ASSERT_GT(seen.jacket.size.width, 100.f);
+    EXPECT_EQ(photo.differencesIn(seen.screen, seen.jacket, 2), 0) << "the photo shows the jacket as made";
     EXPECT_EQ(check_jecket, 4);
     EXPECT_FLOAT_EQ(R, 180.f);
     EXPECT_FLOAT_EQ(p, 7.f);
@@ -74,21 +83,32 @@ TEST_F(JacketOrder, DISABLED_Record) {
     for (const std::string& line : log.lines) out << line << "\n";
 }
 
-// Plays the recorded script and checks where the order ends.
+// Plays the recorded script and checks where the order ends, and that the photo shows the
+// jacket as it stood when the last scene's next was tapped.
 TEST_F(JacketOrder, TheExampleScriptPlaysTheOrderToTheBookAndBack) {
-    std::ifstream in(scriptPath());
-    ASSERT_TRUE(in) << "no " << scriptPath();
-    std::vector<headless::ScriptEvent> events;
-    headless::ScriptError error;
-    ASSERT_TRUE(headless::parseScript(in, events, error)) << error.line << ": " << error.message;
+    const std::vector<headless::ScriptEvent> events = gametest::exampleScript("jacket_order_seed2.txt");
+    ASSERT_FALSE(events.empty());
     gametest::GameOptions options;
     options.seed = kOrderSeed;
     options.collector = false;
     game = std::make_unique<gametest::GameHarness>(options);
     game->boot();
-    game->host().runScript(events, events.back().time + 2.0);
+    engine::Rect jacket;
+    const gametest::Picture beforeNext = gametest::playSeeingBeforePress(
+        *game, events, {969.3f, 705.f}, gametest::scriptEnd(events) + 2.0, [&] {
+            auto* last = game->find<phase_2_jecket_complated>();
+            if (!last) return;
+            const engine::Rect box = last->mannequin->getBoundingBox();
+            const engine::Node* parent = last->mannequin->getParent();
+            const Vec2 a = parent->convertToWorldSpace(box.origin), b = parent->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+            jacket = engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+        });
+    ASSERT_TRUE(beforeNext.valid());
+    ASSERT_GT(jacket.size.width, 100.f) << "the last scene was on screen before next";
+    const gametest::Picture photo = gametest::Picture::fromFile(game->folder() + "Image_Save.png");
+    ASSERT_TRUE(photo.valid());
+    EXPECT_EQ(photo.differencesIn(beforeNext, jacket, 2), 0) << "the photo shows the jacket as made";
     EXPECT_EQ(check_jecket, 4);
-    EXPECT_TRUE(game->hasFile("Image_Save.png"));
     EXPECT_TRUE(game->hasFile("Photo_click2_1.png"));
     EXPECT_EQ(game->hostCalls("SaveImageAndroidJNI"), 1u);
     EXPECT_EQ(Director::getInstance()->getSceneCount(), 1u);

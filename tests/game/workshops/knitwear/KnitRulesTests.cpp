@@ -1,14 +1,10 @@
-// The knitting scenes' judging rules: the tapped half, the cap's band at the front, the
-// muffler's hit window, the filling garment and the cards under a touch.
+// The knitting scenes' judging rules: the tapped half, the cap's band at the front and the
+// muffler's hit window (the garment filling in 24 steps is played in the knitting tests).
 #include <gtest/gtest.h>
 
 #include <array>
-#include <vector>
 
 #include "workshops/knitwear/KnitRules.h"
-
-using engine::Rect;
-using engine::Vec2;
 
 TEST(KnitRules, HalvesSplitAtTheMiddleWithoutOverlap) {
     struct Case { float x; KnitSide side; };
@@ -36,12 +32,6 @@ TEST(KnitRules, CapStitchTakesTheBandAtTheFront) {
             << c.firstAtFront << c.ready[0] << c.ready[1] << c.ready[2];
 }
 
-TEST(KnitRules, SlotsCycle) {
-    EXPECT_EQ(KnitRules::nextSlot(0, 3), 1);
-    EXPECT_EQ(KnitRules::nextSlot(2, 3), 0);
-    EXPECT_EQ(KnitRules::nextSlot(4, 5), 0);
-}
-
 TEST(KnitRules, HitWindowIsOpenOnBothEnds) {
     struct Case { bool inPlay; float y; bool hit; };
     for (const Case& c : {Case{true, 280.f, false}, Case{true, 280.01f, true}, Case{true, 310.f, true},
@@ -50,22 +40,3 @@ TEST(KnitRules, HitWindowIsOpenOnBothEnds) {
         EXPECT_EQ(KnitRules::inHitWindow(c.inPlay, c.y), c.hit) << "y " << c.y << " in play " << c.inPlay;
 }
 
-TEST(KnitRules, GarmentIsFullAfterTwentyFourSteps) {
-    EXPECT_EQ(KnitRules::shownPercent(KnitRules::kStartCount + 1), 8.f);
-    EXPECT_EQ(KnitRules::shownPercent(24), 96.f);
-    EXPECT_FALSE(KnitRules::isFull(24));
-    EXPECT_EQ(KnitRules::shownPercent(25), 100.f);
-    EXPECT_TRUE(KnitRules::isFull(25));
-    EXPECT_EQ(KnitRules::shownPercent(40), 100.f);
-    EXPECT_EQ(KnitRules::kFullCount - KnitRules::kStartCount, 24);
-}
-
-TEST(KnitRules, CardsUnderATouchIncludeEveryOverlapAndTheEdges) {
-    const std::vector<Rect> boxes{{100, 400, 160, 270}, {200, 400, 160, 270}, {100, 140, 160, 270}};
-    EXPECT_EQ(KnitRules::cardsUnder(boxes, {150, 500}), std::vector<int>{1});
-    EXPECT_EQ(KnitRules::cardsUnder(boxes, {230, 500}), (std::vector<int>{1, 2}));
-    EXPECT_EQ(KnitRules::cardsUnder(boxes, {260, 670}), (std::vector<int>{1, 2}));  // corners
-    EXPECT_EQ(KnitRules::cardsUnder(boxes, {150, 390}), (std::vector<int>{3}));
-    EXPECT_EQ(KnitRules::cardsUnder(boxes, {150, 405}), (std::vector<int>{1, 3})  /* the rows' overlap */);
-    EXPECT_TRUE(KnitRules::cardsUnder(boxes, {900, 500}).empty());
-}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +16,10 @@
 #include "hub/levelscreen.h"
 #include "shell/platform/Globals.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/Picture.h"
+#include "tests/support/ScriptPlay.h"
+#include "engine/scene/Sprite.h"
+#include "workshops/knitwear/PH12_CAPSET.h"
 
 namespace {
 
@@ -55,22 +60,33 @@ class KnitwearScript : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(KnitwearScript, PlaysTheOrderToTheDesignBookAndBackToTheShop) {
     const ScriptCase& c = GetParam();
-    std::ifstream in(c.path);
-    ASSERT_TRUE(in) << c.path;
-    std::vector<headless::ScriptEvent> events;
-    headless::ScriptError error;
-    ASSERT_TRUE(headless::parseScript(in, events, error)) << c.path << ":" << error.line << ": " << error.message;
+    const std::vector<headless::ScriptEvent> events = gametest::exampleScript(c.name + ".txt");
     ASSERT_FALSE(events.empty());
-    double end = 0.0;
-    for (const auto& ev : events) end = std::max(end, ev.time + ev.duration);
 
     gametest::GameOptions options;
     options.seed = c.seed;
     options.collector = false;
     gametest::GameHarness game(options);
     game.boot();
-    game.host().runScript(events, end + 0.1);
-    EXPECT_TRUE(game.hasFile("Image_Save.png"));
+    // The stand's next button starts the photo: the photo shows the garment with its sticker as
+    // it stood then.
+    engine::Rect garment;
+    const gametest::Picture beforeNext = gametest::playSeeingBeforePress(
+        game, events, {960, 725}, gametest::scriptEnd(events) + 0.1, [&] {
+            auto* stand = game.find<PH12_CAPSET>();
+            if (!stand) return;
+            const engine::Rect box = stand->garmentBase->getBoundingBox();
+            const engine::Node* parent = stand->garmentBase->getParent();
+            const engine::Vec2 a = parent->convertToWorldSpace(box.origin);
+            const engine::Vec2 b = parent->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+            garment = engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+        });
+    ASSERT_TRUE(beforeNext.valid());
+    ASSERT_GT(garment.size.width, 0.f) << "the stand was on screen";
+    const gametest::Picture photo = gametest::Picture::fromFile(game.folder() + "Image_Save.png");
+    ASSERT_TRUE(photo.valid());
+    beforeNext.keep(c.name + "_before_next.png");
+    EXPECT_EQ(photo.differencesIn(beforeNext, garment, 2), 0) << "the photo shows the garment as it stood";
     EXPECT_TRUE(game.hasFile("Photo_click12_1.png"));
     EXPECT_EQ(game.hostCalls("SaveImageAndroidJNI"), 1u);
     EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u);

@@ -136,7 +136,7 @@ bool decorateAndPhotograph(gametest::GameHarness& game, Recorder& rec, int stick
     const Rect box = stand->garmentBase->getBoundingBox();
     const Vec2 item(box.getMidX(), isMaflarView ? box.getMaxY() - box.size.height * 0.35f : box.getMidY());
     rec.drag(PH12_CAPSET::stickerRows()[sticker - 1].button, Vec2(item.x, item.y - PH12_CAPSET::kDragLift));
-    rec.wait(0.6);
+    rec.wait(2.5);  // the sticker's sparkles are gone before next: the photo shows what the player saw
     if (!stand->stickerPlaced[sticker - 1]) {
         std::fprintf(stderr, "sticker %d not placed at (%.0f, %.0f)\n", sticker, item.x, item.y);
         return false;

@@ -1,5 +1,6 @@
 // The example scripts of a skirt order and a top order, played from the launch through the shop's
-// order book and the workshop to the design book and back into the shop.
+// order book and the workshop to the design book and back into the shop; the saved photo shows
+// the item as it stood when next was tapped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include "hub/levelscreen.h"
 #include "shell/platform/Globals.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/Picture.h"
+#include "tests/support/ScriptPlay.h"
 
 namespace {
 
@@ -21,6 +24,8 @@ struct Order {
     uint64_t seed;  // a day whose outfit bubble shows this item
     const char* workshopHit;
     const char* copy;
+    engine::Vec2 next;    // the next button's tap that starts the photo finale
+    engine::Rect item;    // the skirt with its laces, the top with its colour and accessory
 };
 
 void PrintTo(const Order& order, std::ostream* out) { *out << order.script << " (seed " << order.seed << ")"; }
@@ -29,20 +34,23 @@ class OrderScript : public ::testing::TestWithParam<Order> {};
 
 TEST_P(OrderScript, PlaysFromTheOrderBookToTheDesignBookAndBack) {
     const Order& order = GetParam();
-    std::ifstream in(gametest::sourceFolder() + "scripts/examples/" + order.script);
-    ASSERT_TRUE(in) << order.script;
-    std::vector<headless::ScriptEvent> events;
-    headless::ScriptError error;
-    ASSERT_TRUE(headless::parseScript(in, events, error)) << error.line << ": " << error.message;
-    double end = 0.0;
-    for (const auto& ev : events) end = std::max(end, ev.time + ev.duration);
+    const std::vector<headless::ScriptEvent> events = gametest::exampleScript(order.script);
+    ASSERT_FALSE(events.empty());
 
     gametest::GameOptions options;
     options.seed = order.seed;
     options.collector = false;  // the screen hits are logged
     gametest::GameHarness game(options);
     game.boot();
-    game.host().runScript(events, end + 0.5);
+    const gametest::Picture beforeNext =
+        gametest::playSeeingBeforePress(game, events, order.next, gametest::scriptEnd(events) + 0.5);
+    ASSERT_TRUE(beforeNext.valid());
+
+    // The photo shows the item as it was when next was tapped.
+    const gametest::Picture photo = gametest::Picture::fromFile(game.folder() + "Image_Save.png");
+    ASSERT_TRUE(photo.valid());
+    beforeNext.keep(std::string(order.script) + "_before_next.png");
+    EXPECT_EQ(photo.differencesIn(beforeNext, order.item, 2), 0) << "the photo shows the item as chosen";
 
     size_t workshopHits = 0;
     for (const std::string& line : game.log())
@@ -59,8 +67,10 @@ TEST_P(OrderScript, PlaysFromTheOrderBookToTheDesignBookAndBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, OrderScript,
-                         ::testing::Values(Order{"skirt_order.txt", 3, "ZQ_Ph3_frockView", "Photo_click3_1.png"},
-                                           Order{"top_order.txt", 1, "ZQ_Ph4_jigsoView", "Photo_click4_1.png"}),
+                         ::testing::Values(Order{"skirt_order.txt", 3, "ZQ_Ph3_frockView", "Photo_click3_1.png",
+                                                 {970, 714}, {348, 143, 400, 400}},
+                                           Order{"top_order.txt", 1, "ZQ_Ph4_jigsoView", "Photo_click4_1.png",
+                                                 {977.8f, 714}, {393, 134, 272, 360}}),
                          [](const ::testing::TestParamInfo<Order>& info) {
                              return std::string(info.param.script).substr(0, std::string(info.param.script).find('_'));
                          });

@@ -5,6 +5,7 @@
 #include "shell/platform/Globals.h"
 #include "shell/kit/Ph18_bookView.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/Picture.h"
 
 namespace skirttop {
 namespace {
@@ -31,12 +32,16 @@ TEST_F(SkirtTest, APlayerMakesASkirtFromFabricToTheDesignBook) {
     look("skirt_5_cut_out");
     layLaces(3, 5);
     EXPECT_EQ(skirt()->skirtReady, 1);
-    seconds(0.5);
+    seconds(2.5);  // the laces' sparkles are gone
     look("skirt_6_laces");
+    const engine::Rect item = onScreenBox({skirt()->frockSprite, skirt()->waistLace, skirt()->hemLace});
+    const gametest::Picture beforeNext = gametest::Picture::ofScreen();
     tapButton(skirt()->nextButton);
     seconds(4.1);
     ASSERT_NE(book3, nullptr);
-    EXPECT_TRUE(fileExists("Image_Save.png"));
+    const gametest::Picture photo = gametest::Picture::fromFile(game->folder() + "Image_Save.png");
+    ASSERT_TRUE(photo.valid());
+    EXPECT_EQ(photo.differencesIn(beforeNext, item, 2), 0) << "the photo shows the skirt of fabric 3 with laces 3 and 5";
     seconds(1.0);
     look("skirt_7_book");
     game->tapNode(book3->saveDesignButton);

@@ -74,8 +74,8 @@ void SkirtTest::tapButton(Node* button) {
 
 void SkirtTest::layLaces(int waist, int hem) {
     seconds(3.5 + 2.6);
-    tapButton(skirt()->leftBar.button[waist]);
-    tapButton(skirt()->rightBar.button[hem]);
+    pressBarButton(skirt()->leftBar, waist);
+    pressBarButton(skirt()->rightBar, hem);
 }
 
 void SkirtTest::playToReady() {

@@ -267,16 +267,30 @@ TEST_F(SkirtTest, TheReadyVoiceComesOnceWhenBothLacesAreOn) {
     alignScale();
     runCutter();
     seconds(3.5 + 2.6);
-    tapButton(skirt()->leftBar.button[2]);
-    tapButton(skirt()->leftBar.button[4]);
+    pressBarButton(skirt()->leftBar, 2);
+    pressBarButton(skirt()->leftBar, 4);
     EXPECT_EQ(skirt()->nextButton->getScaleX(), 0.f) << "two waist laces are not both kinds";
     EXPECT_EQ(plays("WOW THE SKIRT IS READY .mp3"), 0u);
-    tapButton(skirt()->rightBar.button[7]);
+    pressBarButton(skirt()->rightBar, 7);
     EXPECT_EQ(plays("WOW THE SKIRT IS READY .mp3"), 1u);
     EXPECT_GT(skirt()->nextButton->getScaleX(), 0.7f);
-    tapButton(skirt()->rightBar.button[1]);
-    tapButton(skirt()->leftBar.button[9]);
+    pressBarButton(skirt()->rightBar, 1);
+    pressBarButton(skirt()->leftBar, 9);
     EXPECT_EQ(plays("WOW THE SKIRT IS READY .mp3"), 1u);
+}
+
+// Taps where no bar button shows change no lace: above each bar's window (where its buttons 5
+// and up wait out of sight) and on the next button (over the hem bar's hidden button 6). The
+// screen, and then the photo, show the laces chosen before them.
+TEST_F(SkirtTest, TapsWhereNoBarButtonShowsChangeNoLace) {
+    playToReady();
+    pressBarButton(skirt()->leftBar, 3);
+    pressBarButton(skirt()->rightBar, 2);
+    seconds(2.5);  // the sparkles are gone
+    // above the bars' windows, beside the home control
+    expectTapsLeaveTheItemThenThePhotoShowsIt({{100, 620}, {100, 660}, {931, 620}, {931, 660}},
+                                              onScreenBox({skirt()->frockSprite, skirt()->waistLace, skirt()->hemLace}),
+                                              skirt()->nextButton, 4.1, "skirt_laces");
 }
 
 TEST_F(SkirtTest, TheBookShowsTheNewPhotoOverAStaleOne) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "shell/platform/Globals.h"
 #include "shell/kit/Ph18_bookView.h"
+#include "tests/support/Picture.h"
 
 namespace skirttop {
 namespace {
@@ -25,14 +26,19 @@ TEST_F(TopTest, APlayerMakesATopFromItsCardToTheDesignBook) {
     for (int i = 5; i < 8; ++i) dragPiece(i, PieceSnapTable::target(3, i + 1));
     seconds(1.0 + 3.1);
     EXPECT_EQ(top()->colouringOn, 1);
-    tapButton(top()->leftBar.button[2]);
-    tapButton(top()->rightBar.button[4]);
+    pressBarButton(top()->leftBar, 2);
+    pressBarButton(top()->rightBar, 4);
     EXPECT_EQ(top()->nextButton->getScaleX(), 0.8f);
+    seconds(2.5);  // the sparkles are gone
     look("top_4_coloured");
+    const engine::Rect item = onScreenBox({top()->topOnTable, top()->accessorySprite});
+    const gametest::Picture beforeNext = gametest::Picture::ofScreen();
     tapButton(top()->nextButton);
     seconds(2.1);
     ASSERT_NE(book4, nullptr);
-    EXPECT_TRUE(fileExists("Image_Save.png"));
+    const gametest::Picture photo = gametest::Picture::fromFile(game->folder() + "Image_Save.png");
+    ASSERT_TRUE(photo.valid());
+    EXPECT_EQ(photo.differencesIn(beforeNext, item, 2), 0) << "the photo shows top 3 with pattern 2 and accessory 4";
     seconds(1.0);
     look("top_5_book");
     game->tapNode(book4->saveDesignButton);

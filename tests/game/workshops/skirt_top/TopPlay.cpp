@@ -52,8 +52,8 @@ void TopTest::tapButton(Node* button) {
 void TopTest::playToNext(int card, int left, int right) {
     chooseTop(card);
     assemble();
-    tapButton(top()->leftBar.button[left]);
-    tapButton(top()->rightBar.button[right]);
+    pressBarButton(top()->leftBar, left);
+    pressBarButton(top()->rightBar, right);
 }
 
 }  // namespace skirttop

@@ -212,8 +212,8 @@ TEST_F(TopTest, APatternLiesOnlyInsideTheTopsShapeOverTheBaseTint) {
     chooseTop(4);
     assemble();
     Ph4_jigsoView* s = top();
-    tapButton(s->leftBar.button[3]);
-    tapButton(s->leftBar.button[3]);
+    pressBarButton(s->leftBar, 3);
+    pressBarButton(s->leftBar, 3);
     ASSERT_NE(s->patternOverlay, nullptr);
     EXPECT_EQ(overlays(s), 1u) << "the same pattern twice leaves one overlay";
     EXPECT_EQ(s->topOnTable->getColor(), (engine::Color3B{235, 222, 222}));
@@ -249,11 +249,11 @@ TEST_F(TopTest, APatternLiesOnlyInsideTheTopsShapeOverTheBaseTint) {
     EXPECT_GT(differentFromWhite, inside / 2) << "the pattern, not the plain top";
 
     // A colour after the pattern: the overlay goes, the top takes the colour.
-    tapButton(s->leftBar.button[8]);
+    pressBarButton(s->leftBar, 8);
     EXPECT_EQ(s->patternOverlay, nullptr);
     EXPECT_EQ(overlays(s), 0u);
     EXPECT_EQ(s->topOnTable->getColor(), (engine::Color3B{171, 3, 33}));
-    tapButton(s->leftBar.button[1]);
+    pressBarButton(s->leftBar, 1);
     EXPECT_EQ(overlays(s), 1u);
     EXPECT_EQ(s->topOnTable->getColor(), (engine::Color3B{235, 222, 222}));
 }
@@ -262,16 +262,28 @@ TEST_F(TopTest, TheNextButtonComesOnlyOnceBothBarsWereUsed) {
     chooseTop(1);
     assemble();
     Ph4_jigsoView* s = top();
-    for (int tag : {5, 6, 10}) tapButton(s->leftBar.button[tag]);
+    for (int tag : {5, 6, 10}) pressBarButton(s->leftBar, tag);
     EXPECT_EQ(s->nextButton->getScaleX(), 0.f);
     EXPECT_EQ(s->topOnTable->getColor(), (engine::Color3B{189, 145, 11}));
-    tapButton(s->rightBar.button[10]);
+    pressBarButton(s->rightBar, 10);
     seconds(0.3);
     look("top_tinted");
     EXPECT_EQ(s->nextButton->getScaleX(), 0.8f);
     EXPECT_EQ(s->nextButton->getScaleY(), 1.0f);
     EXPECT_EQ(s->accessorySprite->getOpacity(), 255);
     EXPECT_EQ(s->accessorySprite->getZOrder(), 210);
+}
+
+// Taps where no bar button shows change neither the top's colour nor its accessory: above each
+// bar's window (where its buttons 5 and up wait out of sight) and on the next button (over the
+// accessory bar's hidden button 6). The screen, and then the photo, show the choices made before.
+TEST_F(TopTest, TapsWhereNoBarButtonShowsChangeNoChoice) {
+    playToNext(0, 6, 3);
+    seconds(2.5);  // the sparkles are gone
+    // above the bars' windows, beside the home control
+    expectTapsLeaveTheItemThenThePhotoShowsIt({canvas({30, 620}), canvas({30, 660}), canvas({1001, 620}), canvas({1001, 660})},
+                                              onScreenBox({top()->topOnTable, top()->accessorySprite}), top()->nextButton, 2.1,
+                                              "top_choices");
 }
 
 TEST_F(TopTest, TheBackKeyBeforeThePhotoWritesNoFile) {

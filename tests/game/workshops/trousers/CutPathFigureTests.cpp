@@ -250,6 +250,120 @@ TEST(TrousersCutPaths, StyleOneTellingRows) {
     EXPECT_EQ(t.points[i].x, 417.16f);
 }
 
+// --- the cutting stage's tables, against their own transcription of the rows that give them --
+
+/// A marker as its row gives it: pool index and place; the trigger is the place itself with a
+/// tolerance of 20 unless the row says otherwise.
+struct MarkerRow {
+    int pool;
+    Vec2 at;
+    Vec2 trigger{};
+    float tolerance = 20.f;
+};
+MarkerRow m(int pool, float x, float y) { return {pool, {x, y}, {x, y}, 20.f}; }
+MarkerRow m(int pool, float x, float y, float tolerance) { return {pool, {x, y}, {x, y}, tolerance}; }
+MarkerRow m(int pool, float x, float y, Vec2 trigger, float tolerance = 20.f) { return {pool, {x, y}, trigger, tolerance}; }
+
+/// A hint stop as its row gives it: the resting place (none: the brush stays on the stop point)
+/// and how the index changes (added, or set when `set`).
+struct StopRow {
+    bool stays;
+    Vec2 rest;
+    bool set;
+    int value;
+};
+StopRow rest(float x, float y, int add) { return {false, {x, y}, false, add}; }
+StopRow restSet(float x, float y, int to) { return {false, {x, y}, true, to}; }
+const StopRow kStays{true, {}, false, 2};
+
+struct RestartRow {
+    int index;
+    Vec2 place;
+};
+
+struct StyleRows {
+    int style;
+    std::vector<MarkerRow> markers[4];
+    StopRow stops[4];
+    RestartRow restarts[3];   // segments 2 to 4 (segment 1: index 0, the first point)
+};
+
+const StyleRows kStyleRows[] = {
+    {1,
+     {{m(0, 750.65f, 639.51f), m(1, 620, 607, 10.f), m(2, 653, 488), m(3, 653, 340),
+       m(4, 749.68f, 284.13f, Vec2(759.57f, 316.07f), 10.f)},
+      {m(5, 620, 300), m(6, 536, 317), m(7, 512, 485), m(8, 492, 314), m(9, 482.01f, 233.14f)},
+      {m(10, 494, 313), m(11, 411, 302), m(12, 404, 411), m(13, 371, 609), m(14, 289.24f, 676.4f)},
+      {m(15, 378.08f, 612.52f), m(19, 659.7f, 614.55f)}},
+     {rest(618, 300, 2), rest(495, 318, 2), rest(370, 607, 2), kStays},
+     {{84, {641.86f, 345.98f}}, {136, {402.24f, 405.89f}}, {204, {481.03f, 629.46f}}}},
+    {2,
+     {{m(0, 754.54f, 618.52f), m(1, 673, 546), m(2, 668, 445), m(3, 669, 368), m(4, 700.72f, 226.17f)},
+      {m(5, 662.78f, 370.95f), m(6, 497, 357), m(7, 287.29f, 357.01f)},
+      {m(8, 366.25f, 376.95f), m(9, 361, 447), m(10, 350, 544), m(11, 285.35f, 678.42f)},
+      {m(12, 358.14f, 545.64f), m(13, 671.7f, 548.64f)}},
+     {rest(662.78f, 370.95f, 4), rest(366.25f, 376.95f, 4), rest(358.14f, 545.64f, 4), kStays},
+     {{61, {638.78f, 357.01f}}, {126, {385.22f, 354.98f}}, {188, {358.14f, 545.64f}}}},
+    {3,
+     {{m(0, 753.57f, 641.46f), m(1, 659, 606), m(2, 647, 336), m(3, 694.72f, 226.17f)},
+      {m(4, 642.84f, 330.01f), m(5, 495, 338), m(6, 279.35f, 333.98f)},
+      {m(7, 374.19f, 332.04f), m(8, 361, 435), m(9, 365, 610), m(10, 284.37f, 690.42f)},
+      {m(11, 376.14f, 608.55f), m(12, 658.73f, 605.55f)}},
+     {rest(642.84f, 330.01f, 2), rest(374.19f, 332.04f, 2), restSet(376.14f, 608.55f, 246), kStays},
+     {{83, {642.84f, 330.01f}}, {187, {374.19f, 332.04f}}, {246, {376.14f, 608.55f}}}},
+    {4,
+     {{m(0, 750.65f, 638.46f), m(1, 667, 601, Vec2(578, 538)), m(2, 641, 491), m(3, 609, 303),
+       m(4, 640.89f, 218.22f)},
+      {m(5, 604.9f, 298.07f), m(6, 493, 309), m(7, 279.35f, 284.13f)},
+      {m(8, 416.18f, 297.1f), m(9, 403, 397), m(10, 357, 604), m(11, 281.29f, 714.34f)},
+      {m(12, 366.25f, 605.55f), m(13, 661.64f, 602.55f)}},
+     {rest(604.9f, 298.07f, 2), rest(416.18f, 297.1f, 2), restSet(366.25f, 605.55f, 249), kStays},
+     {{73, {504.06f, 324.99f}}, {163, {470.01f, 358.95f}}, {249, {480.06f, 589.58f}}}},
+    {5,
+     {{m(0, 752.6f, 642.43f), m(1, 669, 577), m(2, 652, 445), m(3, 662, 336), m(4, 701.69f, 225.2f)},
+      {m(5, 659.7f, 330.98f), m(6, 511, 316), m(7, 284.37f, 321.01f)},
+      {m(8, 377.27f, 330.98f), m(9, 388, 388), m(10, 371, 577), m(11, 286.32f, 717.34f)},
+      {m(12, 373.22f, 579.61f), m(13, 664.72f, 576.61f)}},
+     {rest(659.7f, 330.98f, 4), rest(377.27f, 330.98f, 4), rest(373.22f, 579.61f, 2), kStays},
+     {{67, {659.7f, 330.98f}}, {158, {377.27f, 330.98f}}, {237, {373.22f, 579.61f}}}},
+    {6,
+     {{m(0, 752.6f, 664.4f), m(1, 650, 613), m(2, 650, 472), m(3, 648, 328), m(4, 673.8f, 231.19f)},
+      {m(5, 646.73f, 323.04f), m(6, 509, 504), m(7, 279.35f, 308.04f)},
+      {m(8, 376.3f, 330.01f), m(9, 368, 437), m(10, 376, 621), m(11, 370.14f, 713.36f)},
+      {m(12, 387.16f, 619.49f), m(13, 641.7f, 618.52f)}},
+     {rest(646.73f, 323.04f, 0), rest(376.3f, 330.01f, 2), rest(387.16f, 619.49f, 2), kStays},
+     {{74, {646.73f, 323.04f}}, {194, {376.3f, 330.01f}}, {261, {387.16f, 619.49f}}}},
+};
+
+TEST(TrousersCutPaths, TheMarkersHintStopsAndRestartsAreTheRowsOfTheCuttingStage) {
+    for (const StyleRows& rows : kStyleRows) {
+        const auto& t = *TrousersCutPaths::style(rows.style);
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(::testing::Message() << "style " << rows.style << " segment " << k + 1);
+            const CutPathKit::SegmentTable& seg = t.segments[k];
+            ASSERT_EQ(seg.markerCount, static_cast<int>(rows.markers[k].size()));
+            for (int i = 0; i < seg.markerCount; ++i) {
+                const MarkerRow& want = rows.markers[k][size_t(i)];
+                const CutPathKit::Marker& got = seg.markers[i];
+                EXPECT_EQ(got.pool, want.pool) << "marker " << i;
+                EXPECT_EQ(got.position, want.at) << "marker " << want.pool;
+                EXPECT_EQ(got.trigger, want.trigger) << "marker " << want.pool;
+                EXPECT_EQ(got.tolerance, want.tolerance) << "marker " << want.pool;
+            }
+            const StopRow& stop = rows.stops[k];
+            EXPECT_EQ(seg.stop.stays, stop.stays);
+            if (!stop.stays) {
+                EXPECT_EQ(seg.stop.rest, stop.rest);
+            }
+            EXPECT_EQ(seg.stop.setIndex, stop.set);
+            EXPECT_EQ(seg.stop.indexValue, stop.value);
+            const RestartRow restart = k == 0 ? RestartRow{0, t.points[0]} : rows.restarts[k - 1];
+            EXPECT_EQ(t.restarts[k].index, restart.index);
+            EXPECT_EQ(t.restarts[k].place, restart.place);
+        }
+    }
+}
+
 TEST(TrousersCutPaths, OnlyStylesOneToSix) {
     EXPECT_EQ(TrousersCutPaths::style(0), nullptr);
     EXPECT_EQ(TrousersCutPaths::style(7), nullptr);

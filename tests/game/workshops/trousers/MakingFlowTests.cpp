@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "shell/platform/Globals.h"
 #include "shell/kit/Ph18_bookView.h"
+#include "tests/support/Picture.h"
 
 namespace trouserstest {
 namespace {
@@ -25,9 +26,16 @@ TEST_P(MakingFlow, IronCutStitchAndPhotoEndInTheDesignBook) {
     }
     EXPECT_EQ(check_cloth_main_paint, 7);
     ASSERT_TRUE(finger.stitch()) << "stitching did not end";
+    // The last frame before next, and the photo: the finished trousers in the chosen fabric.
+    while (!making()->isTouchEnabled()) frames(1);
+    const gametest::Picture beforeNext = gametest::Picture::ofScreen();
+    const engine::Rect trousers = onScreenBox(making()->cloth);
     finger.photo();
     EXPECT_NE(book1, nullptr);
-    EXPECT_TRUE(fileExists("Image_Save.png"));
+    const gametest::Picture photo = gametest::Picture::fromFile(game->folder() + "Image_Save.png");
+    ASSERT_TRUE(photo.valid());
+    beforeNext.keep("trousers_" + std::to_string(style) + "_before_next.png");
+    EXPECT_EQ(photo.differencesIn(beforeNext, trousers, 2), 0) << "the photo shows the trousers as made";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStyle, MakingFlow, ::testing::Range(1, 7));

@@ -14,6 +14,8 @@
 #include "hub/levelscreen.h"
 #include "shell/platform/Globals.h"
 #include "shell/kit/Ph18_bookView.h"
+#include "tests/support/Picture.h"
+#include "tests/support/ScriptPlay.h"
 #include "workshops/trousers/phase_1_paint_color_select.h"
 #include "workshops/trousers/phase_1_paint_selection.h"
 
@@ -26,6 +28,9 @@ using engine::Vec2;
 constexpr uint64_t kSeed = 3;
 constexpr Vec2 kTitlePlay{483, 185};
 constexpr Vec2 kBookPlay{512, 290};
+// The next button of the making scene and the finished trousers, as the screen shows them.
+constexpr Vec2 kNextOnScreen{942.4f, 705};
+constexpr engine::Rect kTrousersOnScreen{312, 200, 416, 540};
 
 std::string scriptPath(int style) {
     return gametest::sourceFolder() + "scripts/examples/trousers_order_style_" + std::to_string(style) + ".txt";
@@ -125,14 +130,17 @@ TEST_P(OrderScript, DISABLED_Record) {
 // Plays the recorded script and checks where the order ends.
 TEST_P(OrderScript, PlaysFromTheOrderBookToTheDesignBookAndBack) {
     const int style = GetParam();
-    std::ifstream in(scriptPath(style));
-    ASSERT_TRUE(in) << "no " << scriptPath(style);
-    std::vector<headless::ScriptEvent> events;
-    headless::ScriptError error;
-    ASSERT_TRUE(headless::parseScript(in, events, error)) << error.line << ": " << error.message;
+    const std::vector<headless::ScriptEvent> events =
+        gametest::exampleScript("trousers_order_style_" + std::to_string(style) + ".txt");
+    ASSERT_FALSE(events.empty());
     gametest::GameHarness game(orderOptions());
     game.boot();
-    game.host().runScript(events, events.back().time + 2.0);
+    const gametest::Picture beforeNext = gametest::playSeeingBeforePress(game, events, kNextOnScreen, events.back().time + 2.0);
+    ASSERT_TRUE(beforeNext.valid());
+    // The photo shows the trousers as they lay when next was tapped.
+    const gametest::Picture photo = gametest::Picture::fromFile(game.folder() + "Image_Save.png");
+    ASSERT_TRUE(photo.valid());
+    EXPECT_EQ(photo.differencesIn(beforeNext, kTrousersOnScreen, 2), 0) << "the photo shows the trousers as made";
     EXPECT_EQ(check_paint, style);
     EXPECT_EQ(check_cloth_main_paint, 7) << "the path was cut";
     EXPECT_TRUE(game.hasFile("Image_Save.png"));

@@ -14,6 +14,7 @@
 #include "shell/platform/Globals.h"
 #include "shell/kit/Ph18_bookView.h"
 #include "shell/kit/SettingPannel.h"
+#include "tests/support/Picture.h"
 #include "workshops/trousers/paths/TrousersCutPaths.h"
 
 namespace trouserstest {
@@ -87,6 +88,28 @@ TEST_F(Stitching, TheStitchingEndsAtDotEightyThreeOrLater) {
     EXPECT_FLOAT_EQ(s->sewing->layer_machine->getScaleX(), 0.f);
     game->seconds(1.0);
     EXPECT_EQ(plays("WOW THE BOTTOMS ARE READY .mp3"), 1u);
+}
+
+// The cloth layer, a clear colour layer, vanishes at the finish without ever showing its black:
+// in each frame of its fade and after it, the table beside the machine shows as it does once
+// the machine has gone.
+TEST_F(Stitching, TheFinishShowsNoFlashOfTheClothLayer) {
+    ASSERT_TRUE(finger->stitch());
+    const Vec2 table[] = {{250, 150}, {800, 150}, {150, 600}};
+    std::vector<std::vector<engine::Color3B>> frames;
+    for (int f = 0; f < 14; ++f) {
+        const gametest::Picture shot = gametest::Picture::ofScreen();
+        if (f == 3) shot.keep("trousers_finish_fade.png");
+        frames.emplace_back();
+        for (const Vec2& p : table) frames.back().push_back(shot.at(p));
+        game->frames(1);
+    }
+    game->seconds(0.5);
+    const gametest::Picture after = gametest::Picture::ofScreen();
+    for (size_t f = 0; f < frames.size(); ++f)
+        for (size_t i = 0; i < std::size(table); ++i)
+            EXPECT_PRED3(gametest::near, frames[f][i], after.at(table[i]), 2)
+                << "frame " << f << " after the finish, at " << table[i].x << ", " << table[i].y;
 }
 
 // Every start of the machine's clip stops the one before, so they never pile up.

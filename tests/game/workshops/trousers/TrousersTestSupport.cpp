@@ -166,6 +166,12 @@ void TrousersTest::openMaking(int style, int fabric) {
 
 phase_1_paint_making* TrousersTest::making() const { return find<phase_1_paint_making>(); }
 
+engine::Rect TrousersTest::onScreenBox(const engine::Node* node) {
+    const engine::Size s = node->getContentSize();
+    const Vec2 a = node->convertToWorldSpace(Vec2(0, 0)), b = node->convertToWorldSpace(Vec2(s.width, s.height));
+    return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+}
+
 std::vector<uint8_t> TrousersTest::coverPixels(engine::RenderTexture* cover, Vec2 at, int w, int h) {
     return cover->readPixels(static_cast<int>(at.x), static_cast<int>(at.y), w, h);
 }

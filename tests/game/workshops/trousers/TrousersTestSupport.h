@@ -65,6 +65,8 @@ protected:
     /// Reads `w` x `h` pixels (RGBA) of a cover at a point of the layer.
     static std::vector<uint8_t> coverPixels(engine::RenderTexture* cover, engine::Vec2 at, int w = 1, int h = 1);
     std::vector<std::string> logLines() const { return game->log(); }
+    /// The part of the screen the node's box covers (its parents' transforms included).
+    static engine::Rect onScreenBox(const engine::Node* node);
 };
 
 }  // namespace trouserstest

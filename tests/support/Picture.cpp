@@ -1,0 +1,53 @@
+#include "tests/support/Picture.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+#include "shell/kit/PhotoCapture.h"
+
+namespace gametest {
+
+Picture Picture::ofScreen() {
+    return Picture(PhotoCapture::take({engine::Director::getInstance()->getRunningScene()}));
+}
+
+Picture Picture::fromFile(const std::string& path) {
+    return Picture(engine::RefPtr<engine::Image>(engine::Image::createWithFile(path)));
+}
+
+engine::Color3B Picture::at(engine::Vec2 p) const {
+    const int x = static_cast<int>(p.x), y = height() - 1 - static_cast<int>(p.y);
+    if (!valid() || x < 0 || y < 0 || x >= width() || y >= height()) return engine::Color3B::black();
+    const uint32_t argb = image_->pixelAt(x, y);
+    const uint32_t a = argb >> 24;
+    if (a == 0) return engine::Color3B::black();
+    auto straight = [a](uint32_t c) { return static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a)); };
+    return {straight((argb >> 16) & 0xff), straight((argb >> 8) & 0xff), straight(argb & 0xff)};
+}
+
+int Picture::differencesIn(const Picture& other, const engine::Rect& area, int tolerance) const {
+    int differing = 0;
+    for (int y = static_cast<int>(area.getMinY()); y < static_cast<int>(area.getMaxY()); ++y)
+        for (int x = static_cast<int>(area.getMinX()); x < static_cast<int>(area.getMaxX()); ++x) {
+            const engine::Vec2 p{static_cast<float>(x), static_cast<float>(y)};
+            const bool inside = valid() && other.valid() && x >= 0 && y >= 0 && x < std::min(width(), other.width()) &&
+                                y < std::min(height(), other.height());
+            if (!inside || !near(at(p), other.at(p), tolerance)) ++differing;
+        }
+    return differing;
+}
+
+void Picture::keep(const std::string& name) const {
+    const char* dir = std::getenv("SEAMLARK_SNAPSHOT_DIR");
+    if (!dir || !*dir || !valid()) return;
+    image_->saveToFile(std::string(dir) + "/" + name);
+}
+
+bool near(engine::Color3B a, engine::Color3B b, int tolerance) {
+    return std::abs(int(a.r) - int(b.r)) <= tolerance && std::abs(int(a.g) - int(b.g)) <= tolerance &&
+           std::abs(int(a.b) - int(b.b)) <= tolerance;
+}
+
+}  // namespace gametest

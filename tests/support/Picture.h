@@ -1,0 +1,54 @@
+// What the player sees, as pixels: the running scene drawn into a picture the size of the
+// design canvas, or a saved picture (the photo) read back, both read at design points (origin
+// at the lower left, y up, as the game places its nodes).
+//
+//   gametest::Picture shot = gametest::Picture::ofScreen();
+//   EXPECT_PRED3(gametest::near, shot.at({512, 300}), Color3B(9, 90, 120), 12);
+//   shot.keep("skirt_laces.png");   // saved under SEAMLARK_SNAPSHOT_DIR when that is set
+#pragma once
+#include <ostream>
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/render/Image.h"
+
+namespace gametest {
+
+class Picture {
+public:
+    /// No picture (not valid()).
+    Picture() = default;
+    /// The running scene drawn now (1024 x 768, one pixel a design unit).
+    static Picture ofScreen();
+    /// A PNG read back; not valid() when it cannot be read.
+    static Picture fromFile(const std::string& path);
+
+    bool valid() const { return image_ && !image_->empty(); }
+    int width() const { return valid() ? image_->getWidth() : 0; }
+    int height() const { return valid() ? image_->getHeight() : 0; }
+    /// The colour at a design point, straight (not premultiplied); a point outside the picture
+    /// or a transparent pixel reads black.
+    engine::Color3B at(engine::Vec2 p) const;
+    /// How many pixels of the design rectangle `area` differ from the other picture's by more
+    /// than `tolerance` in some channel (pixels outside either picture count as differing).
+    int differencesIn(const Picture& other, const engine::Rect& area, int tolerance = 0) const;
+    /// With SEAMLARK_SNAPSHOT_DIR set, saves the picture there as `name`, so a developer can
+    /// look at what a test saw; otherwise does nothing.
+    void keep(const std::string& name) const;
+    engine::Image* image() const { return image_.get(); }
+
+private:
+    explicit Picture(engine::RefPtr<engine::Image> image) : image_(std::move(image)) {}
+    engine::RefPtr<engine::Image> image_;
+};
+
+/// Whether each channel of `a` lies within `tolerance` of the one of `b`.
+bool near(engine::Color3B a, engine::Color3B b, int tolerance);
+
+}  // namespace gametest
+
+namespace engine {
+/// Colours in test messages as (r, g, b).
+inline void PrintTo(const Color3B& c, std::ostream* os) { *os << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")"; }
+}  // namespace engine
