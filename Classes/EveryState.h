@@ -7,6 +7,7 @@
 #include "workshops/jacket/JacketState.h"
 #include "workshops/shirt_shoes/ShirtState.h"
 #include "workshops/shirt_shoes/ShoesState.h"
+#include "workshops/belt_necklace/BeltState.h"
 
 #define SEAMLARK_EVERY_STATE(X)  \
     SEAMLARK_SHELL_STATE(X)      \
@@ -14,4 +15,5 @@
     SEAMLARK_KNITWEAR_STATE(X)   \
     SEAMLARK_JACKET_STATE(X)     \
     SEAMLARK_SHIRT_STATE(X) \
-    SEAMLARK_SHOES_STATE(X)
+    SEAMLARK_SHOES_STATE(X) \
+    SEAMLARK_BELT_STATE(X)

@@ -29,6 +29,7 @@
 #include "workshops/shirt_shoes/ShoesChain.h"
 
 // belt and necklace: Ph6_beltView, ph_8_jewelley_new_making
+#include "workshops/belt_necklace/BeltChain.h"
 
 using engine::Scene;
 
@@ -37,14 +38,13 @@ namespace LaunchTable {
 namespace {
 
 // The stand-ins of the workshops still to come, one line each.
-Scene* beltStandIn() { return StandInWorkshopScene::scene(Item::Belt); }
 Scene* necklaceStandIn() { return StandInWorkshopScene::scene(Item::Necklace); }
 
 constexpr std::array<ChooserStore, 3> kNoChooser{};
 
 // kind, item, its name, its first scene's class, the chooser globals, its chain (or stand-in).
 const std::array<Row, kItemCount> kRows{{
-    {OrderKind::Accessory, Item::Belt, "belt", "Ph6_beltView", kNoChooser, nullptr, &beltStandIn},
+    {OrderKind::Accessory, Item::Belt, "belt", "Ph6_beltView", kNoChooser, &kBeltChain},
     {OrderKind::Accessory, Item::Cap, "cap", "PH12_CAPVIEW",
      {{{&isMaflarView, false}, {&isjecket, false}, {&isCapView, true}}}, &kCapChain},
     {OrderKind::Accessory, Item::Necklace, "necklace", "ph_8_jewelley_new_making", kNoChooser, nullptr, &necklaceStandIn},
