@@ -1,43 +1,31 @@
 #include "SceneDirectory.h"
 
+#include <cstdio>
 #include <iterator>
+#include <vector>
 
 #include "hub/levelscreen.h"
 #include "hub/ph14_Moon_View.h"
 #include "shell/AppDelegate.h"
-#include "shell/platform/Globals.h"
+#include "shell/kit/SceneSwitch.h"
+#include "shell/kit/StepChain.h"
 #include "shell/screens/Mainscreen.h"
 #include "shell/screens/SampleWorkshopScene.h"
-#include "shell/kit/SceneSwitch.h"
 #include "shell/screens/SplashScreen.h"
 #include "side_games/PH16_Counter_DressUP.h"
 #include "side_games/Phase15_MeasureVIew.h"
 #include "side_games/ph10_Gift_View.h"
-#include "workshops/knitwear/PH12_CAPVIEW.h"
-#include "workshops/skirt_top/Ph3_frockView.h"
-#include "workshops/skirt_top/Ph4_jigsoView.h"
-#include "workshops/trousers/phase_1_paint_color_select.h"
+
+// Every workshop's chain, one include line each.
+#include "workshops/jacket/JacketChain.h"
+#include "workshops/knitwear/KnitwearChains.h"
+#include "workshops/skirt_top/SkirtTopChains.h"
+#include "workshops/trousers/TrousersChain.h"
 
 namespace {
 
-// The garment chooser reads the hub's item flag; its rows set it as the hub would. Only the first
-// scene of each chain has a row: the steps after it need what the steps before them chose, and
-// random play from the first scene reaches them the way a player does.
-engine::Scene* capChooser() {
-    isCapView = true, isMaflarView = false, isjecket = false;
-    return PH12_CAPVIEW::scene();
-}
-engine::Scene* mufflerChooser() {
-    isCapView = false, isMaflarView = true, isjecket = false;
-    return PH12_CAPVIEW::scene();
-}
-engine::Scene* jacketChooser() {
-    isCapView = false, isMaflarView = false, isjecket = true;
-    return PH12_CAPVIEW::scene();
-}
-
 // name, what it is, first scene, scene pushed over it.
-constexpr SceneEntry kScenes[] = {
+constexpr SceneEntry kFixedRows[] = {
     {"splash", "the start picture, then the title", &SplashScreen::scene},
     {"title", "the animated title: play, sound, share, the language popup", &Mainscreen::scene},
     {"hub", "the shop floor: customers, orders, the counter girl, the fitting room", &levelscreen::scene},
@@ -49,30 +37,79 @@ constexpr SceneEntry kScenes[] = {
     {"gift", "the gift table side game over the hub", &levelscreen::scene, &ph10_Gift_View::scene},
     {"dress-up", "the counter dress-up side game over the hub", &levelscreen::scene, &PH16_Counter_DressUP::scene},
     {"measure", "the measuring booth side game over the hub", &levelscreen::scene, &Phase15_MeasureVIew::scene},
-    {"trousers-fabric", "the trousers' fabric chooser over the hub", &levelscreen::scene,
-     &phase_1_paint_color_select::scene},
-    {"cap-chooser", "the garment chooser for a cap over the hub", &levelscreen::scene, &capChooser},
-    {"muffler-chooser", "the garment chooser for a muffler over the hub", &levelscreen::scene, &mufflerChooser},
-    {"jacket-chooser", "the garment chooser for a jacket over the hub", &levelscreen::scene, &jacketChooser},
-    {"skirt", "the skirt workshop over the hub", &levelscreen::scene, &Ph3_frockView::scene},
-    {"top", "the top workshop over the hub", &levelscreen::scene, &Ph4_jigsoView::scene},
 };
+
+// Every workshop chain, one line each; each step becomes a row over the hub.
+constexpr const SceneKit::StepChain* kChains[] = {
+    &kTrousersChain,
+    &kCapChain,
+    &kMufflerChain,
+    &kJacketChain,
+    &kSkirtChain,
+    &kTopChain,
+};
+
+std::vector<SceneEntry> makeEntries() {
+    std::vector<SceneEntry> rows(std::begin(kFixedRows), std::end(kFixedRows));
+    for (const SceneKit::StepChain* chain : kChains)
+        for (const SceneKit::StepRow& step : chain->rows())
+            rows.push_back({step.name, step.what, &levelscreen::scene, nullptr, chain, &step});
+    return rows;
+}
+
+const std::vector<SceneEntry>& allEntries() {
+    static const std::vector<SceneEntry> rows = makeEntries();
+    return rows;
+}
+
+std::string irisText(const SceneKit::HandOver& in) {
+    if (!in.iris) return "no transition";
+    char text[96];
+    if (in.iris->colour)
+        std::snprintf(text, sizeof text, "iris %.1f s (%d, %d, %d)", in.iris->seconds, in.iris->colour->r,
+                      in.iris->colour->g, in.iris->colour->b);
+    else
+        std::snprintf(text, sizeof text, "iris %.1f s (black)", in.iris->seconds);
+    return text;
+}
 
 }  // namespace
 
 namespace SceneDirectory {
 
-std::span<const SceneEntry> entries() { return kScenes; }
+std::span<const SceneEntry> entries() { return allEntries(); }
 
 const SceneEntry* find(std::string_view name) {
-    for (const SceneEntry& entry : kScenes)
+    for (const SceneEntry& entry : allEntries())
         if (name == entry.name) return &entry;
     return nullptr;
+}
+
+std::span<const SceneKit::StepChain* const> chains() { return kChains; }
+
+std::string chainColumn(const SceneEntry& entry) {
+    if (!entry.chain || !entry.step) return {};
+    const auto rows = entry.chain->rows();
+    const size_t index = size_t(entry.step - rows.data());
+    char text[160];
+    const SceneKit::HandOver& in = entry.step->in;
+    if (in.kind == SceneKit::HandOver::Kind::Push)
+        std::snprintf(text, sizeof text, "%s %zu/%zu, pushed by the hub, %s", entry.chain->workshop(), index + 1,
+                      rows.size(), irisText(in).c_str());
+    else
+        std::snprintf(text, sizeof text, "%s %zu/%zu, %.1f s after the step before, %s", entry.chain->workshop(),
+                      index + 1, rows.size(), in.delay, irisText(in).c_str());
+    return text;
 }
 
 void prepareLaunch(const SceneEntry& entry) { AppDelegate::setFirstSceneFactory(entry.first); }
 
 bool pushOver(const SceneEntry& entry) {
+    if (entry.step) {
+        if (entry.step->preset) entry.step->preset();
+        SceneSwitch::pushScene(entry.step->scene());
+        return true;
+    }
     if (!entry.over) return false;
     SceneSwitch::pushScene(entry.over());
     return true;

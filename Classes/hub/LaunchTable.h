@@ -4,15 +4,21 @@
 // the item's workshop chain. The fitting room, the counter girl and the gift table push the side
 // games through the three entries after it.
 //
-// Until a workshop exists its factory answers a stand-in (StandInWorkshopScene) that shows the
-// item's name and leads back to the shop; a workshop points its own factory in LaunchTable.cpp at
-// its real first scene (each factory is a block of its own there, and each workshop has its own
-// include line, so branches merge cleanly).
+// Each row names its workshop's step chain (StepChain.h): the launch makes the chain's first step
+// wrapped in the chain's head hand-over (the round iris of 1.5 s). Until a workshop exists its row
+// has no chain and a stand-in factory (StandInWorkshopScene) that shows the item's name and leads
+// back to the shop, entered the same way; a workshop gives its row its chain in LaunchTable.cpp
+// (each row is one line there, and each workshop has its own include line, so branches merge
+// cleanly).
 #pragma once
 #include <array>
 
 namespace engine {
 class Scene;
+}
+
+namespace SceneKit {
+class StepChain;
 }
 
 namespace LaunchTable {
@@ -38,7 +44,10 @@ struct Row {
     const char* sceneName;  ///< the class of the item's first scene ("Ph6_beltView")
     /// The chooser globals, stored in this order before the factory runs (none: all null).
     std::array<ChooserStore, 3> chooser;
-    SceneFactory factory;
+    /// The workshop's chain; null until the workshop exists.
+    const SceneKit::StepChain* chain = nullptr;
+    /// The stand-in's factory, for a row without a chain.
+    SceneFactory standIn = nullptr;
 };
 
 /// The twelve rows: accessory (belt, cap, necklace, muffler), garment (trousers, jacket, shoes,
@@ -47,7 +56,8 @@ const std::array<Row, kItemCount>& rows();
 /// The row of an item.
 const Row& rowOf(Item item);
 
-/// Stores the row's chooser globals in their order and makes its scene (the caller pushes it).
+/// Stores the row's chooser globals in their order and makes its first scene, wrapped in the head
+/// hand-over's transition (the caller pushes it as it is).
 engine::Scene* launch(const Row& row);
 
 // The side games the hub pushes itself.

@@ -1131,7 +1131,7 @@ void levelscreen::funPlay() {
         engine::log("hub: the %s workshop could not be made", chosen->itemName);
         return;
     }
-    pushScene(next, true);
+    pushScene(next, false);  // the launch wraps it in its chain's iris
 }
 
 // ------------------------------------------------------------------------------------------

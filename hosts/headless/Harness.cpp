@@ -23,7 +23,6 @@ using engine::Node;
 using engine::Scene;
 using Phase = engine::TouchDispatcher::Phase;
 
-constexpr int kFinger = 1;
 constexpr double kFramesPerSecond = 60.0;
 
 // The hooks the game and the renderer plug in (set once at start-up, read by each harness).
@@ -148,9 +147,13 @@ void Harness::advanceSeconds(double seconds) { advanceFrames(static_cast<int>(fr
 
 // --- input
 
-void Harness::down(float x, float y) { Director::getInstance()->touchDesign(Phase::Began, kFinger, {x, y}); }
-void Harness::move(float x, float y) { Director::getInstance()->touchDesign(Phase::Moved, kFinger, {x, y}); }
-void Harness::up(float x, float y) { Director::getInstance()->touchDesign(Phase::Ended, kFinger, {x, y}); }
+void Harness::fingerDown(int finger, float x, float y) {
+    Director::getInstance()->touchDesign(Phase::Began, finger, {x, y});
+}
+void Harness::fingerMove(int finger, float x, float y) {
+    Director::getInstance()->touchDesign(Phase::Moved, finger, {x, y});
+}
+void Harness::fingerUp(int finger, float x, float y) { Director::getInstance()->touchDesign(Phase::Ended, finger, {x, y}); }
 
 void Harness::tap(float x, float y) {
     down(x, y);

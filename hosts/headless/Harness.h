@@ -78,9 +78,14 @@ public:
     double time() const;
 
     // --- input, in design units (one finger, id 1)
-    void down(float x, float y);
-    void move(float x, float y);
-    void up(float x, float y);
+    static constexpr int kFirstFinger = 1;
+    void down(float x, float y) { fingerDown(kFirstFinger, x, y); }
+    void move(float x, float y) { fingerMove(kFirstFinger, x, y); }
+    void up(float x, float y) { fingerUp(kFirstFinger, x, y); }
+    /// The same for any finger (a second finger while the first is down: another id).
+    void fingerDown(int finger, float x, float y);
+    void fingerMove(int finger, float x, float y);
+    void fingerUp(int finger, float x, float y);
     /// Down now, up one frame later.
     void tap(float x, float y);
     /// Down now, a move every frame for `seconds` (at least one), up with the last move.

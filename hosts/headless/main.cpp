@@ -180,7 +180,11 @@ int main(int argc, char** argv) {
     Options opt;
     if (!parseArgs(argc, argv, opt)) return kUsageError;
     if (opt.listScenes) {
-        for (const SceneEntry& entry : SceneDirectory::entries()) std::printf("%-14s %s\n", entry.name, entry.what);
+        for (const SceneEntry& entry : SceneDirectory::entries()) {
+            const std::string chain = SceneDirectory::chainColumn(entry);
+            if (chain.empty()) std::printf("%-18s %s\n", entry.name, entry.what);
+            else std::printf("%-18s %s [%s]\n", entry.name, entry.what, chain.c_str());
+        }
         return 0;
     }
     const SceneEntry* entry = nullptr;

@@ -52,7 +52,7 @@ TEST(SceneDirectory, EveryRowStartsOnItsSceneOverTheOneUnderIt) {
         auto game = start(entry);
         game->seconds(0.5);
         EXPECT_NE(game->host().contentNode(), nullptr) << entry.name;
-        EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), entry.over ? 2u : 1u) << entry.name;
+        EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), entry.pushesOver() ? 2u : 1u) << entry.name;
     }
 }
 

@@ -1,0 +1,55 @@
+#include "shell/kit/Rows.h"
+
+#include <cstdio>
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+#include "shell/kit/Design.h"
+
+namespace SceneKit {
+
+engine::Sprite* placeSprite(engine::Node* parent, const SpriteRow& row) {
+    const DesignFactors f = designFactors();
+    engine::Sprite* sprite = engine::Sprite::create(row.file);
+    sprite->setAnchorPoint(row.anchor);
+    sprite->setPosition(row.position.x * f.x, row.position.y * f.y);
+    sprite->setScaleX(row.scale.x * f.x);
+    sprite->setScaleY(row.scale.y * f.y);
+    sprite->setOpacity(row.opacity);
+    sprite->setRotation(row.rotation);
+    if (parent) parent->addChild(sprite, row.z);
+    return sprite;
+}
+
+std::string numbered(const char* pattern, int n) {
+    char name[256];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
+}
+
+std::string numbered(const char* pattern, int a, int b) {
+    char name[256];
+    std::snprintf(name, sizeof name, pattern, a, b);
+    return name;
+}
+
+void retexture(engine::Sprite* sprite, const std::string& file) {
+    if (sprite) sprite->setTexture(engine::TextureCache::getInstance()->addImage(file));
+}
+
+void armTimeline(engine::Node* target, std::span<const TimedCall> rows) {
+    for (const TimedCall& row : rows) target->scheduleOnce(row.call, row.at);
+}
+
+engine::Action* after(engine::Node* node, float seconds, std::function<void()> call) {
+    if (!node) return nullptr;
+    engine::Action* action =
+        engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(call)), nullptr);
+    node->runAction(action);
+    return action;
+}
+
+}  // namespace SceneKit

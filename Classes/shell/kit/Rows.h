@@ -1,0 +1,55 @@
+// Constant rows a step is written in: its sprites (picture, place, z, scale, opacity, anchor,
+// turn), numbered asset names, and its timeline (one-shot timers, delayed calls).
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace SceneKit {
+
+/// One sprite of a step: its picture, position (design units), z, scale, opacity, anchor and
+/// rotation (degrees, clockwise).
+struct SpriteRow {
+    const char* file;
+    engine::Vec2 position;
+    int z = 0;
+    engine::Vec2 scale{1.f, 1.f};
+    uint8_t opacity = 255;
+    engine::Vec2 anchor{0.5f, 0.5f};
+    float rotation = 0.f;
+};
+/// Makes the row's sprite (the position and the scale through the design factors, axis by axis)
+/// and adds it to `parent` at the row's z.
+engine::Sprite* placeSprite(engine::Node* parent, const SpriteRow& row);
+
+/// A numbered asset name: `pattern` ("ph10_obj%d.png") with `n` for its one "%d".
+std::string numbered(const char* pattern, int n);
+/// The same for a name of two numbers ("cap_%d_p%d.png"): `a` for the first "%d", `b` for the second.
+std::string numbered(const char* pattern, int a, int b);
+
+/// Shows another picture on the sprite (through the texture cache); the sprite keeps its place,
+/// size and z. A null sprite is left alone.
+void retexture(engine::Sprite* sprite, const std::string& file);
+
+/// One entry of a timeline: a one-shot timer `at` seconds after it is armed.
+struct TimedCall {
+    float at;
+    engine::SelSchedule call;
+};
+/// Arms each row's one-shot timer on `target`.
+void armTimeline(engine::Node* target, std::span<const TimedCall> rows);
+
+/// A delay of `seconds`, then `call`, as an action sequence run on `node` (so it pauses with the
+/// node's scene, dies with it, and stops with the node's actions). Answers the action (tag it to
+/// stop it alone).
+engine::Action* after(engine::Node* node, float seconds, std::function<void()> call);
+
+}  // namespace SceneKit

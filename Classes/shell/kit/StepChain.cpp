@@ -1,0 +1,27 @@
+#include "shell/kit/StepChain.h"
+
+#include "shell/kit/TransitionRoundFade.h"
+
+namespace SceneKit {
+
+const StepRow* StepChain::find(std::string_view className) const {
+    for (const StepRow& row : rows_)
+        if (row.className && className == row.className) return &row;
+    return nullptr;
+}
+
+const StepRow* StepChain::after(std::string_view className) const {
+    for (size_t i = 0; i + 1 < rows_.size(); ++i)
+        if (rows_[i].className && className == rows_[i].className) return &rows_[i + 1];
+    return nullptr;
+}
+
+engine::Scene* StepChain::enter(const StepRow& row) {
+    engine::Scene* scene = row.scene ? row.scene() : nullptr;
+    if (!scene || !row.in.iris) return scene;
+    const Iris& iris = *row.in.iris;
+    return iris.colour ? TransitionRoundFade::create(iris.seconds, scene, *iris.colour)
+                       : TransitionRoundFade::create(iris.seconds, scene);
+}
+
+}  // namespace SceneKit
