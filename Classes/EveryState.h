@@ -5,9 +5,11 @@
 #include "side_games/SideGamesState.h"
 #include "workshops/knitwear/KnitwearState.h"
 #include "workshops/jacket/JacketState.h"
+#include "workshops/belt_necklace/NecklaceState.h"
 
 #define SEAMLARK_EVERY_STATE(X)  \
     SEAMLARK_SHELL_STATE(X)      \
     SEAMLARK_SIDE_GAMES_STATE(X) \
     SEAMLARK_KNITWEAR_STATE(X)   \
-    SEAMLARK_JACKET_STATE(X)
+    SEAMLARK_JACKET_STATE(X)     \
+    SEAMLARK_NECKLACE_STATE(X)

@@ -21,6 +21,7 @@
 #include "workshops/knitwear/KnitwearChains.h"
 #include "workshops/skirt_top/SkirtTopChains.h"
 #include "workshops/trousers/TrousersChain.h"
+#include "workshops/belt_necklace/NecklaceChain.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ constexpr const SceneKit::StepChain* kChains[] = {
     &kJacketChain,
     &kSkirtChain,
     &kTopChain,
+    &kNecklaceChain,
 };
 
 std::vector<SceneEntry> makeEntries() {

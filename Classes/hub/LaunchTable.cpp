@@ -26,6 +26,7 @@
 // shirt and shoes: Phase05_ShirtView, Phase07_ShoesView
 
 // belt and necklace: Ph6_beltView, ph_8_jewelley_new_making
+#include "workshops/belt_necklace/NecklaceChain.h"
 
 using engine::Scene;
 
@@ -35,7 +36,6 @@ namespace {
 
 // The stand-ins of the workshops still to come, one line each.
 Scene* beltStandIn() { return StandInWorkshopScene::scene(Item::Belt); }
-Scene* necklaceStandIn() { return StandInWorkshopScene::scene(Item::Necklace); }
 Scene* shoesStandIn() { return StandInWorkshopScene::scene(Item::Shoes); }
 Scene* shirtStandIn() { return StandInWorkshopScene::scene(Item::Shirt); }
 Scene* sandalsStandIn() { return StandInWorkshopScene::scene(Item::Sandals); }
@@ -48,7 +48,7 @@ const std::array<Row, kItemCount> kRows{{
     {OrderKind::Accessory, Item::Belt, "belt", "Ph6_beltView", kNoChooser, nullptr, &beltStandIn},
     {OrderKind::Accessory, Item::Cap, "cap", "PH12_CAPVIEW",
      {{{&isMaflarView, false}, {&isjecket, false}, {&isCapView, true}}}, &kCapChain},
-    {OrderKind::Accessory, Item::Necklace, "necklace", "ph_8_jewelley_new_making", kNoChooser, nullptr, &necklaceStandIn},
+    {OrderKind::Accessory, Item::Necklace, "necklace", "ph_8_jewelley_new_making", kNoChooser, &kNecklaceChain},
     {OrderKind::Accessory, Item::Muffler, "muffler", "PH12_CAPVIEW",
      {{{&isCapView, false}, {&isjecket, false}, {&isMaflarView, true}}}, &kMufflerChain},
     {OrderKind::Garment, Item::Trousers, "trousers", "phase_1_paint_color_select", kNoChooser, &kTrousersChain},
