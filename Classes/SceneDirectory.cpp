@@ -109,7 +109,7 @@ void prepareLaunch(const SceneEntry& entry) { AppDelegate::setFirstSceneFactory(
 bool pushOver(const SceneEntry& entry) {
     if (entry.step) {
         if (entry.step->preset) entry.step->preset();
-        SceneSwitch::pushScene(entry.step->scene());
+        SceneSwitch::pushScene(SceneKit::makeStepScene(*entry.step, entry.chain));
         return true;
     }
     if (!entry.over) return false;

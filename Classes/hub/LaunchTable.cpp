@@ -75,10 +75,10 @@ const Row& rowOf(Item item) {
 Scene* launch(const Row& row) {
     for (const ChooserStore& store : row.chooser)
         if (store.global) *store.global = store.value;
-    if (row.chain) return SceneKit::StepChain::enter(row.chain->head());
+    if (row.chain) return row.chain->enter(row.chain->head());
     if (!row.standIn) return nullptr;
     const SceneKit::StepRow standIn{row.itemName, row.sceneName, row.standIn, SceneKit::hubPush()};
-    return SceneKit::StepChain::enter(standIn);
+    return SceneKit::makeStep(standIn, nullptr);
 }
 
 Scene* measuringScene() { return Phase15_MeasureVIew::scene(); }

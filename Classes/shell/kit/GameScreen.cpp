@@ -157,12 +157,12 @@ void GameScreen::touchOffFor(float seconds) {
 }
 
 void GameScreen::finishStep() {
-    if (!start_.chain) {
+    if (!chain()) {
         if (!stepFinished_) engine::log("finishStep: %s belongs to no chain", start_.className ? start_.className : "?");
         stepFinished_ = true;
         return;
     }
-    finishStep(*start_.chain);
+    finishStep(*chain());
 }
 
 void GameScreen::finishStep(const SceneKit::StepChain& chain) {
@@ -170,6 +170,7 @@ void GameScreen::finishStep(const SceneKit::StepChain& chain) {
     stepFinished_ = true;
     const char* name = start_.className ? start_.className : "";
     nextStep_ = chain.after(name);
+    nextChain_ = &chain;
     if (!nextStep_) {
         engine::log("finishStep: %s is the last step of the %s chain", name, chain.workshop());
         return;
@@ -182,7 +183,8 @@ void GameScreen::handOverStep(float) {
     if (!nextStep_) return;
     const SceneKit::StepRow& next = *nextStep_;
     nextStep_ = nullptr;
-    engine::Scene* scene = SceneKit::StepChain::enter(next);
+    leaveStep();
+    engine::Scene* scene = nextChain_->enter(next);
     if (next.in.kind == SceneKit::HandOver::Kind::Push) SceneSwitch::pushScene(scene);
     else SceneSwitch::replaceScene(scene);
 }

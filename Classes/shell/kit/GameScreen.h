@@ -55,10 +55,18 @@ public:
     /// through its transition. Hands over once however often it is called; a screen that is the
     /// last of its chain, or has none, hands over to nothing (logged).
     void finishStep();
-    /// The same on a chain the screen chooses itself (a step shared by several chains).
+    /// The same on a chain the screen chooses itself.
     void finishStep(const SceneKit::StepChain& chain);
+    /// The chain that entered the screen (the chain's enter does this); it wins over the
+    /// StartConfig's.
+    void enteredThrough(const SceneKit::StepChain& chain) { chain_ = &chain; }
+    /// The chain finishStep() hands over on (null: none).
+    const SceneKit::StepChain* chain() const { return chain_ ? chain_ : start_.chain; }
     /// Whether finishStep() has been called.
     bool stepFinished() const { return stepFinished_; }
+    /// What the step does as the next step comes in, just before the hand-over (nothing unless a
+    /// screen says).
+    virtual void leaveStep() {}
 
     /// Stops the intro voice alone: its sequence on the layer (tagged kIntroTag) and its clip,
     /// leaving every other action of the layer (a view squeeze, say) running.
@@ -111,5 +119,7 @@ private:
     HintAnimation* hints_ = nullptr;
     std::unique_ptr<PhotoFinale> finale_;
     bool stepFinished_ = false;
+    const SceneKit::StepChain* chain_ = nullptr;
+    const SceneKit::StepChain* nextChain_ = nullptr;
     const SceneKit::StepRow* nextStep_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "shell/kit/StepChain.h"
 
+#include "engine/scene/Scene.h"
+#include "shell/kit/GameScreen.h"
 #include "shell/kit/TransitionRoundFade.h"
 
 namespace SceneKit {
@@ -16,8 +18,18 @@ const StepRow* StepChain::after(std::string_view className) const {
     return nullptr;
 }
 
-engine::Scene* StepChain::enter(const StepRow& row) {
+engine::Scene* StepChain::enter(const StepRow& row) const { return makeStep(row, this); }
+
+engine::Scene* makeStepScene(const StepRow& row, const StepChain* chain) {
     engine::Scene* scene = row.scene ? row.scene() : nullptr;
+    if (scene && chain)
+        for (engine::Node* child : scene->getChildren())
+            if (auto* screen = dynamic_cast<GameScreen*>(child)) screen->enteredThrough(*chain);
+    return scene;
+}
+
+engine::Scene* makeStep(const StepRow& row, const StepChain* chain) {
+    engine::Scene* scene = makeStepScene(row, chain);
     if (!scene || !row.in.iris) return scene;
     const Iris& iris = *row.in.iris;
     return iris.colour ? TransitionRoundFade::create(iris.seconds, scene, *iris.colour)

@@ -11,8 +11,10 @@
 //       ...};
 //   const SceneKit::StepChain kShirtChain{"shirt", kRows};
 //
-// A step names its chain in its StartConfig (.chain = &kShirtChain) and calls finishStep() at its
-// event; the step after it comes in after that row's delay, through its transition. The rows also
+// A step names its chain in its StartConfig (.chain = &kShirtChain), or learns it from the chain
+// that enters it (a step several chains share, such as the garment chooser), and calls
+// finishStep() at its event; the step after it comes in after that row's delay, through its
+// transition. The rows also
 // make the scene directory's step rows: `name` is the row's name there and `preset` stores what
 // the steps before it choose, so a run can start on the step directly.
 #pragma once
@@ -77,12 +79,18 @@ public:
     /// The row after the class's row; null when it is the last or not in the chain.
     const StepRow* after(std::string_view className) const;
 
-    /// Makes the row's scene, wrapped in the row's transition.
-    static engine::Scene* enter(const StepRow& row);
+    /// Makes the row's scene on this chain (its screen learns the chain it was entered through),
+    /// wrapped in the row's transition.
+    engine::Scene* enter(const StepRow& row) const;
 
 private:
     const char* workshop_;
     std::span<const StepRow> rows_;
 };
+
+/// The row's scene alone, its screen told the chain it is entered through (null: none).
+engine::Scene* makeStepScene(const StepRow& row, const StepChain* chain);
+/// The same wrapped in the row's transition.
+engine::Scene* makeStep(const StepRow& row, const StepChain* chain);
 
 }  // namespace SceneKit

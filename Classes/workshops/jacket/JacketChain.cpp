@@ -12,8 +12,6 @@ namespace {
 
 constexpr engine::Color3B kGrey{100, 100, 100};
 
-engine::Scene* chooser() { return PH12_CAPVIEW::scene(); }
-
 /// The first jacket picked on the chooser.
 void presetStyle() {
     presetJacketOrder();
@@ -27,7 +25,7 @@ void presetColours() {
 }
 
 constexpr SceneKit::StepRow kRows[] = {
-    {"jacket-chooser", "PH12_CAPVIEW", &chooser, SceneKit::hubPush(), &presetJacketOrder,
+    {"jacket-chooser", "PH12_CAPVIEW", &PH12_CAPVIEW::scene, SceneKit::hubPush(), &presetJacketOrder,
      "the garment chooser for a jacket over the hub"},
     {"jacket-colours", "phse_2_jecket_selection", &phse_2_jecket_selection::scene,
      SceneKit::replaceAfter(1.0f, {1.5f, kGrey}), &presetStyle, "the jacket's collar and fabric colours"},

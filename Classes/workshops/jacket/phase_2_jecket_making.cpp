@@ -18,13 +18,10 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "shell/platform/Globals.h"
-#include "shell/kit/SceneSwitch.h"
 #include "shell/kit/SettingPannel.h"
 #include "shell/kit/SoundAction.h"
-#include "shell/kit/TransitionRoundFade.h"
 #include "shell/kit/WorkTableDecorations.h"
 #include "workshops/jacket/JacketColours.h"
-#include "workshops/jacket/phase_2_jecket_complated.h"
 #include "workshops/jacket/paths/JacketCutPaths.h"
 
 using namespace engine;
@@ -646,7 +643,7 @@ void phase_2_jecket_making::finishGuide() {
     layer_machine->runAction(ScaleTo::create(1.0f, 0.f));
     machine_drag = 0;
     setTouchEnabled(false);
-    scheduleOnce(schedule_selector(phase_2_jecket_making::redirect_main), 1.5f);
+    finishStep();  // the buttons come in 1.5 s later
     AudioEngine::getInstance()->stopEffect(sewing_sound_id);
 }
 
@@ -664,8 +661,4 @@ void phase_2_jecket_making::indication_pos(float) {
     hand_hint->stopAllActions();
     if (row.placed) hand_hint->setPosition(design(row.at));
     hand_hint->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.5f, row.there), MoveBy::create(0.5f, row.back))));
-}
-
-void phase_2_jecket_making::redirect_main(float) {
-    SceneSwitch::replaceScene(TransitionRoundFade::create(kIrisSeconds, phase_2_jecket_complated::scene(), {100, 100, 100}));
 }

@@ -11,7 +11,7 @@
 // SLEEVE .mp3" 1.6 s after the second piece), after the fourth it arms the machine: +0.4 s
 // "TIME TO STITCH THE JACKET .mp3", +0.7 s the hand hint, +1.0 s touch on.
 // Sewing: ten guide steps of drags and turns of layer_machine; the last one lifts the machine
-// away and shrinks the cloth, +1.5 s redirect_main (round iris 1.5 s).
+// away and shrinks the cloth and ends the step: +1.5 s the buttons (round iris 1.5 s).
 #pragma once
 #include <array>
 #include <string>
@@ -19,6 +19,7 @@
 #include "engine/base/Math.h"
 #include "shell/kit/CutPathKit.h"
 #include "shell/kit/SceneKit.h"
+#include "workshops/jacket/JacketChain.h"
 #include "workshops/jacket/JacketState.h"
 
 namespace engine {
@@ -36,12 +37,11 @@ public:
     static constexpr int kStitchPoints = 91;   // seam points 0 to 90
     static constexpr int kStitchMarks = 91;    // marks 1 to 91, mark k on point min(k, 90)
     static constexpr uint8_t kUnstitched = 255, kStitched = 254;
-    static constexpr float kIrisSeconds = 1.5f;
 
     static constexpr SceneKit::StartConfig kStart{
         .className = "phase_2_jecket_making", .sceneCode = 10301, .settingsGlobal = &jacket_making,
         .particleLayer = true, .particleZ = 100000, .intro = {"CUT THE FABRIC .mp3", 0.4f, 1.2f},
-        .narrowing = SceneKit::Narrowing{0.85f, 1.3f, 100.f}, .touchDelay = 2.03f};
+        .narrowing = SceneKit::Narrowing{0.85f, 1.3f, 100.f}, .touchDelay = 2.03f, .chain = &kJacketChain};
 
     ~phase_2_jecket_making() override;
     bool init() override;
@@ -68,7 +68,6 @@ public:
     // --- the sewing stage
     void set_layer_machine();
     void indication_pos(float dt = 0.f);
-    void redirect_main(float dt);
 
     // --- scene-wide
     engine::Sprite* background = nullptr;

@@ -11,10 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "shell/platform/Globals.h"
 #include "shell/kit/ParticleSetup.h"
-#include "shell/kit/SceneSwitch.h"
-#include "shell/kit/TransitionRoundFade.h"
 #include "shell/kit/WorkTableDecorations.h"
-#include "workshops/jacket/phase_2_jecket_making.h"
 
 using namespace engine;
 
@@ -167,9 +164,7 @@ void phse_2_jecket_selection::reset_button(Ref* sender) {
             hideNext();
             break;
         case kNextTag:
-            if (iscollerselected && iscottanselected)
-                SceneSwitch::replaceScene(
-                    TransitionRoundFade::create(kIrisSeconds, phase_2_jecket_making::scene(), {100, 100, 100}));
+            if (iscollerselected && iscottanselected) finishStep();
             break;
         default:
             break;

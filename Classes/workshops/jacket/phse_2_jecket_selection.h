@@ -11,6 +11,7 @@
 #include <array>
 
 #include "shell/kit/SceneKit.h"
+#include "workshops/jacket/JacketChain.h"
 #include "workshops/jacket/JacketState.h"
 
 namespace engine {
@@ -24,13 +25,12 @@ public:
     static constexpr int kCollarUndoTag = 101, kFabricUndoTag = 102, kNextTag = 103;
     static constexpr uint8_t kUndoIdle = 200, kUndoOn = 255;
     static constexpr float kUntinted = 254.f;
-    static constexpr float kIrisSeconds = 1.5f;
 
     static constexpr SceneKit::StartConfig kStart{
         .className = "phse_2_jecket_selection", .sceneCode = 10303, .settingsGlobal = &jecket_selection,
         .particleLayer = true, .particleZ = 100000,
         .intro = {"SELECT A GOOD STYLE OF COLLOR .mp3", 0.1f, 2.58f},
-        .narrowing = SceneKit::Narrowing{0.85f, 1.3f, 100.f}, .touchDelay = 2.0f};
+        .narrowing = SceneKit::Narrowing{0.85f, 1.3f, 100.f}, .touchDelay = 2.0f, .chain = &kJacketChain};
 
     bool init() override;
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;

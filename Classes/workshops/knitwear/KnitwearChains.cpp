@@ -18,7 +18,6 @@ namespace {
 
 constexpr engine::Color3B kGrey{100, 100, 100};
 
-engine::Scene* chooser() { return PH12_CAPVIEW::scene(); }
 void capChooser() { presetCapOrder(); }
 void mufflerChooser() { presetMufflerOrder(); }
 
@@ -47,7 +46,7 @@ void presetMufflerColours() {
 
 // The chooser's rows carry their order's flags, so each chain starts on its own item.
 constexpr SceneKit::StepRow kCapRows[] = {
-    {"cap-chooser", "PH12_CAPVIEW", &chooser, SceneKit::hubPush(), &capChooser,
+    {"cap-chooser", "PH12_CAPVIEW", &PH12_CAPVIEW::scene, SceneKit::hubPush(), &capChooser,
      "the garment chooser for a cap over the hub"},
     {"cap-style", "PH12_CAP_SELECTION", &PH12_CAP_SELECTION::scene, SceneKit::replaceAfter(1.0f, {1.5f, kGrey}),
      &presetCapStyle, "the cap's style"},
@@ -58,7 +57,7 @@ constexpr SceneKit::StepRow kCapRows[] = {
 };
 
 constexpr SceneKit::StepRow kMufflerRows[] = {
-    {"muffler-chooser", "PH12_CAPVIEW", &chooser, SceneKit::hubPush(), &mufflerChooser,
+    {"muffler-chooser", "PH12_CAPVIEW", &PH12_CAPVIEW::scene, SceneKit::hubPush(), &mufflerChooser,
      "the garment chooser for a muffler over the hub"},
     {"muffler-colours", "PH13_MAFLAR_SELECTION", &PH13_MAFLAR_SELECTION::scene,
      SceneKit::replaceAfter(1.0f, {1.5f, kGrey}), &presetMufflerPattern, "the muffler's two wool colours"},

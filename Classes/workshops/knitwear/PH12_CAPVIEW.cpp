@@ -5,12 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "shell/platform/Globals.h"
 #include "shell/kit/ParticleSetup.h"
-#include "shell/kit/SceneSwitch.h"
 #include "shell/kit/SoundAction.h"
-#include "shell/kit/TransitionRoundFade.h"
-#include "workshops/knitwear/PH12_CAP_SELECTION.h"
-#include "workshops/knitwear/PH13_MAFLAR_SELECTION.h"
-#include "workshops/jacket/phse_2_jecket_selection.h"
 
 using namespace engine;
 
@@ -21,31 +16,27 @@ constexpr Vec2 kCardAnchor{0.45f, 0.98f};
 constexpr int kCardZ = 1;
 constexpr Vec2 kBallLeftPoint{50.f, 55.f}, kBallRightPoint{105.f, 55.f};
 constexpr const char* kTapSound = "tap button.mp3";
-const Color3B kIrisGrey{100, 100, 100};
 
 }  // namespace
 
 const PH12_CAPVIEW::ItemRow& PH12_CAPVIEW::capItem() {
     static const ItemRow row{&isCapView, &CAPPATTERNSELECT, "PH12_PANAL1_paper.png", 6, "PH12_PANAL1_icon_%d.png",
                              {77.f, 137.f}, {1.f, 1.f}, true, 0.5f,
-                             {{"LET'S MAKE A FUNKY CAP.mp3", 2.01f}, {"CHOOSE YOUR FAVORITE FABRIC .mp3", 1.95f}},
-                             &PH12_CAP_SELECTION::scene};
+                             {{"LET'S MAKE A FUNKY CAP.mp3", 2.01f}, {"CHOOSE YOUR FAVORITE FABRIC .mp3", 1.95f}}};
     return row;
 }
 
 const PH12_CAPVIEW::ItemRow& PH12_CAPVIEW::mufflerItem() {
     static const ItemRow row{&isMaflarView, &MAFLERPATTERNSELECT, "PH12_PANAL1_paper.png", 6, "PH13_muffler_%d.png",
                              {77.f, 120.f}, {0.6f, 0.9f}, false, 0.5f,
-                             {{"LET'S MAKE A STYLISH MUFLR.mp3", 2.14f}, {"CHOOSE YOU FAVORITE STYLE .mp3", 1.82f}},
-                             &PH13_MAFLAR_SELECTION::scene};
+                             {{"LET'S MAKE A STYLISH MUFLR.mp3", 2.14f}, {"CHOOSE YOU FAVORITE STYLE .mp3", 1.82f}}};
     return row;
 }
 
 const PH12_CAPVIEW::ItemRow& PH12_CAPVIEW::jacketItem() {
     static const ItemRow row{&isjecket, &check_jecket, "P2_pnael_page.png", 5, "P2_pnael_%d.png",
                              {77.f, 120.f}, {1.f, 1.f}, false, 0.f,
-                             {{"SELECT A FAVORITE JACKET.mp3", 1.95f}, {nullptr, 0.f}},
-                             &phse_2_jecket_selection::scene};
+                             {{"SELECT A FAVORITE JACKET.mp3", 1.95f}, {nullptr, 0.f}}};
     return row;
 }
 
@@ -137,15 +128,6 @@ void PH12_CAPVIEW::pick(int k) {
     AudioEngine::getInstance()->playEffect(kTapSound);
     particles()->ResetParticle(false, Vec2(card->getPositionX(), card->getPositionY() - kBurstDrop), 0.f);
     card->runAction(Repeat::create(Sequence::create(RotateTo::create(0.2f, 5.f), RotateTo::create(0.2f, -5.f)), 3));
-    scheduleOnce(schedule_selector(PH12_CAPVIEW::navigation), kNavigationDelay);
+    finishStep();
     setTouchEnabled(false);
-}
-
-void PH12_CAPVIEW::navigation(float) {
-    Scene* (*next)() = nullptr;
-    if (isCapView) next = capItem().next;
-    else if (isjecket) next = jacketItem().next;
-    else if (isMaflarView) next = mufflerItem().next;
-    if (!next) return;
-    SceneSwitch::replaceScene(TransitionRoundFade::create(kIrisSeconds, next(), kIrisGrey));
 }

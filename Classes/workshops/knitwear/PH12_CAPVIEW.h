@@ -1,11 +1,11 @@
 // The garment chooser, the first scene of the cap, muffler and jacket chains (scene code 10000).
 // The hub sets one item flag and pushes it; paper cards fly in from both sides, swing and hang
-// from their pegs; a tap on a card stores its number in the item's pick and, 1.0 s later, hands
-// over to the item's next scene.
+// from their pegs; a tap on a card stores its number in the item's pick and ends the step: its
+// chain (the cap's, the muffler's or the jacket's, whichever entered it) brings the next step.
 //
 // Timeline from the start: 0.0 s the cards fly in (at rest at 1.8 s); 0.5 s the intro voice (at
 // once for the jacket); 1.5 s back key on; 2.0 s touch on (only with an item). A pick at T: touch
-// off for good, the card wiggles until T + 1.2 s, T + 1.0 s the round iris to the next scene.
+// off for good, the card wiggles until T + 1.2 s, T + 1.0 s the chain's round iris to the next step.
 #pragma once
 #include <array>
 #include <vector>
@@ -22,8 +22,6 @@ class PH12_CAPVIEW : public SceneKit::Screen<PH12_CAPVIEW> {
 public:
     static constexpr int kCards = 6;
     static constexpr float kTouchDelay = 2.0f;
-    static constexpr float kNavigationDelay = 1.0f;
-    static constexpr float kIrisSeconds = 1.5f;
     static constexpr float kBurstDrop = 100.f;  ///< the burst plays this far below the card's peg
 
     static constexpr SceneKit::StartConfig kStart{
@@ -48,7 +46,6 @@ public:
         bool balls;               ///< the cap's wool-ball pair under the fabric
         float introDelay;
         VoiceStep intro[2];       ///< a null clip ends the list
-        engine::Scene* (*next)();
     };
     /// One card's flight: start, place (cap and muffler; jacket), swing sign.
     struct CardRow {
@@ -70,8 +67,6 @@ public:
 
     /// The pick of card k (1-based).
     void pick(int k);
-    /// One-shot timer: the item's next scene replaces the chooser.
-    void navigation(float dt);
 
     /// The item being chosen, null with no flag set.
     const ItemRow* item() const { return item_; }

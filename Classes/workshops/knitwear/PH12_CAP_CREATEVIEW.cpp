@@ -14,11 +14,8 @@
 #include "shell/platform/Globals.h"
 #include "shell/kit/HintAnimation.h"
 #include "shell/kit/ParticleSetup.h"
-#include "shell/kit/SceneSwitch.h"
 #include "shell/kit/SoundAction.h"
-#include "shell/kit/TransitionRoundFade.h"
 #include "workshops/knitwear/KnitTable.h"
-#include "workshops/knitwear/PH12_CAPSET.h"
 
 using namespace engine;
 
@@ -269,5 +266,5 @@ void PH12_CAP_CREATEVIEW::funProgress_1(int count) {
 void PH12_CAP_CREATEVIEW::prograsscomplete(float) {
     if (!KnitRules::isFull(stitchCount)) return;
     particles()->ResetParticle(false, Vec2(512.f, 384.f), 0.f);
-    SceneSwitch::replaceScene(TransitionRoundFade::create(kIrisSeconds, PH12_CAPSET::scene(), {100, 100, 100}));
+    finishStep();
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "shell/kit/SceneKit.h"
+#include "workshops/knitwear/KnitwearChains.h"
 #include "workshops/knitwear/KnitRules.h"
 #include "workshops/knitwear/KnitwearState.h"
 
@@ -29,7 +30,6 @@ public:
     static constexpr int kSlots = KnitRules::kCapSlots;
     static constexpr float kStitchTouchOff = 1.45f, kMissTouchOff = 0.6f;
     static constexpr float kIncrementDelay = 0.8f, kCompleteDelay = 1.3f;
-    static constexpr float kIrisSeconds = 1.5f;
 
     static constexpr SceneKit::VoiceList kPraise{SceneKit::kShortPraise, 0, 3.0f};
     static constexpr SceneKit::VoiceList kRefusal{SceneKit::kRefusal, 0, 1.0f};
@@ -37,7 +37,7 @@ public:
         .className = "PH12_CAP_CREATEVIEW", .sceneCode = 10102, .settingsGlobal = &cap_create,
         .particleLayer = true, .particleZ = 100000, .hintLayer = true, .hintZ = 100000,
         .intro = {"LET'S KNITT IT WITH THE WOOL .mp3", 0.5f, 1.98f}, .touchDelay = 1.98f,
-        .praise = kPraise, .refusal = kRefusal};
+        .praise = kPraise, .refusal = kRefusal, .chain = &kCapChain};
 
     /// One side's band points: made at, waits at, knitted at, and the knitted band's drop.
     struct SideRow {

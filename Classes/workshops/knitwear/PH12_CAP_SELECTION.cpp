@@ -8,10 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "shell/platform/Globals.h"
 #include "shell/kit/ParticleSetup.h"
-#include "shell/kit/SceneSwitch.h"
-#include "shell/kit/TransitionRoundFade.h"
 #include "workshops/knitwear/KnitTable.h"
-#include "workshops/knitwear/PH12_CAP_CREATEVIEW.h"
 
 using namespace engine;
 
@@ -127,6 +124,6 @@ void PH12_CAP_SELECTION::chooseStyle(int i) {
 
 void PH12_CAP_SELECTION::goNext() {
     AudioEngine::getInstance()->playEffect(kTapSound);
-    SceneSwitch::replaceScene(TransitionRoundFade::create(kIrisSeconds, PH12_CAP_CREATEVIEW::scene(), {100, 100, 100}));
+    finishStep();
     setTouchEnabled(false);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell/kit/SceneKit.h"
+#include "workshops/knitwear/KnitwearChains.h"
 #include "workshops/knitwear/KnitwearState.h"
 
 namespace engine {
@@ -22,12 +23,11 @@ public:
     static constexpr uint8_t kFree = 255, kChosen = 150;
     static constexpr uint8_t kNextIdle = 255, kNextPressable = 254;
     static constexpr engine::Vec2 kNextShown{900.f, 717.f};
-    static constexpr float kIrisSeconds = 1.5f;
 
     static constexpr SceneKit::StartConfig kStart{
         .className = "PH12_CAP_SELECTION", .sceneCode = 10101, .settingsGlobal = &Setting_cap2,
         .particleLayer = true, .particleZ = 100000,
-        .intro = {"CHOOSE THE STYLE OF THE CAP .mp3", 0.5f, 2.01f}, .touchDelay = 2.01f};
+        .intro = {"CHOOSE THE STYLE OF THE CAP .mp3", 0.5f, 2.01f}, .touchDelay = 2.01f, .chain = &kCapChain};
 
     bool init() override;
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;

@@ -14,11 +14,8 @@
 #include "shell/platform/Globals.h"
 #include "shell/kit/Countdown.h"
 #include "shell/kit/ParticleSetup.h"
-#include "shell/kit/SceneSwitch.h"
 #include "shell/kit/SettingPannel.h"
-#include "shell/kit/TransitionRoundFade.h"
 #include "workshops/knitwear/KnitTable.h"
-#include "workshops/knitwear/PH12_CAPSET.h"
 
 using namespace engine;
 using SceneKit::SpriteRow;
@@ -270,5 +267,5 @@ void PH13_MAFF_CREATE::prograsscomplete(float) {
     AudioEngine::getInstance()->stopEffect(loopEffectId);
     setTouchEnabled(false);
     particles()->ResetParticle(false, Vec2(512.f, 384.f), 0.f);
-    SceneSwitch::replaceScene(TransitionRoundFade::create(kIrisSeconds, PH12_CAPSET::scene()));
+    finishStep();
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "shell/kit/SceneKit.h"
+#include "workshops/knitwear/KnitwearChains.h"
 #include "workshops/knitwear/KnitRules.h"
 #include "workshops/knitwear/KnitwearState.h"
 
@@ -32,7 +33,6 @@ public:
     static constexpr float kBandInterval = 2.0f, kBandRun = 6.0f;
     static constexpr float kHitTouchOff = 0.7f, kStrokeTouchOff = 0.4f;
     static constexpr float kIncrementDelay = 0.3f, kCompleteDelay = 0.6f;
-    static constexpr float kIrisSeconds = 1.5f;
     static constexpr engine::Rect kHintZone[2] = {engine::Rect(466.f, 385.f, 10.f, 10.f),
                                                   engine::Rect(563.f, 386.f, 10.f, 10.f)};
     static constexpr const char* kLoopSound = "thread round move down.mp3";
@@ -42,7 +42,7 @@ public:
     static constexpr SceneKit::StartConfig kStart{
         .className = "PH13_MAFF_CREATE", .sceneCode = 10202, .settingsGlobal = &setting_mulfer,
         .particleLayer = true, .particleZ = 100000, .intro = {"KNITTE IT WELL .mp3", 0.5f, 1.51f},
-        .touchDelay = 5.98f, .praise = kPraise, .refusal = kRefusal};
+        .touchDelay = 5.98f, .praise = kPraise, .refusal = kRefusal, .chain = &kMufflerChain};
 
     /// A side's band: made at, slides to, its ball's point and its rope's point.
     struct SideRow {

@@ -10,11 +10,8 @@
 #include "shell/platform/Globals.h"
 #include "shell/kit/HintAnimation.h"
 #include "shell/kit/ParticleSetup.h"
-#include "shell/kit/SceneSwitch.h"
 #include "shell/kit/SettingPannel.h"
-#include "shell/kit/TransitionRoundFade.h"
 #include "workshops/knitwear/KnitTable.h"
-#include "workshops/knitwear/PH13_MAFF_CREATE.h"
 
 using namespace engine;
 using SceneKit::SpriteRow;
@@ -115,7 +112,7 @@ void PH13_MAFLAR_SELECTION::onTouchesBegan(const std::vector<Touch*>& touches) {
 
 void PH13_MAFLAR_SELECTION::goNext() {
     AudioEngine::getInstance()->playEffect(kTapSound);
-    SceneSwitch::replaceScene(TransitionRoundFade::create(kIrisSeconds, PH13_MAFF_CREATE::scene()));
+    finishStep();
 }
 
 void PH13_MAFLAR_SELECTION::pickBall(int i) {

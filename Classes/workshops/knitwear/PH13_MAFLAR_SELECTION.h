@@ -10,6 +10,7 @@
 
 #include "engine/base/Math.h"
 #include "shell/kit/SceneKit.h"
+#include "workshops/knitwear/KnitwearChains.h"
 #include "workshops/knitwear/KnitwearState.h"
 
 class HintAnimation;
@@ -22,12 +23,11 @@ public:
     static constexpr int kBalls = 6;
     static constexpr uint8_t kPickable = 255, kInBowl = 150;
     static constexpr float kFlyHome = 0.5f, kDragLift = 100.f;
-    static constexpr float kIrisSeconds = 1.5f;
 
     static constexpr SceneKit::StartConfig kStart{
         .className = "PH13_MAFLAR_SELECTION", .sceneCode = 10201, .settingsGlobal = &setting_mufflar_create,
         .particleLayer = true, .particleZ = 100000, .hintLayer = true, .hintZ = 100000,
-        .intro = {"SELECT A FAVORITE COLOR OF WOOL .mp3", 0.5f, 2.45f}, .touchDelay = 0.f};
+        .intro = {"SELECT A FAVORITE COLOR OF WOOL .mp3", 0.5f, 2.45f}, .touchDelay = 0.f, .chain = &kMufflerChain};
 
     /// One wool ball: where it lies at home, its button's centre, the tint shown and the colour stored.
     struct BallRow {

@@ -81,8 +81,15 @@ void SixPageChooser<T>::pick(int i) {
         particles->ResetParticle(false, pages[i]->getPosition() - Vec2(0.f, kParticleDrop), 0.f);
     pages[i]->runAction(Repeat::create(
         Sequence::create(RotateTo::create(0.2f, 5.f), RotateTo::create(0.2f, -5.f), nullptr), 3));
-    this->scheduleOnce(static_cast<SelSchedule>(&SixPageChooser<T>::navigation), config_->navigationDelay);
+    this->finishStep();
     this->setTouchEnabled(false);
+}
+
+template <class T>
+void SixPageChooser<T>::leaveStep() {
+    if (!config_->quietAtHandOver) return;
+    AudioEngine::getInstance()->stopAllEffects();
+    this->stopAllActions();
 }
 
 template <class T>

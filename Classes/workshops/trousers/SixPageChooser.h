@@ -1,12 +1,12 @@
 // The six-page chooser both scenes at the head of the trousers chain are built on: six paper
 // pages fly in from the sides to a grid of three by two, each showing one picture; one tap on a
-// page settles the choice and moves the chain on. What the two choosers differ in is their
-// ChooserConfig.
+// page settles the choice and ends the step (the trousers chain brings the next one). What the
+// two choosers differ in is their ChooserConfig.
 //
 // Timeline from creation: 0.5 s the intro voice; 1.0 s touch on; 1.5 s back key on; the pages
 // are at rest 1.8 s after the start. A tap on a page: its sound, the choice stored, the
-// tool-done burst 100 units below it, the page wiggling, touch off and `navigation` after the
-// scene's delay.
+// tool-done burst 100 units below it, the page wiggling, touch off and the step ended (the
+// chain's row says how long before the next step comes in).
 #pragma once
 #include <array>
 
@@ -31,7 +31,8 @@ struct ChooserConfig {
     bool tintWithFabric;
     /// The tap stores the page in check_cloth_main_paint too (the style).
     bool storesStyle;
-    float navigationDelay;
+    /// The voices and the scene's actions stop as the next step comes in (the first chooser).
+    bool quietAtHandOver;
 };
 
 /// The colour of fabric 1 to 6 (the fabric table); false for any other number.
@@ -56,8 +57,7 @@ public:
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-    /// The one-shot step to the next scene of the chain.
-    virtual void navigation(float dt) = 0;
+    void leaveStep() override;
 
     engine::Sprite* background = nullptr;
     std::array<engine::Sprite*, 7> pages{};        // 1 to 6

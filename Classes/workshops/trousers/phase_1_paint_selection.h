@@ -1,6 +1,6 @@
 // The style chooser (scene code 101): six trouser styles drawn in the chosen fabric's colour
-// (R, G, B set to it); a tap stores the style in check_paint and check_cloth_main_paint and,
-// 1.0 s later, `navigation` replaces this scene by the making scene (round iris 3 s).
+// (R, G, B set to it); a tap stores the style in check_paint and check_cloth_main_paint and ends
+// the step: 1.0 s later the making scene comes in (round iris 3 s).
 //
 // Timeline from creation: effects still playing stopped; 0.5 s "CHOOSE A NICE STYLE .mp3"
 // (1.82 s); 1.0 s touch on; 1.5 s back key on.
@@ -15,5 +15,4 @@ class phase_1_paint_selection : public SixPageChooser<phase_1_paint_selection> {
 public:
     static const ChooserConfig kConfig;
     bool init() override;
-    void navigation(float dt) override;
 };

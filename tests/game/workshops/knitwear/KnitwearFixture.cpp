@@ -7,6 +7,9 @@
 #include "shell/kit/PhotoCapture.h"
 #include "shell/platform/Globals.h"
 #include "shell/kit/SceneSwitch.h"
+#include "shell/kit/StepChain.h"
+#include "workshops/jacket/JacketChain.h"
+#include "workshops/knitwear/KnitwearChains.h"
 
 namespace knittest {
 
@@ -27,7 +30,14 @@ void KnitwearTest::setItem(Item item) {
 
 void KnitwearTest::enter(engine::Scene* (*factory)()) {
     frames(1);
-    SceneSwitch::pushScene(factory());
+    // A step of the order's chain is made the way its chain makes it (the garment chooser learns
+    // which chain it is on); any other scene as it is.
+    const SceneKit::StepChain* chain = isCapView ? &kCapChain : isMaflarView ? &kMufflerChain : isjecket ? &kJacketChain : nullptr;
+    const SceneKit::StepRow* row = nullptr;
+    if (chain)
+        for (const SceneKit::StepRow& r : chain->rows())
+            if (r.scene == factory) row = &r;
+    SceneSwitch::pushScene(row ? SceneKit::makeStepScene(*row, chain) : factory());
     frames(1);
 }
 
