@@ -258,7 +258,7 @@ int main(int argc, char** argv) {
         harness.boot();
         if (opt.draw) harness.setFrameSink(renderer.get());
         std::string under;  // the content class of the scene the row's own is pushed over
-        if (entry && entry->over) {
+        if (entry && entry->pushesOver()) {
             harness.advanceFrames(1);
             if (engine::Node* content = harness.contentNode()) under = content->describe();
             SceneDirectory::pushOver(*entry);

@@ -1,6 +1,7 @@
 #include "workshops/belt_necklace/phase_8_jewelley_making.h"
 
 #include <string>
+#include <string_view>
 
 #include "GB2ShapeCache.h"
 #include "engine/actions/CompositeActions.h"
@@ -245,7 +246,8 @@ void phase_8_jewelley_making::onTouchesBegan(const std::vector<Touch*>& touches)
     // While a pendant is held, other fingers change nothing.
     if (dragTable_.dragging()) return;
     if (!keepTouchPoint(touches)) return;
-    if (beganTable_.dispatch(touchPoint) == std::string_view("next")) return;
+    const char* ended = beganTable_.dispatch(touchPoint);
+    if (ended && std::string_view(ended) == "next") return;
     dragTable_.began(touches.front(), touchPoint);
 }
 
