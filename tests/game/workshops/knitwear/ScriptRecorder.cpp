@@ -9,8 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 
 #include "engine/director/Director.h"
@@ -20,6 +18,7 @@
 #include "hub/levelscreen.h"
 #include "shell/platform/Globals.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScriptRecorder.h"
 #include "workshops/knitwear/PH12_CAPSET.h"
 #include "workshops/knitwear/PH12_CAPVIEW.h"
 #include "workshops/knitwear/PH12_CAP_CREATEVIEW.h"
@@ -30,41 +29,6 @@
 using namespace engine;
 
 namespace {
-
-class Recorder {
-public:
-    Recorder(gametest::GameHarness& game) : game_(game) {}
-
-    void tap(Vec2 p) {
-        line("tap", p);
-        game_.tap(p);
-    }
-    /// Down at `from`, one move to `to` and up there, between two frames.
-    void drag(Vec2 from, Vec2 to) {
-        line("down", from);
-        line("move", to);
-        line("up", to);
-        game_.host().down(from.x, from.y);
-        game_.host().move(to.x, to.y);
-        game_.host().up(to.x, to.y);
-    }
-    /// Runs frames until `done` holds (at most `limit` seconds); false when it never did.
-    bool until(const std::function<bool()>& done, double limit) {
-        for (int i = 0; i < int(limit * 60) && !done(); ++i) game_.frames(1);
-        return done();
-    }
-    void wait(double seconds) { game_.seconds(seconds); }
-    std::string text() const { return out_.str(); }
-
-private:
-    void line(const char* verb, Vec2 p) {
-        char buf[96];
-        std::snprintf(buf, sizeof buf, "%.4f %s %.0f %.0f\n", double(game_.frame()) / 60.0, verb, p.x, p.y);
-        out_ << buf;
-    }
-    gametest::GameHarness& game_;
-    std::ostringstream out_;
-};
 
 template <class T>
 T* running(gametest::GameHarness& game) {
@@ -78,7 +42,7 @@ Vec2 middleOnScreen(const Node* node) {
     return node->getParent()->convertToWorldSpace(Vec2(box.getMidX(), box.getMidY()));
 }
 
-bool playCapChain(gametest::GameHarness& game, Recorder& rec, int fabric, int style) {
+bool playCapChain(gametest::GameHarness& game, gametest::ScriptRecorder& rec, int fabric, int style) {
     PH12_CAPVIEW* chooser = nullptr;
     if (!rec.until([&] { return (chooser = running<PH12_CAPVIEW>(game)) && chooser->isTouchEnabled(); }, 6.0)) return false;
     rec.tap(middleOnScreen(chooser->cards[fabric - 1]));
@@ -96,7 +60,7 @@ bool playCapChain(gametest::GameHarness& game, Recorder& rec, int fabric, int st
     return true;
 }
 
-bool playMufflerChain(gametest::GameHarness& game, Recorder& rec, int style, int ballOne, int ballTwo) {
+bool playMufflerChain(gametest::GameHarness& game, gametest::ScriptRecorder& rec, int style, int ballOne, int ballTwo) {
     PH12_CAPVIEW* chooser = nullptr;
     if (!rec.until([&] { return (chooser = running<PH12_CAPVIEW>(game)) && chooser->isTouchEnabled(); }, 6.0)) return false;
     rec.tap(middleOnScreen(chooser->cards[style - 1]));
@@ -129,7 +93,7 @@ bool playMufflerChain(gametest::GameHarness& game, Recorder& rec, int style, int
     return false;
 }
 
-bool decorateAndPhotograph(gametest::GameHarness& game, Recorder& rec, int sticker) {
+bool decorateAndPhotograph(gametest::GameHarness& game, gametest::ScriptRecorder& rec, int sticker) {
     PH12_CAPSET* stand = nullptr;
     if (!rec.until([&] { return (stand = running<PH12_CAPSET>(game)) && stand->isTouchEnabled(); }, 10.0)) return false;
     // The middle of a cap; a third of the way down a muffler's box, across the loop round the neck.
@@ -164,7 +128,7 @@ int main(int argc, char** argv) {
     options.collector = false;
     gametest::GameHarness game(options);
     game.boot();
-    Recorder rec(game);
+    gametest::ScriptRecorder rec(game, 0);
     game.seconds(4.0);
     rec.tap(Vec2(483, 185));  // the title's play
     levelscreen* shop = nullptr;
