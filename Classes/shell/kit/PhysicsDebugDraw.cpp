@@ -12,16 +12,17 @@ namespace {
 
 constexpr float kLineWidth = 1.f;  // design units
 
-engine::Color4F colourOf(const b2Color& c, float alpha) { return {c.r, c.g, c.b, alpha}; }
+engine::Color4F colourOf(const b2Color& c, float alpha) { return {c.r * alpha, c.g * alpha, c.b * alpha, alpha}; }
 
 }  // namespace
 
-void PhysicsDebugDraw::outline(const std::vector<Vec2>& points, const b2Color& color, float fillAlpha) {
+// Outlines only: where the shapes are is what the debug drawing shows, and an unfilled polygon
+// costs the rasterizer one stroke (a fill would cost its whole area).
+void PhysicsDebugDraw::outline(const std::vector<Vec2>& points, const b2Color& color) {
     ShapePrimitive shape;
     shape.kind = ShapePrimitive::Kind::Polygon;
     shape.points = points;
-    shape.fill = colourOf(color, fillAlpha);
-    shape.borderWidth = kLineWidth;
+    shape.borderWidth = kLineWidth / 2.f;
     shape.border = colourOf(color, 1.f);
     shapes_.push_back(std::move(shape));
 }
@@ -38,21 +39,21 @@ std::vector<Vec2> PhysicsDebugDraw::circle(const b2Vec2& center, float radius) c
 void PhysicsDebugDraw::DrawPolygon(const b2Vec2* vertices, int32 vertexCount, const b2Color& color) {
     std::vector<Vec2> points;
     for (int32 i = 0; i < vertexCount; ++i) points.push_back(point(vertices[i]));
-    outline(points, color, 0.f);
+    outline(points, color);
 }
 
 void PhysicsDebugDraw::DrawSolidPolygon(const b2Vec2* vertices, int32 vertexCount, const b2Color& color) {
     std::vector<Vec2> points;
     for (int32 i = 0; i < vertexCount; ++i) points.push_back(point(vertices[i]));
-    outline(points, color, 0.5f);
+    outline(points, color);
 }
 
 void PhysicsDebugDraw::DrawCircle(const b2Vec2& center, float radius, const b2Color& color) {
-    outline(circle(center, radius), color, 0.f);
+    outline(circle(center, radius), color);
 }
 
 void PhysicsDebugDraw::DrawSolidCircle(const b2Vec2& center, float radius, const b2Vec2& axis, const b2Color& color) {
-    outline(circle(center, radius), color, 0.5f);
+    outline(circle(center, radius), color);
     DrawSegment(center, center + radius * axis, color);
 }
 

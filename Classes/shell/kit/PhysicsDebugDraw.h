@@ -1,6 +1,6 @@
 // The physics library's debug drawing through the engine: what a world draws (shapes, joints,
-// bounding boxes, broad-phase pairs, centres of mass, as its flags say) is kept as vector shapes
-// in design units and handed to a frame's draw list by the node that draws it, so it lands where
+// bounding boxes, broad-phase pairs, centres of mass, as its flags say) is kept as outlines (solid
+// shapes too) and dots in design units and handed to a frame's draw list by the node that draws it, so it lands where
 // that node's draw step is in the frame (under the children of z 0 and above, say).
 //
 //   debugDraw_ = std::make_unique<PhysicsDebugDraw>(physics_->def().pointsPerMeter);
@@ -43,7 +43,7 @@ public:
 
 private:
     engine::Vec2 point(const b2Vec2& metres) const { return {metres.x * pointsPerMeter_, metres.y * pointsPerMeter_}; }
-    void outline(const std::vector<engine::Vec2>& points, const b2Color& color, float fillAlpha);
+    void outline(const std::vector<engine::Vec2>& points, const b2Color& color);
     std::vector<engine::Vec2> circle(const b2Vec2& center, float radius) const;
 
     float pointsPerMeter_;
