@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#include "engine/director/Director.h"
+#include "engine/director/TransitionScene.h"
+#include "engine/scene/Sprite.h"
+#include "hub/levelscreen.h"
 #include "tests/support/GameHarness.h"
 
 namespace gametest {
@@ -51,5 +55,33 @@ bool ScriptRecorder::until(const std::function<bool()>& done, double limit) {
 void ScriptRecorder::wait(double seconds) { game_.seconds(seconds); }
 
 void ScriptRecorder::note(const std::string& text) { out_ << "# " << text << "\n"; }
+
+engine::Node* runningContent(GameHarness& game) {
+    if (dynamic_cast<engine::TransitionScene*>(engine::Director::getInstance()->getRunningScene())) return nullptr;
+    return game.host().contentNode();
+}
+
+bool openAccessoryOrder(GameHarness& game, ScriptRecorder& rec, LaunchTable::Item item) {
+    game.seconds(4.0);
+    rec.tap({483.f, 185.f});  // the title's play
+    levelscreen* shop = nullptr;
+    if (!rec.until([&] { return (shop = running<levelscreen>(game)) != nullptr; }, 5.0)) return false;
+    // The accessory customer's bubble, grown, ordering the wanted item.
+    if (!rec.until([&] { return shop->accessoryBubbleUp && shop->accessoryBubble->getScaleX() >= 0.4f; }, 45.0))
+        return false;
+    rec.wait(0.5);
+    if (!shop->ordered(item)) return false;
+    const engine::Vec2 p = shop->accessoryBubble->getPosition();
+    rec.tap({p.x + 256.f * 0.4f / 2.f, p.y + 240.f * 0.4f / 2.f});
+    if (!shop->bookOpen()) return false;
+    rec.tap({512.f, 290.f});  // the order book's play
+    return true;
+}
+
+bool closeBookToShop(GameHarness& game, ScriptRecorder& rec) {
+    rec.tap({352.f, 186.f});  // OK: back to the shop
+    return rec.until(
+        [&] { return engine::Director::getInstance()->getSceneCount() == 1 && running<levelscreen>(game); }, 3.0);
+}
 
 }  // namespace gametest

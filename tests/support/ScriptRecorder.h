@@ -14,6 +14,11 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "hub/LaunchTable.h"
+
+namespace engine {
+class Node;
+}
 
 namespace gametest {
 
@@ -48,5 +53,18 @@ private:
     int decimals_;
     std::ostringstream out_;
 };
+
+/// The content layer of the running scene as T, or null (also while a transition runs).
+engine::Node* runningContent(GameHarness& game);
+template <class T>
+T* running(GameHarness& game) {
+    return dynamic_cast<T*>(runningContent(game));
+}
+
+/// From the launch: the title's play, the shop, and the order book of the accessory customer's
+/// bubble, played; false when that bubble does not order `item` on the first day.
+bool openAccessoryOrder(GameHarness& game, ScriptRecorder& rec, LaunchTable::Item item);
+/// The design book's OK, back to the shop alone; false when the shop does not come back.
+bool closeBookToShop(GameHarness& game, ScriptRecorder& rec);
 
 }  // namespace gametest

@@ -78,6 +78,19 @@ PhysicsStepDef necklacePhysics() {
     return def;
 }
 
+/// A fixture of the shape with this material, in category 1 colliding with everything.
+b2FixtureDef fixtureOf(const b2Shape* shape, float density, float friction, float restitution) {
+    b2FixtureDef fixture;
+    fixture.shape = shape;
+    fixture.density = density;
+    fixture.friction = friction;
+    fixture.restitution = restitution;
+    fixture.filter.categoryBits = 1;
+    fixture.filter.maskBits = 0xFFFF;
+    fixture.filter.groupIndex = 0;
+    return fixture;
+}
+
 /// Whether the body carries a pendant (a sprite tagged above 9999).
 bool carriesPendant(b2Body* body) {
     const Node* node = PhysicsStep::nodeOf(body);
@@ -141,14 +154,7 @@ b2Body* phase_8_jewelley_making::addWall(float halfWidth, float halfHeight, floa
     b2Body* wall = physics_->world().CreateBody(&def);
     b2PolygonShape box;
     box.SetAsBox(halfWidth / ratio, halfHeight / ratio);
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.density = 0.f;
-    fixture.friction = 10.f;
-    fixture.restitution = 0.5f;
-    fixture.filter.categoryBits = 1;
-    fixture.filter.maskBits = 0xFFFF;
-    fixture.filter.groupIndex = 0;
+    const b2FixtureDef fixture = fixtureOf(&box, 0.f, 10.f, 0.5f);
     wall->CreateFixture(&fixture);
     return wall;
 }
@@ -183,14 +189,7 @@ b2Body* phase_8_jewelley_making::AddBox(int code, float x, float y, int tag) {
     b2Body* body = physics_->addNodeBody(sprite, def, sprite->getPosition());
     b2CircleShape circle;
     circle.m_radius = 0.85f * (sprite->getBoundingBox().size.width / 2.f) / physics_->def().pointsPerMeter;
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.density = 10.f;
-    fixture.friction = 0.f;
-    fixture.restitution = 0.f;
-    fixture.filter.categoryBits = 1;
-    fixture.filter.maskBits = 0xFFFF;
-    fixture.filter.groupIndex = 0;
+    const b2FixtureDef fixture = fixtureOf(&circle, 10.f, 0.f, 0.f);
     body->CreateFixture(&fixture);
     return body;
 }

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "engine/director/Director.h"
-#include "engine/director/TransitionScene.h"
 #include "engine/scene/Sprite.h"
 #include "hub/LaunchTable.h"
 #include "hub/levelscreen.h"
@@ -27,15 +26,9 @@
 #include "workshops/knitwear/PH13_MAFLAR_SELECTION.h"
 
 using namespace engine;
+using gametest::running;
 
 namespace {
-
-template <class T>
-T* running(gametest::GameHarness& game) {
-    Director* director = Director::getInstance();
-    if (dynamic_cast<TransitionScene*>(director->getRunningScene())) return nullptr;
-    return game.content<T>();
-}
 
 Vec2 middleOnScreen(const Node* node) {
     const Rect box = node->getBoundingBox();
@@ -109,8 +102,7 @@ bool decorateAndPhotograph(gametest::GameHarness& game, gametest::ScriptRecorder
     rec.wait(2.2);   // the photo 1.0 s after the next tap, the book a second later
     rec.tap(Vec2(724, 343));  // save design: the numbered copy and the share sheet
     rec.wait(3.5);   // the book takes touches 4 s after the photo
-    rec.tap(Vec2(352, 186));  // OK: back to the shop
-    return rec.until([&] { return Director::getInstance()->getSceneCount() == 1 && running<levelscreen>(game); }, 3.0);
+    return gametest::closeBookToShop(game, rec);
 }
 
 }  // namespace
@@ -129,18 +121,7 @@ int main(int argc, char** argv) {
     gametest::GameHarness game(options);
     game.boot();
     gametest::ScriptRecorder rec(game, 0);
-    game.seconds(4.0);
-    rec.tap(Vec2(483, 185));  // the title's play
-    levelscreen* shop = nullptr;
-    if (!rec.until([&] { return (shop = running<levelscreen>(game)) != nullptr; }, 5.0)) return 1;
-    // The accessory customer's bubble, grown, ordering the wanted item.
-    if (!rec.until([&] { return shop->accessoryBubbleUp && shop->accessoryBubble->getScaleX() >= 0.4f; }, 45.0)) return 1;
-    rec.wait(0.5);
-    if (!shop->ordered(wanted)) return 1;
-    const Vec2 p = shop->accessoryBubble->getPosition();
-    rec.tap(Vec2(p.x + 256 * 0.4f / 2, p.y + 240 * 0.4f / 2));
-    if (!shop->bookOpen()) return 1;
-    rec.tap(Vec2(512, 290));  // the order book's play
+    if (!gametest::openAccessoryOrder(game, rec, wanted)) return 1;
     const int pick = 1 + int(seed % 6);
     const bool played = wanted == LaunchTable::Item::Cap
                             ? playCapChain(game, rec, pick, 1 + int(seed % 4))

@@ -131,6 +131,29 @@ TEST_F(ChainTest, TwoFallsWithinHalfASecondBothReturn) {
     EXPECT_TRUE(iconInTray(2)) << "the second fall has its own return";
 }
 
+// A fall while another pendant is held leaves touch on: the holding finger's release still
+// arrives and is judged (with touch off it would be lost and the pendant left on the joint).
+TEST_F(ChainTest, AFallWhileAPendantIsHeldLetsItsReleaseThrough) {
+    dragPendant(1, kInsideChain);
+    seconds(1.0);
+    const Vec2 icon = scene->trayIcons[1]->getPosition();
+    down(icon);
+    for (int i = 1; i <= 20; ++i) {
+        frames(1);
+        move(icon + (kInsideChain - icon) * (float(i) / 20.f));
+    }
+    scene->pendantBody(1)->SetTransform(scene->physics()->metres({200.f, -40.f}), 0.f);  // knocked off
+    frames(12);
+    EXPECT_FALSE(hasBody(1));
+    up(kInsideChain);
+    frames(1);
+    EXPECT_TRUE(hasBody(2));
+    EXPECT_EQ(scene->physics()->mouseJoint(), nullptr);
+    EXPECT_EQ(plays(kPlaced), 2u);
+    seconds(0.6);
+    EXPECT_TRUE(iconInTray(1));
+}
+
 // A squeezed view puts the window's bottom below the layer's y 0: the held pendant follows the
 // finger there and stays on the joint; let go, it is rejected like any release off the chain.
 TEST_F(ChainTest, AHeldPendantBelowTheCanvasStaysHeld) {

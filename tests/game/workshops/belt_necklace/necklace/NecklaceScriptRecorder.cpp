@@ -16,7 +16,6 @@
 #include <string>
 
 #include "engine/director/Director.h"
-#include "engine/director/TransitionScene.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
 #include "hub/LaunchTable.h"
@@ -29,16 +28,11 @@
 #include "workshops/belt_necklace/phase_8_jewelley_making.h"
 
 using namespace engine;
+using gametest::running;
 using Catching = ph_8_jewelley_new_making;
 using Chain = phase_8_jewelley_making;
 
 namespace {
-
-template <class T>
-T* running(gametest::GameHarness& game) {
-    if (dynamic_cast<TransitionScene*>(Director::getInstance()->getRunningScene())) return nullptr;
-    return game.content<T>();
-}
 
 Vec2 onScreen(const Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
 
@@ -105,8 +99,7 @@ bool playChain(gametest::GameHarness& game, gametest::ScriptRecorder& rec, doubl
     rec.tap(scene->convertToWorldSpace(book->saveDesignButton->getPosition()));
     if (!game.hasFile("Photo_click8_1.png")) return false;
     rec.wait(4.0);                             // the book takes touches 4 s after the photo
-    rec.tap(Vec2(352, 186));                   // OK: back to the shop
-    return rec.until([&] { return Director::getInstance()->getSceneCount() == 1 && running<levelscreen>(game); }, 3.0);
+    return gametest::closeBookToShop(game, rec);
 }
 
 }  // namespace
@@ -124,18 +117,7 @@ int main(int argc, char** argv) {
     gametest::GameHarness game(options);
     game.boot();
     gametest::ScriptRecorder rec(game);
-    game.seconds(4.0);
-    rec.tap(Vec2(483, 185));  // the title's play
-    levelscreen* shop = nullptr;
-    if (!rec.until([&] { return (shop = running<levelscreen>(game)) != nullptr; }, 5.0)) return 1;
-    // The accessory customer's bubble, grown, ordering the necklace.
-    if (!rec.until([&] { return shop->accessoryBubbleUp && shop->accessoryBubble->getScaleX() >= 0.4f; }, 45.0)) return 1;
-    rec.wait(0.5);
-    if (!shop->ordered(LaunchTable::Item::Necklace)) return 1;
-    const Vec2 p = shop->accessoryBubble->getPosition();
-    rec.tap(Vec2(p.x + 256 * 0.4f / 2, p.y + 240 * 0.4f / 2));
-    if (!shop->bookOpen()) return 1;
-    rec.tap(Vec2(512, 290));  // the order book's play
+    if (!gametest::openAccessoryOrder(game, rec, LaunchTable::Item::Necklace)) return 1;
     double photoAt = 0.0;
     if (!playCatching(game, rec, pages) || !playChain(game, rec, photoAt)) {
         std::fprintf(stderr, "seed %llu: the necklace order did not play through\n", static_cast<unsigned long long>(seed));
