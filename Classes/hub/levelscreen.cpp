@@ -516,7 +516,7 @@ void levelscreen::buildControls() {
     hubHomeButton->setScale(scalXlvl, 0.9f);
     addChild(hubHomeButton, 10);
     hubHomeButton->runAction(
-        Sequence::create(DelayTime::create(0.5f), EaseBackIn::create(MoveTo::create(1.0f, kHomeRest)), nullptr));
+        SceneKit::delayed(0.5f, EaseBackIn::create(MoveTo::create(1.0f, kHomeRest))));
     languageButton = Sprite::create("main_multi.png");
     languageButton->setPosition(Vec2(-2000, 700));
     languageButton->setScale(scalXlvl, 0.9f);
@@ -634,7 +634,7 @@ void levelscreen::pressControl(Sprite* button, SelSchedule then) {
     AudioEngine::getInstance()->playEffect(kClickSound);
     setTouchEnabled(false);
     scheduleOnce(then, 0.7f);
-    scheduleOnce(schedule_selector(levelscreen::Start_Touch), 2.f);
+    scheduleOnce(schedule_selector(GameScreen::starttouch), 2.f);
 }
 
 void levelscreen::buildTouchTable() {
@@ -716,7 +716,7 @@ void levelscreen::fittingRoomTap() {
     addChild(burst, 500);
     setKeypadEnabled(false);
     pushScene(LaunchTable::measuringScene(), true);
-    scheduleOnce(schedule_selector(levelscreen::Start_Touch), 2.f);
+    scheduleOnce(schedule_selector(GameScreen::starttouch), 2.f);
 }
 
 void levelscreen::giftBubbleTap() {
@@ -774,8 +774,7 @@ void levelscreen::hop(size_t hopRow) {
     if (row.sound) AudioEngine::getInstance()->playEffect(kClickSound);
     sprite->runAction(JumpBy::create(kHopSeconds, Vec2(0, 0), row.height, kHopJumps));
     if (row.touchOff) {
-        setTouchEnabled(false);
-        scheduleOnce(schedule_selector(levelscreen::Start_Touch), kHopSeconds);
+        touchOffFor(kHopSeconds);
     }
 }
 
@@ -817,8 +816,6 @@ void levelscreen::keyBackClicked() {
 
 // ------------------------------------------------------------------------------------------
 // Controls, the back-key handshake, the advertisement, the fitting room
-
-void levelscreen::Start_Touch(float) { setTouchEnabled(true); }
 
 void levelscreen::check_key_back_touch(float) {
     if (check_main_level == 1) {
@@ -962,7 +959,7 @@ void levelscreen::walkIn(int c, Kind kind) {
     static const SelSchedule bubbles[] = {schedule_selector(levelscreen::SEC_PopUp_Come),
                                           schedule_selector(levelscreen::Thi_PopUp_Come),
                                           schedule_selector(levelscreen::PopUp_Come)};
-    frontFigure->runAction(Sequence::create(DelayTime::create(kr.standAt), CallFunc::create(this, idle[c - 1]), nullptr));
+    frontFigure->runAction(SceneKit::delayed(kr.standAt, CallFunc::create(this, idle[c - 1])));
     scheduleOnce(bubbles[k - 1], kr.standAt);
     const float variations = (kind == Kind::Garment && c == 2) ? 18.f : kr.variationsAt;
     scheduleOnce(starters[c - 1], variations);
@@ -1082,7 +1079,7 @@ void levelscreen::buildOrderBubble(Kind kind) {
     itemFlag(drawn.item) = true;
 
     bubble->runAction(ScaleTo::create(kBubbleGrowSeconds, kBubbleScale));
-    item->runAction(Sequence::create(DelayTime::create(kBubbleGrowSeconds), Show::create(), nullptr));
+    item->runAction(SceneKit::delayed(kBubbleGrowSeconds, Show::create()));
 }
 
 void levelscreen::PopUp_Come(float) { buildOrderBubble(Kind::Accessory); }
@@ -1159,7 +1156,7 @@ void levelscreen::servedOrderPoll(int c) {
     SkeletonAnimation* frontFigure = front(c);
     SkeletonAnimation* sideFigure = side(c);
     auto after = [&](float seconds, std::function<void()> call) {
-        frontFigure->runAction(Sequence::create(DelayTime::create(seconds), CallFunc::create(std::move(call)), nullptr));
+        frontFigure->runAction(SceneKit::delayed(seconds, CallFunc::create(std::move(call))));
     };
 
     if (r != 0 || giftState != 0) {
@@ -1201,7 +1198,7 @@ void levelscreen::GiftPopUp_Come() {
     giftBubble->addChild(giftBubbleItem);
     giftBubbleItem->setVisible(false);
     giftBubble->runAction(ScaleTo::create(kBubbleGrowSeconds, kBubbleScale));
-    giftBubbleItem->runAction(Sequence::create(DelayTime::create(kBubbleGrowSeconds), Show::create(), nullptr));
+    giftBubbleItem->runAction(SceneKit::delayed(kBubbleGrowSeconds, Show::create()));
 }
 
 void levelscreen::giftViewOpen() {
@@ -1221,8 +1218,8 @@ void levelscreen::moveToGift(int c) {
     side(c)->runAction(Sequence::create(DelayTime::create(0.f), jumpTo(kGiftTable), zTo(3), scaleNow(-d.u, d.u),
                                         DelayTime::create(0.5f), MoveTo::create(3.5f, kDoorInside), zTo(0),
                                         MoveTo::create(3.0f, kFromLeft), hideNow(), nullptr));
-    frontFigure->runAction(Sequence::create(DelayTime::create(3.5f), CallFunc::create([this] { door_animation(0.f); }), nullptr));
-    frontFigure->runAction(Sequence::create(DelayTime::create(4.0f), CallFunc::create([this] { moonViewCome(0.f); }), nullptr));
+    frontFigure->runAction(SceneKit::delayed(3.5f, CallFunc::create([this] { door_animation(0.f); })));
+    frontFigure->runAction(SceneKit::delayed(4.0f, CallFunc::create([this] { moonViewCome(0.f); })));
 }
 
 void levelscreen::char1MoveToGift() { moveToGift(1); }
@@ -1241,7 +1238,7 @@ void levelscreen::sendAway(Kind kind) {
         const SendAwayRow& s = kSendAway[bookIndex];
         customerGone[size_t(c - 1)] = true;
         SkeletonAnimation* frontFigure = front(c);
-        frontFigure->runAction(Sequence::create(DelayTime::create(0.5f), hideNow(), nullptr));
+        frontFigure->runAction(SceneKit::delayed(0.5f, hideNow()));
         std::vector<FiniteTimeAction*> steps{jumpTo(s.spot), zTo(s.z), DelayTime::create(0.5f), scaleNow(-d.a, d.a),
                                              walk(5.0f, kHallPoint, -d.b, d.b), MoveTo::create(3.0f, kDoorInside),
                                              zTo(0)};
@@ -1250,7 +1247,7 @@ void levelscreen::sendAway(Kind kind) {
         steps.push_back(MoveTo::create(3.0f, right ? kFromRight : kFromLeft));
         steps.push_back(hideNow());
         side(c)->runAction(Sequence::create(steps));
-        frontFigure->runAction(Sequence::create(DelayTime::create(8.0f), CallFunc::create([this] { door_animation(0.f); }), nullptr));
+        frontFigure->runAction(SceneKit::delayed(8.0f, CallFunc::create([this] { door_animation(0.f); })));
     }
     scheduleOnce(schedule_selector(levelscreen::moonViewCome), kEndOfDayDelay);
 }
@@ -1399,7 +1396,7 @@ void levelscreen::DressPopUp_Come(float) {
     std::snprintf(name, sizeof name, "drssup%u.png", engine::arc4random() % 24 + 1);
     dressUpBubbleItem->setTexture(TextureCache::getInstance()->addImage(name));
     dressUpBubble->runAction(ScaleTo::create(kBubbleGrowSeconds, kBubbleScale));
-    dressUpBubbleItem->runAction(Sequence::create(DelayTime::create(kBubbleGrowSeconds), Show::create(), nullptr));
+    dressUpBubbleItem->runAction(SceneKit::delayed(kBubbleGrowSeconds, Show::create()));
 }
 
 void levelscreen::wearItem(Sprite* sprite, bool visible, const char* pattern, int number) {

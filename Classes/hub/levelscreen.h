@@ -56,7 +56,6 @@ public:
     bool isCollisionBetweenSpriteA(engine::Node* a, engine::Node* b, bool pixelTest);
 
     // --- shop scene, fitting room and controls
-    void Start_Touch(float dt);
     void check_key_back_touch(float dt);
     void FullAddDElay(float dt);
     void home_scene_replace(float dt);

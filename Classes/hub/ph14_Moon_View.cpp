@@ -128,8 +128,7 @@ void ph14_Moon_View::playTheShow() {
         DelayTime::create(kMoonDelay),
         Spawn::create(SoundAction::create("moon out up.mp3", kMoonRise), MoveTo::create(kMoonRise, kMoonUp), nullptr),
         Spawn::create(SoundAction::create(voice.night, voice.hold), DelayTime::create(kMoonStay),
-                      Sequence::create(DelayTime::create(kMoonYawnAt),
-                                       CallFunc::create(this, callfunc_selector(ph14_Moon_View::moon_animation1)), nullptr),
+                      SceneKit::delayed(kMoonYawnAt, CallFunc::create(this, callfunc_selector(ph14_Moon_View::moon_animation1))),
                       nullptr),
         Spawn::create(SoundAction::create("moon come down.mp3", kMoonSet), MoveTo::create(kMoonSet, kBelowHouse), nullptr),
         nullptr));
@@ -142,7 +141,7 @@ void ph14_Moon_View::playTheShow() {
     std::vector<Node*> night{nightBackground, nightHouse};
     for (Sprite* cloud : nightClouds) night.push_back(cloud);
     for (Node* node : night)
-        node->runAction(Sequence::create(DelayTime::create(kFadeDelay), FadeTo::create(kFadeSeconds, 0), nullptr));
+        node->runAction(SceneKit::delayed(kFadeDelay, FadeTo::create(kFadeSeconds, 0)));
 }
 
 void ph14_Moon_View::moon_animation1() { moonSkeleton->addAnimation(0, "idel_yawn2", true, 0.f); }

@@ -109,7 +109,7 @@ bool PH16_Counter_DressUP::init() {
     quickBlinkDelay = 0.03f;
     // Button taps wait one frame; the layer's own touch is on at once; praise from 2.0 s.
     touchLock = 1;
-    scheduleOnce(schedule_selector(PH16_Counter_DressUP::starttouch), 0.f);
+    scheduleOnce(schedule_selector(PH16_Counter_DressUP::touchUnlock), 0.f);
     voiceReady = 0;
     scheduleOnce(schedule_selector(GameScreen::voiceCut), 2.0f);
 
@@ -207,8 +207,7 @@ void PH16_Counter_DressUP::showFirstList() {
     for (int k = 1; k <= itemCount(Cap); ++k) {
         MenuItemImage* button = items_[Cap][k - 1];
         button->setPositionY(kCategoryRows[Cap].slideStartY);
-        button->runAction(Sequence::create(DelayTime::create(0.5f), MoveTo::create(1.0f, Vec2(button->getPositionX(), 0.f)),
-                                           nullptr));
+        button->runAction(SceneKit::delayed(0.5f, MoveTo::create(1.0f, Vec2(button->getPositionX(), 0.f))));
     }
 }
 
@@ -225,7 +224,7 @@ void PH16_Counter_DressUP::restoreOutfit() {
 
 // --- timers
 
-void PH16_Counter_DressUP::starttouch(float) { touchLock = 0; }
+void PH16_Counter_DressUP::touchUnlock(float) { touchLock = 0; }
 
 void PH16_Counter_DressUP::BreathExpression(float) {
     figureBox_->runAction(Sequence::create(
@@ -376,7 +375,7 @@ void PH16_Counter_DressUP::Menu_Action(Ref* sender) {
     if (tag == kRandomTag) {
         playTap();
         touchLock = 1;
-        scheduleOnce(schedule_selector(PH16_Counter_DressUP::starttouch), 0.f);
+        scheduleOnce(schedule_selector(PH16_Counter_DressUP::touchUnlock), 0.f);
         RANDOMEDRESS();
         return;
     }
@@ -385,7 +384,7 @@ void PH16_Counter_DressUP::Menu_Action(Ref* sender) {
     playTap();
     if (!listShown[c]) {
         touchLock = 1;
-        scheduleOnce(schedule_selector(PH16_Counter_DressUP::starttouch), 1.5f);
+        scheduleOnce(schedule_selector(PH16_Counter_DressUP::touchUnlock), 1.5f);
     }
     tinteffectremove();
     categoryButtons_[c]->runAction(TintTo::create(0.5f, kChosenTint));
@@ -403,8 +402,7 @@ void PH16_Counter_DressUP::slideIn(int c) {
         MenuItemImage* button = items_[c][k - 1];
         button->setPositionY(kCategoryRows[c].slideStartY);
         button->stopAllActions();
-        button->runAction(Sequence::create(DelayTime::create(0.5f), MoveTo::create(1.0f, Vec2(button->getPositionX(), 0.f)),
-                                           nullptr));
+        button->runAction(SceneKit::delayed(0.5f, MoveTo::create(1.0f, Vec2(button->getPositionX(), 0.f))));
     }
 }
 
@@ -438,7 +436,7 @@ void PH16_Counter_DressUP::pick(int c, Ref* sender) {
         else worn_[c]->setVisible(false);
         numberOf(c) = 0;
         wornFlag(c) = false;
-        scheduleOnce(schedule_selector(PH16_Counter_DressUP::starttouch), 0.f);
+        scheduleOnce(schedule_selector(PH16_Counter_DressUP::touchUnlock), 0.f);
         preValue[c + 1] = 0;
         return;
     }
@@ -457,7 +455,7 @@ void PH16_Counter_DressUP::particle() {
         particles()->ResetParticle(false, kCategoryRows[c].particlePoint, 0.f);
         break;
     }
-    scheduleOnce(schedule_selector(PH16_Counter_DressUP::starttouch), 0.2f);
+    scheduleOnce(schedule_selector(PH16_Counter_DressUP::touchUnlock), 0.2f);
 }
 
 void PH16_Counter_DressUP::RANDOMEDRESS() {

@@ -51,7 +51,8 @@ public:
     void restoreAfterShare() override;
 
     // Timers.
-    void starttouch(float dt);
+    /// Lets the next tap through (touchLock 0).
+    void touchUnlock(float dt);
     void BreathExpression(float dt);
     void RandomExpression(float dt);
     void Sad_Expression(float dt);

@@ -394,13 +394,13 @@ void Phase15_MeasureVIew::Generate_Random_Tool(float) {
 }
 
 void Phase15_MeasureVIew::glideIn(Sprite* sprite, const Vec2& to, Vec2 pulse) {
-    sprite->runAction(Sequence::create(DelayTime::create(1.0f), MoveTo::create(1.5f, to), nullptr));
+    sprite->runAction(SceneKit::delayed(1.0f, MoveTo::create(1.5f, to)));
     sprite->runAction(Repeat::create(Sequence::create(ScaleTo::create(0.5f, 0.8f, pulse.x), ScaleTo::create(0.5f, 1.f, pulse.y),
                                                       nullptr), 2000000));
 }
 
 void Phase15_MeasureVIew::Dish_In() {
-    dish_->runAction(Sequence::create(DelayTime::create(1.0f), MoveTo::create(1.5f, kDishIn), nullptr));
+    dish_->runAction(SceneKit::delayed(1.0f, MoveTo::create(1.5f, kDishIn)));
     glideIn(measureCase_, kCaseIn, {0.8f, 1.f});
     glideIn(tapeStrip_, kCaseIn, {0.15f, 0.25f});
     countPanel_->runAction(Sequence::create(DelayTime::create(1.0f), MoveTo::create(1.5f, kCountPanelIn),

@@ -62,7 +62,7 @@ struct Making {
         }
     }
     void step() { touch(&headless::Harness::move, path[next++], false); }
-    bool nearEnd() const { return next + 30 >= path.size() || scene->segment_no != 1; }
+    bool nearEnd() const { return next + 30 >= path.size() || scene->cutting->segment_no != 1; }
 
     /// Every piece cut through the real game, then the guide's first drag under way.
     void startGuide() {
@@ -75,7 +75,7 @@ struct Making {
                 touch(&headless::Harness::down, t->segments[k - 1].markers[0].position);
                 const int first = k == 1 ? 0 : t->countPoint[k - 1], last = t->countPoint[k] - 1;
                 const int p = scene->piece_no;
-                for (int i = first; i <= last && scene->segment_no == k && scene->piece_no == p; ++i)
+                for (int i = first; i <= last && scene->cutting->segment_no == k && scene->piece_no == p; ++i)
                     touch(&headless::Harness::move, t->points[i]);
                 touch(&headless::Harness::up, t->points[last]);
             }
@@ -148,8 +148,8 @@ void BM_GuideFrameVariant(benchmark::State& state) {
     PixelTarget target = PixelTarget::topDown(px.data(), kW, kH, Size(kW, kH));
     const float turn = m.scene->layer_machine->getRotation();
     if (state.range(0) == 0) {
-        m.scene->cut_texture->setVisible(false);
-        m.scene->hint_texture->setVisible(false);
+        m.scene->cutting->cut_texture->setVisible(false);
+        m.scene->cutting->hint_texture->setVisible(false);
     } else {
         m.scene->layer_machine->setRotation(0.f);
     }
@@ -159,8 +159,8 @@ void BM_GuideFrameVariant(benchmark::State& state) {
         rasterizer.execute(list, target);
         benchmark::ClobberMemory();
     }
-    m.scene->cut_texture->setVisible(true);
-    m.scene->hint_texture->setVisible(true);
+    m.scene->cutting->cut_texture->setVisible(true);
+    m.scene->cutting->hint_texture->setVisible(true);
     m.scene->layer_machine->setRotation(turn);
 }
 

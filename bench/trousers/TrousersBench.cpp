@@ -68,7 +68,7 @@ struct Cutting {
         const Vec2 p = scene->convertToWorldSpace(path[next++]);
         game->host().move(p.x, p.y);
     }
-    bool nearEnd() const { return next + 30 >= path.size() || scene->segment_no != 1; }
+    bool nearEnd() const { return next + 30 >= path.size() || scene->cutting->segment_no != 1; }
     DrawList frame() const { return framebench::runningSceneList(); }
     std::unique_ptr<gametest::GameHarness> game;
     phase_1_paint_making* scene = nullptr;
@@ -111,8 +111,8 @@ void BM_MakingFrameVariant(benchmark::State& state) {
     Rasterizer rasterizer(1);
     std::vector<uint32_t> px(size_t(kW) * kH);
     PixelTarget target = PixelTarget::topDown(px.data(), kW, kH, Size(kW, kH));
-    const BlendFunc kept = c.scene->cut_texture->getSprite()->getBlendFunc();
-    for (auto* cover : {c.scene->cut_texture, c.scene->hint_texture}) {
+    const BlendFunc kept = c.scene->cutting->cut_texture->getSprite()->getBlendFunc();
+    for (auto* cover : {c.scene->cutting->cut_texture, c.scene->cutting->hint_texture}) {
         if (state.range(0) == 0) cover->setVisible(false);
         else cover->getSprite()->setBlendFunc(BlendFunc::premultiplied());
     }
@@ -122,7 +122,7 @@ void BM_MakingFrameVariant(benchmark::State& state) {
         rasterizer.execute(list, target);
         benchmark::ClobberMemory();
     }
-    for (auto* cover : {c.scene->cut_texture, c.scene->hint_texture}) {
+    for (auto* cover : {c.scene->cutting->cut_texture, c.scene->cutting->hint_texture}) {
         cover->setVisible(true);
         cover->getSprite()->setBlendFunc(kept);
     }

@@ -57,9 +57,9 @@ struct Rect {
     constexpr bool containsPoint(Vec2 p) const {
         return !isEmpty() && p.x >= getMinX() && p.x <= getMaxX() && p.y >= getMinY() && p.y <= getMaxY();
     }
-    /// Touching edges count as intersecting.
+    /// Touching edges count as intersecting; an empty box meets nothing (nor is met).
     constexpr bool intersectsRect(const Rect& r) const {
-        return !(getMaxX() < r.getMinX() || r.getMaxX() < getMinX() || getMaxY() < r.getMinY() ||
+        return !isEmpty() && !r.isEmpty() && !(getMaxX() < r.getMinX() || r.getMaxX() < getMinX() || getMaxY() < r.getMinY() ||
                  r.getMaxY() < getMinY());
     }
 };

@@ -61,7 +61,8 @@ bool TouchDispatcher::keepRegistration(std::vector<Handler>& list, const void* d
 }
 
 void TouchDispatcher::enlist(Handler handler) {
-    handler.order = nextOrder_++;
+    if (handler.order == 0) handler.order = nextOrder_++;
+    lastOrder_ = handler.order;
     if (dispatching_ > 0)
         pendingAdds_.push_back(std::move(handler));
     else
@@ -75,7 +76,11 @@ void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority,
     h.targeted = delegate;
     h.priority = priority;
     h.swallows = swallowsTouches;
+    // The same priority again: the delegate's first place (nothing that happened since counts).
+    if (delegate->order_ != 0 && delegate->orderPriority_ == priority) h.order = delegate->order_;
     enlist(std::move(h));
+    delegate->order_ = lastOrder_;
+    delegate->orderPriority_ = priority;
 }
 
 void TouchDispatcher::addAllTouchesDelegate(AllTouchesDelegate* delegate, int priority) {

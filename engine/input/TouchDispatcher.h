@@ -3,8 +3,10 @@
 // Targeted delegates are asked in order of priority (lower first); among equal priorities the
 // one registered last is asked first. That is the rule stacked interfaces need: a popup's menus
 // register after the menus of what it covers (and after its own full-screen dimmer, which takes
-// only the touches its buttons leave), so the popup on top is asked first. Registering again at
-// a new priority counts as a new registration. One that answers true from onTouchBegan claims
+// only the touches its buttons leave), so the popup on top is asked first. A delegate keeps its
+// place in that order for life: taken off and registered again at the same priority (its scene
+// covered and uncovered, say) it is asked where it was before; registering again at a new
+// priority counts as a new registration. One that answers true from onTouchBegan claims
 // the touch: that touch's moves, end or cancel go to it. A claimer that swallows stops the touch
 // there: later targeted delegates do not see it and it leaves the set handed to the all-touches
 // delegates. All-touches delegates (the layers) get the remaining touches by priority, then in
@@ -36,6 +38,9 @@ public:
 private:
     friend class TouchDispatcher;
     TouchDispatcher* dispatcher_ = nullptr;
+    // Its place among equal priorities, kept across registrations at the same priority.
+    uint64_t order_ = 0;
+    int orderPriority_ = 0;
 };
 
 /// A delegate that gets every touch that no swallowing delegate took, as a set.
@@ -118,7 +123,8 @@ private:
     std::vector<Handler> targeted_;  // sorted by priority, then latest registration first
     std::vector<Handler> all_;
     std::vector<Handler> pendingAdds_;
-    uint64_t nextOrder_ = 0;
+    uint64_t nextOrder_ = 1;  // 0: not numbered yet
+    uint64_t lastOrder_ = 0;
     int dispatching_ = 0;
     int suspended_ = 0;
     uint64_t accepted_ = 0;

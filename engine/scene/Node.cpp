@@ -205,7 +205,9 @@ AffineTransform Node::nodeToWorldTransform() const {
 }
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
-    return worldToNodeTransform().apply(worldPoint);
+    const AffineTransform toWorld = nodeToWorldTransform();
+    if (!toWorld.isInvertible()) return kNowhere;
+    return toWorld.inverse().apply(worldPoint);
 }
 
 Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {

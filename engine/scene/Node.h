@@ -99,7 +99,11 @@ public:
     AffineTransform parentToNodeTransform() const { return nodeToParentTransform().inverse(); }
     AffineTransform nodeToWorldTransform() const;
     AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
+    /// A point of the world in this node's space. Under a transform that collapses the plane (the
+    /// node or a parent at scale 0) no world point lies in the node: the answer is kNowhere.
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+    /// Where a world point lands in a collapsed node's space: far outside any box the game makes.
+    static constexpr Vec2 kNowhere{-1.0e7f, -1.0e7f};
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
     /// The same, measured from the anchor point.
     Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;

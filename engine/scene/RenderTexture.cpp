@@ -89,6 +89,7 @@ void RenderTexture::end() {
 
 void RenderTexture::clear(float r, float g, float b, float a) {
     flush();
+    flushOthers();
     uint32_t argb = premultiplyRGBA(unitToByte(r), unitToByte(g), unitToByte(b), unitToByte(a));
     fillPixels(texture_->pixels(), getPixelsWide(), getPixelsHigh(), texture_->strideBytes(), argb);
 }
@@ -119,6 +120,16 @@ void RenderTexture::setColorMask(const ColorMask& mask) {
 }
 
 void RenderTexture::flush() {
+    if (!pending_.empty()) flushOthers();
+    flushOwn();
+}
+
+void RenderTexture::flushOthers() {
+    for (RenderTexture* other : tlTargets)
+        if (other != this) other->flushOwn();
+}
+
+void RenderTexture::flushOwn() {
     if (!pending_.empty()) {
         PixelTarget target = PixelTarget::bottomUp(texture_->pixels(), getPixelsWide(), getPixelsHigh());
         offscreenRasterizer().execute(pending_, target, pendingStartMask_);

@@ -70,10 +70,17 @@ public:
     std::string describe() const override;
 
     /// Executes the draws queued since begin (end, read-back and nesting do this themselves).
+    /// Before this texture's own pixels change (a flush of its draws, a clear), every other begun
+    /// texture executes what it has queued, so a draw that read this texture's picture earlier
+    /// shows the picture as it was then.
     void flush();
 
 private:
     RenderTexture() = default;
+    /// Executes this texture's own queue alone.
+    void flushOwn();
+    /// Executes the queues of the other begun textures.
+    void flushOthers();
     friend struct Construct;
     void queue(Node* node);
 

@@ -2,7 +2,6 @@
 
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
-#include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Sprite.h"
 #include "shell/kit/Rows.h"
@@ -15,9 +14,9 @@ engine::Sprite* runCountdown(engine::Node* parent, const CountdownRow& row) {
     Animation* frames = Animation::create();
     for (const char* frame : kCountdownFrames) frames->addSpriteFrameWithFileName(frame);
     frames->setDelayPerUnit(kCountdownFrameSeconds);
-    sprite->runAction(Sequence::create(DelayTime::create(row.showAt), ScaleTo::create(0.f, 1.f), nullptr));
-    sprite->runAction(Sequence::create(DelayTime::create(row.showAt), Animate::create(frames), nullptr));
-    sprite->runAction(Sequence::create(DelayTime::create(row.hideAt), ScaleTo::create(0.f, 0.f), nullptr));
+    sprite->runAction(delayed(row.showAt, ScaleTo::create(0.f, 1.f)));
+    sprite->runAction(delayed(row.showAt, Animate::create(frames)));
+    sprite->runAction(delayed(row.hideAt, ScaleTo::create(0.f, 0.f)));
     return sprite;
 }
 

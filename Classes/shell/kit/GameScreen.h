@@ -34,8 +34,8 @@ public:
     // Timer callbacks (schedule_selector) shared by the screens.
     /// Back key on.
     void set_touch_key_pad(float dt);
-    /// Touch on.
-    void starttouch(float dt);
+    /// Touch on. A screen that must do more when touch comes back overrides it (and calls this).
+    virtual void starttouch(float dt);
     /// Re-opens the voice gate.
     void voiceCut(float dt);
     /// The banner fitting, polled every frame: on the host's request it anchors the layer at the

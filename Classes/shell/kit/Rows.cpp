@@ -24,6 +24,11 @@ engine::Sprite* placeSprite(engine::Node* parent, const SpriteRow& row) {
     return sprite;
 }
 
+engine::Sprite* placeSprite(engine::Node* parent, const std::string& file, engine::Vec2 position, int z,
+                            engine::Vec2 scale, uint8_t opacity) {
+    return placeSprite(parent, SpriteRow{file.c_str(), position, z, scale, opacity});
+}
+
 std::string numbered(const char* pattern, int n) {
     char name[256];
     std::snprintf(name, sizeof name, pattern, n);
@@ -37,11 +42,16 @@ std::string numbered(const char* pattern, int a, int b) {
 }
 
 void retexture(engine::Sprite* sprite, const std::string& file) {
-    if (sprite) sprite->setTexture(engine::TextureCache::getInstance()->addImage(file));
+    if (!sprite) return;
+    if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(file)) sprite->setTexture(texture);
 }
 
 void armTimeline(engine::Node* target, std::span<const TimedCall> rows) {
     for (const TimedCall& row : rows) target->scheduleOnce(row.call, row.at);
+}
+
+engine::ActionInterval* delayed(float seconds, engine::FiniteTimeAction* action) {
+    return engine::Sequence::create(engine::DelayTime::create(seconds), action, nullptr);
 }
 
 engine::Action* after(engine::Node* node, float seconds, std::function<void()> call) {

@@ -10,8 +10,11 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+class Action;
+class ActionInterval;
+class FiniteTimeAction;
 class Sprite;
-}
+}  // namespace engine
 
 namespace SceneKit {
 
@@ -29,6 +32,9 @@ struct SpriteRow {
 /// Makes the row's sprite (the position and the scale through the design factors, axis by axis)
 /// and adds it to `parent` at the row's z.
 engine::Sprite* placeSprite(engine::Node* parent, const SpriteRow& row);
+/// The same for a picture named at run time (a numbered family member, say).
+engine::Sprite* placeSprite(engine::Node* parent, const std::string& file, engine::Vec2 position, int z,
+                            engine::Vec2 scale = {1.f, 1.f}, uint8_t opacity = 255);
 
 /// A numbered asset name: `pattern` ("ph10_obj%d.png") with `n` for its one "%d".
 std::string numbered(const char* pattern, int n);
@@ -36,7 +42,7 @@ std::string numbered(const char* pattern, int n);
 std::string numbered(const char* pattern, int a, int b);
 
 /// Shows another picture on the sprite (through the texture cache); the sprite keeps its place,
-/// size and z. A null sprite is left alone.
+/// size and z. A null sprite is left alone; a picture that cannot be had leaves its picture.
 void retexture(engine::Sprite* sprite, const std::string& file);
 
 /// One entry of a timeline: a one-shot timer `at` seconds after it is armed.
@@ -46,6 +52,9 @@ struct TimedCall {
 };
 /// Arms each row's one-shot timer on `target`.
 void armTimeline(engine::Node* target, std::span<const TimedCall> rows);
+
+/// A delay of `seconds`, then `action` (a sequence of the two, to run on a node).
+engine::ActionInterval* delayed(float seconds, engine::FiniteTimeAction* action);
 
 /// A delay of `seconds`, then `call`, as an action sequence run on `node` (so it pauses with the
 /// node's scene, dies with it, and stops with the node's actions). Answers the action (tag it to

@@ -205,16 +205,14 @@ void Mainscreen::buildControls() {
 
     soundButton_ = placedSprite("main_radio.png", Vec2(-350.f, 157.f), scalX, 1.f);
     addChild(soundButton_, 0);
-    soundButton_->runAction(Sequence::create(DelayTime::create(4.5f),
-                                             EaseElasticOut::create(MoveTo::create(0.5f, Vec2(256.f, 157.f))),
-                                             nullptr));
+    soundButton_->runAction(SceneKit::delayed(4.5f, EaseElasticOut::create(MoveTo::create(0.5f, Vec2(256.f, 157.f)))));
 
     for (int i = 0; i < kNoteEmitters; ++i) {
         ParticleSystem* notes = ParticleSystem::create(kNoteFiles[i]);
         notes->setScale(i == 2 ? scalX : 1.f, 1.f);
         notes->setPosition(Vec2(-350.f, 160.f));
         addChild(notes, kNotesZ);
-        notes->runAction(Sequence::create(DelayTime::create(4.5f), Place::create(kNotesArrive), nullptr));
+        notes->runAction(SceneKit::delayed(4.5f, Place::create(kNotesArrive)));
         notes_[i] = notes;
     }
 }

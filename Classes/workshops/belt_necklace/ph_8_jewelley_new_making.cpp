@@ -208,7 +208,7 @@ void ph_8_jewelley_new_making::enablePageButtons(bool enabled) {
 
 void ph_8_jewelley_new_making::snd321(float) {
     AudioEngine::getInstance()->playEffect("321 go.mp3");
-    overlay()->runAction(Sequence::create(DelayTime::create(4.0f), Show::create(), nullptr));
+    overlay()->runAction(SceneKit::delayed(4.0f, Show::create()));
     hand_hint_fun(0.f);
 }
 
@@ -330,7 +330,7 @@ void ph_8_jewelley_new_making::set_new_object(float) {
     lower->setVisible(true);
     lower->setRotation(0.f);
     lower->setPosition(savedLowerPos);
-    lower->runAction(Sequence::create(DelayTime::create(kGrowSeconds), ScaleTo::create(0.f, 1.f), nullptr));
+    lower->runAction(SceneKit::delayed(kGrowSeconds, ScaleTo::create(0.f, 1.f)));
     Sprite* hanging = pendant[i];
     hanging->stopAllActions();
     hanging->setVisible(true);

@@ -20,6 +20,8 @@
 #include "shell/platform/Globals.h"
 #include "shell/kit/SettingPannel.h"
 #include "shell/kit/SoundAction.h"
+#include "shell/kit/CuttingStep.h"
+#include "shell/kit/SewingStep.h"
 #include "shell/kit/WorkTableDecorations.h"
 #include "workshops/jacket/JacketColours.h"
 #include "workshops/jacket/paths/JacketCutPaths.h"
@@ -43,7 +45,6 @@ constexpr const char* kCutSound = "cutting.mp3";
 constexpr Vec2 kLayerStart{0.f, -670.f};
 constexpr Vec2 kNeedle{512.f, 600.f};
 constexpr float kNeedleBox = 50.f;
-constexpr const char* kMachineFrames[2] = {"jeket_machine1.png", "jeket_machine2.png"};
 constexpr const char* kSewingSound = "sewing machine.mp3";
 constexpr float kHintDelay = 0.7f;
 
@@ -96,21 +97,11 @@ constexpr float kEnd4Low = 80.f, kEnd4High = 85.f, kSnap4 = 83.f, kFrom4 = -80.f
 constexpr float kLimit6 = 90.f, kEnd6 = -65.f, kSnap7 = -58.f;
 constexpr float kEnd8 = -45.f, kFrom9 = -40.f, kSnap9 = 15.f, kEnd9 = 60.f;
 
-Animation* machineAnimation() {
-    Animation* animation = Animation::create();
-    for (const char* frame : kMachineFrames) animation->addSpriteFrameWithFileName(frame);
-    animation->setDelayPerUnit(0.1f);
-    return animation;
-}
-
-Vec2 design(Vec2 p) { return SceneKit::designFactors().point(p); }
+using SceneKit::design;
 
 }  // namespace
 
-phase_2_jecket_making::~phase_2_jecket_making() {
-    if (mypointarray) mypointarray->release();
-    if (stitch_points) stitch_points->release();
-}
+phase_2_jecket_making::~phase_2_jecket_making() = default;
 
 const CutPathKit::PathTable* phase_2_jecket_making::pieceTable() const { return JacketCutPaths::piece(piece_no); }
 
@@ -130,79 +121,54 @@ bool phase_2_jecket_making::init() {
     const Color3B fabric = JacketColours::fabric();
     cloth = SceneKit::placeSprite(this, {"phase_2_panel_3_cloth.png", kClothPlace, 5});
     cloth->setColor(fabric);
-    mypointarray = PointArray::create(10000);
-    mypointarray->retain();
     piece_overlay = SceneKit::placeSprite(this, {"phase_2_jecket_cut_first_main_1.png", kClothPlace, 10});
-    for (Sprite*& marker : cut_markers) {
-        marker = SceneKit::placeSprite(this, {"phase_2_cut.png", kMarkerPark, 11});
-        marker->setVisible(false);
-        const SceneKit::DesignFactors f = SceneKit::designFactors();
-        marker->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.2f, 0.9f * f.x, 0.9f * f.y),
-                                                                 ScaleTo::create(0.2f, 1.0f * f.x, 1.0f * f.y))));
-    }
+    CuttingStepDef def = defaultCuttingStepDef();
+    def.markerWait = kMarkerPark;
+    def.parked = kParked;
+    def.hintBrushStart = {731.52f, 642.43f};
+    def.firstRevealedMarker = 0;
+    def.matchWithinSegment = true;
+    def.soundOnMeet = true;
+    cutting = CuttingStep::create(this, def, {
+        .refillCut = [this](RenderTexture* cover) {
+            CutPathKit::redrawCover(cover, {background, background_2, cutting->segment_no != 5 ? cloth : nullptr, cut_line});
+        },
+        .refillHint = [this](RenderTexture* cover) {
+            CutPathKit::redrawCover(cover, {background, background_2, cutting->segment_no != 5 ? cloth : nullptr});
+        },
+        .hintStopped = [this](int segment) { hintStopped(segment); },
+        .segmentDone = [this] { completeSegment(); },
+        .pathDone = [this] { completePiece(); }});
     cut_line = SceneKit::placeSprite(this, {"phase_2_cut_white_cut_first_image_1.png", kClothPlace, 4});
     cut_line_full = SceneKit::placeSprite(this, {"phase_2_cut_white_full_first_image_1.png", kClothPlace, 1});
     offcut = SceneKit::placeSprite(this, {"phase_2_jecket_first_cut_1.png", kClothPlace, 20});
     offcut->setColor(fabric);
     offcut->setVisible(false);
-    cut_brush = Sprite::create(kDot);
-    cut_brush->setPosition(kParked);
-    cut_brush->setBlendFunc({BlendFactor::Zero, BlendFactor::OneMinusDstAlpha});
-    addChild(cut_brush, -1);
-    cut_texture = RenderTexture::create(1024, 768);
-    cut_texture->setPosition(512.f, 384.f);
-    cut_texture->getSprite()->setBlendFunc(BlendFunc::alphaNonPremultiplied());
-    addChild(cut_texture, 5);
     set_array_point();
-    hint_brush = Sprite::create(kDot);
-    hint_brush->setPosition(design({731.52f, 642.43f}));
-    hint_brush->setBlendFunc({BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha});
-    hint_brush->setScale(0.5f);
-    addChild(hint_brush, -1);
-    hint_texture = RenderTexture::create(1024, 768);
-    hint_texture->setPosition(512.f, 384.f);
-    hint_texture->getSprite()->setBlendFunc(BlendFunc::alphaNonPremultiplied());
-    addChild(hint_texture, 5);
     set_layer_machine();
-    progress_frame = SceneKit::placeSprite(this, {"phase_2_progressbar_1.png", {512.f, 120.f}, 1000});
-    progress_frame->setVisible(false);
-    progress_bar = ProgressTimer::create(Sprite::create("phase_2_progressbar_2.png"));
-    progress_bar->setType(ProgressTimer::Type::Bar);
-    progress_bar->setMidpoint({0.f, 0.f});
-    progress_bar->setBarChangeRate({1.f, 0.f});
-    progress_bar->setPercentage(0.f);
-    progress_bar->setPosition(design({512.f, 120.f}));
-    progress_bar->setScale(SceneKit::designFactors().x, SceneKit::designFactors().y);
-    progress_bar->setVisible(false);
-    addChild(progress_bar, 1000);
     finishScene(background);   // the intro voice, the narrowing, the squeeze poll, the timers
-    reset_hint();
+    cutting->reset_hint();
     touchTable_ = {};
     touchTable_.add({"machine", [this](const Vec2&) { return machine_ready == 1; }, [this] { grabCloth(); }});
-    touchTable_.add({"marker", [](const Vec2&) { return true; }, [this] { startHint(); }});
+    touchTable_.add({"marker", [](const Vec2&) { return true; }, [this] { cutting->startHint(touchPoint); }});
     return true;
 }
-
-void phase_2_jecket_making::set_touch(float) { setTouchEnabled(true); }
 
 // --- the touch ---------------------------------------------------------------------------
 
 void phase_2_jecket_making::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (!keepTouchPoint(touches)) return;
-    cut_brush->setPosition(touchPoint);
-    last_cut_point = cut_brush->getPosition();
-    check_point = Start_Point_No;
-    log("check_point==%d", check_point);
-    log("Start_Point_No==%d", Start_Point_No);
+    cutting->touchDown(touchPoint);
+    log("check_point==%d", cutting->check_point);
+    log("Start_Point_No==%d", cutting->Start_Point_No);
     touchTable_.dispatch(touchPoint);
 }
 
 void phase_2_jecket_making::onTouchesMoved(const std::vector<Touch*>& touches) {
     if (!keepTouchPoint(touches)) return;
-    touch_before = convertToNodeSpace(touches.front()->getPreviousLocation());
-    if (check_point == 0) check_point = 1;
+    cutting->touchMoved(touchPoint, convertToNodeSpace(touches.front()->getPreviousLocation()));
     if (machine_drag == 1) guide(touches.front());
-    if (cut_enabled == 1) cutStroke();
+    if (cutting->cut_active == 1) cutting->cutStroke(touchPoint);
 }
 
 void phase_2_jecket_making::onTouchesEnded(const std::vector<Touch*>& touches) {
@@ -210,193 +176,70 @@ void phase_2_jecket_making::onTouchesEnded(const std::vector<Touch*>& touches) {
     log("layer_point->addControlPoint(pt(POSX*%0.2f, POSY*%0.2f));", touchPoint.x, touchPoint.y);
     if (jacket_making) jacket_making->viewPannel();
     AudioEngine* audio = AudioEngine::getInstance();
-    audio->stopEffect(cut_sound_id);
+    cutting->stopSound();
     audio->stopEffect(sewing_sound_id);
     // A release after a guide step ended (machine_drag 2) is a release too: the machine stops
     // and the next hint comes.
     if (machine_drag == 1 || machine_drag == 2) releaseMachine();
-    if (cut_enabled == 1) liftStroke();
+    if (cutting->cut_active == 1) cutting->liftStroke();
 }
 
 // --- the loader --------------------------------------------------------------------------
 
 void phase_2_jecket_making::set_array_point(float) {
-    for (Sprite* marker : cut_markers) marker->setVisible(false);
     setTouchEnabled(true);
-    out_of_pos_cut();
     reorderChild(cloth, 4);
-    myindex = 0;
-    unschedule(schedule_selector(phase_2_jecket_making::MovePencil));
-    unschedule(schedule_selector(phase_2_jecket_making::set_hint_cut));
-    if (const CutPathKit::PathTable* table = pieceTable()) {
-        if (piece_no == 1) {
-            reset();
-            reorderChild(cut_line_full, 4);
-        } else {
-            while (mypointarray->count() > 0) mypointarray->removeControlPointAtIndex(mypointarray->count() - 1);
-            if (hint_brush) hint_brush->setPosition(design(table->hintStart));
-            reorderChild(cut_line_full, 4);
+    const CutPathKit::PathTable* table = pieceTable();
+    cutting->loadPath(table);
+    if (table) {
+        reorderChild(cut_line_full, 4);
+        if (piece_no != 1) {
             cloth->setPosition(design(kClothPlace));
             piece_overlay->setPosition(design(kClothPlace));
             SceneKit::retexture(cloth, "phase_2_panel_3_cloth.png");
             SceneKit::retexture(piece_overlay, piecePicture("phase_2_jecket_cut_%s_main_%d.png", 1));
-            SceneKit::retexture(cut_line, piecePicture("phase_2_cut_white_cut_%s_image_%d.png", segment_no));
-            SceneKit::retexture(cut_line_full, piecePicture("phase_2_cut_white_full_%s_image_%d.png", segment_no));
+            SceneKit::retexture(cut_line, piecePicture("phase_2_cut_white_cut_%s_image_%d.png", cutting->segment_no));
+            SceneKit::retexture(cut_line_full, piecePicture("phase_2_cut_white_full_%s_image_%d.png", cutting->segment_no));
             SceneKit::retexture(offcut, piecePicture("phase_2_jecket_%s_cut_%d.png", 1));
-            reset();
-            reset_hint();
+            cutting->reset_hint();
         }
-        for (int i = 0; i < table->count; ++i) mypointarray->addControlPoint(design(table->points[i]));
-        for (int k = 1; k <= 5; ++k) count_point[k] = table->countPoint[k];
-        placeMarkers(1);
-        Start_Point_No = 0;
-        if (piece_no == 2) log("myarray_point===%d", static_cast<int>(mypointarray->count()));
+        cutting->reset();
+        if (piece_no == 2) log("myarray_point===%d", static_cast<int>(cutting->mypointarray->count()));
     } else if (piece_no == 5) {
         reorderChild(cloth, 10);
         cloth->setVisible(false);
-        progress_bar->setVisible(true);
-        progress_frame->setVisible(true);
+
         machine_ready = 1;
-        runAction(Sequence::create(DelayTime::create(0.4f), SoundAction::create("TIME TO STITCH THE JACKET .mp3", 1.95f)));
-        layer_machine->stopAllActions();
-        layer_machine->runAction(ScaleTo::create(0.5f, 1.f));
-        setTouchEnabled(false);
-        scheduleOnce(schedule_selector(phase_2_jecket_making::set_touch), 1.0f);
-        machine_frame->setVisible(true);
-        machine_part2->setVisible(true);
-        machine_part3->setVisible(true);
+        runAction(SceneKit::delayed(0.4f, SoundAction::create("TIME TO STITCH THE JACKET .mp3", 1.95f)));
+        sewing->open(0.5f);
+        touchOffFor(1.0f);
+        sewing->showMachine();
         if (jacket_making) jacket_making->viewPannel();
         scheduleOnce(schedule_selector(phase_2_jecket_making::indication_pos), kHintDelay);
     }
 }
 
-void phase_2_jecket_making::placeMarkers(int segment) {
-    CutPathKit::placeSegmentMarkers(pieceTable(), segment, cut_markers.data());
-}
-
-// --- covers and stamps -------------------------------------------------------------------
-
-void phase_2_jecket_making::reset() {
-    CutPathKit::redrawCover(cut_texture, {background, background_2, segment_no != 5 ? cloth : nullptr, cut_line});
-}
-
-void phase_2_jecket_making::reset_hint() {
-    cut_enabled = 0;
-    CutPathKit::redrawCover(hint_texture, {background, background_2, segment_no != 5 ? cloth : nullptr});
-}
-
-void phase_2_jecket_making::out_of_pos_cut() {
-    for (Sprite* marker : cut_markers) marker->setPosition(kParked);
-}
-
-void phase_2_jecket_making::drawTexture_hint() { CutPathKit::stampOnce(hint_texture, hint_brush); }
-
-// --- the hint ----------------------------------------------------------------------------
-
-void phase_2_jecket_making::startHint() {
-    for (Sprite* marker : cut_markers) {
-        if (cut_enabled == 0 && SceneKit::inBox(marker, touchPoint)) {
-            cut_enabled = 1;
-            cut_sound_pending = 0;
-            schedule(schedule_selector(phase_2_jecket_making::MovePencil));
-            schedule(schedule_selector(phase_2_jecket_making::set_hint_cut));
-        }
+void phase_2_jecket_making::hintStopped(int segment) {
+    if (segment == 1) {
+        reorderChild(cut_line_full, 4);
+        if (piece_no == 1) cutting->reset();
     }
-}
-
-void phase_2_jecket_making::MovePencil(float) {
-    const CutPathKit::PathTable* table = pieceTable();
-    if (table && segment_no >= 1 && segment_no <= 4) {
-        const Vec2 stop = CutPathKit::pointAt(mypointarray, count_point[segment_no] - 1);
-        if (CutPathKit::within(hint_brush->getPosition(), stop, kHintStop)) {
-            if (segment_no == 1) {
-                reorderChild(cut_line_full, 4);
-                if (piece_no == 1) reset();
-            }
-            cut_enabled = 1;
-            setTouchEnabled(true);
-            unschedule(schedule_selector(phase_2_jecket_making::MovePencil));
-            unschedule(schedule_selector(phase_2_jecket_making::set_hint_cut));
-            hint_brush->setPosition(design(table->segments[segment_no - 1].stop.rest));
-            if (piece_no == 1 && segment_no == 4) AudioEngine::getInstance()->stopEffect(cut_sound_id);
-            myindex += table->segments[segment_no - 1].stop.indexValue;
-        }
-    }
-    log("myindex===%d", myindex);
-    CutPathKit::strokeBrush(hint_brush, hint_texture, hint_brush->getPosition(), CutPathKit::pointAt(mypointarray, myindex));
-    ++myindex;
-}
-
-void phase_2_jecket_making::set_hint_cut(float) {
-    const CutPathKit::PathTable* table = pieceTable();
-    if (!table || segment_no < 1 || segment_no > 4) return;
-    const CutPathKit::SegmentTable& seg = table->segments[segment_no - 1];
-    const Vec2 at = hint_brush->getPosition();
-    for (int k = 0; k < seg.markerCount; ++k)
-        if (CutPathKit::within(at, design(seg.markers[k].trigger), seg.markers[k].tolerance))
-            cut_markers[seg.markers[k].pool]->setVisible(true);
-}
-
-// --- the cut -----------------------------------------------------------------------------
-
-void phase_2_jecket_making::cutStroke() {
-    if (jacket_making) jacket_making->tabtool();
-    const Vec2 delta = touchPoint - last_cut_point;
-    const float d = std::hypot(delta.x, delta.y);
-    cut_texture->begin();
-    if (d > 1.f) {
-        for (int k = 0; k < static_cast<int>(d); ++k) {
-            const float t = static_cast<float>(k) / d;
-            log("Start_Point_No==%d", Start_Point_No);
-            log("check_point==%d", check_point);
-            // The points from the segment's start to the next one to reach, in order; matching
-            // stops at the segment's end, so a finished cut is always recognised.
-            for (int i = Start_Point_No; i <= check_point && img_no >= 1 && img_no <= 4 && i < count_point[img_no]; ++i) {
-                if (!CutPathKit::boxMeets(mypointarray, i, cut_brush->getBoundingBox(), {})) continue;
-                if (i == check_point) check_point = i + 1;
-                if (cut_sound_pending == 0) {
-                    scheduleOnce(schedule_selector(phase_2_jecket_making::cut_sound), 0.3f);
-                    cut_sound_pending = 1;
-                }
-                log("count_point[img_no]===%d", count_point[img_no]);
-                if (!CutPathKit::comesNearer(mypointarray, check_point, touchPoint, touch_before)) continue;
-                if (check_point >= count_point[img_no] - 1) {
-                    if (segment_no == 4)
-                        completePiece();
-                    else
-                        completeSegment();
-                }
-                cut_brush->setPosition(last_cut_point + delta * t);
-                CutPathKit::turnBrush(cut_brush);
-                CutPathKit::stampBegun(cut_brush);
-            }
-        }
-        cut_brush->setPosition(touchPoint);
-        last_cut_point = touchPoint;
-    }
-    cut_texture->end();
+    if (piece_no == 1 && segment == 4) cutting->stopSound();
 }
 
 void phase_2_jecket_making::completeSegment() {
-    Start_Point_No = check_point = count_point[img_no] + 1;
-    ++segment_no;
     if (jacket_making) jacket_making->viewPannel();
-    out_of_pos_cut();
-    SceneKit::retexture(cut_line, piecePicture("phase_2_cut_white_cut_%s_image_%d.png", segment_no));
-    SceneKit::retexture(cut_line_full, piecePicture("phase_2_cut_white_full_%s_image_%d.png", segment_no));
+    const int segment = cutting->segment_no;
+    SceneKit::retexture(cut_line, piecePicture("phase_2_cut_white_cut_%s_image_%d.png", segment));
+    SceneKit::retexture(cut_line_full, piecePicture("phase_2_cut_white_full_%s_image_%d.png", segment));
     scheduleOnce(schedule_selector(phase_2_jecket_making::out_dummy_position), 0.2f);
     scheduleOnce(schedule_selector(phase_2_jecket_making::chnage_cloth_dummy), 1.0f);
-    placeMarkers(segment_no);
-    ++img_no;
 }
 
 void phase_2_jecket_making::completePiece() {
-    Start_Point_No = check_point = count_point[img_no] + 1;
-    ++segment_no;
-    for (Sprite* marker : cut_markers) marker->setVisible(false);
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(phase_2_jecket_making::set_touch), kPieceSeconds);
-    reset_hint();
+    cutting->hideMarkers();
+    touchOffFor(kPieceSeconds);
+    cutting->reset_hint();
     reorderChild(cloth, 10);
     offcut->setPosition(design(kClothPlace));
     offcut->setVisible(true);
@@ -405,25 +248,24 @@ void phase_2_jecket_making::completePiece() {
     SceneKit::retexture(cloth, piecePicture("phase_2_jecket_cut_%s_main_%d.png", 5));
     for (Sprite* piece : {cloth, piece_overlay}) {
         piece->stopAllActions();
-        piece->runAction(Sequence::create(DelayTime::create(1.0f), MoveBy::create(1.5f, {0.f, -kFall})));
+        piece->runAction(SceneKit::delayed(1.0f, MoveBy::create(1.5f, {0.f, -kFall})));
     }
     ++piece_no;
-    segment_no = 1;
     if (piece_no == 3 && sleeve_voice == 1) {
         sleeve_voice = 2;
-        runAction(Sequence::create(DelayTime::create(1.6f), SoundAction::create("CUT THE SLEEVE .mp3", 1.5f)));
+        runAction(SceneKit::delayed(1.6f, SoundAction::create("CUT THE SLEEVE .mp3", 1.5f)));
     }
-    Start_Point_No = check_point = 0;
-    img_no = 1;
-    log("Start_Point_No===%d", Start_Point_No);
+    cutting->clearPath();
+    log("Start_Point_No===%d", cutting->Start_Point_No);
     scheduleOnce(schedule_selector(phase_2_jecket_making::set_array_point), kPieceSeconds);
 }
 
 void phase_2_jecket_making::out_dummy_position(float) {
+    const int segment_no = cutting->segment_no;
     SceneKit::retexture(cloth, piecePicture("phase_2_jecket_cut_%s_main_%d.png", segment_no));
     log("change_cloth==%d", segment_no);
-    reset();
-    reset_hint();
+    cutting->reset();
+    cutting->reset_hint();
     reorderChild(offcut, 50);
     offcut->setPosition(design(kClothPlace));
     offcut->setVisible(true);
@@ -433,69 +275,40 @@ void phase_2_jecket_making::out_dummy_position(float) {
 void phase_2_jecket_making::chnage_cloth_dummy(float) {
     offcut->setVisible(false);
     offcut->setPosition(design(kClothPlace));
+    const int segment_no = cutting->segment_no;
     if (segment_no >= 2 && segment_no <= 4)
         SceneKit::retexture(offcut, piecePicture("phase_2_jecket_%s_cut_%d.png", segment_no));
-}
-
-void phase_2_jecket_making::liftStroke() {
-    if (jacket_making) jacket_making->viewPannel();
-    unschedule(schedule_selector(phase_2_jecket_making::MovePencil));
-    unschedule(schedule_selector(phase_2_jecket_making::set_hint_cut));
-    for (Sprite* marker : cut_markers) marker->setVisible(false);
-    reset_hint();
-    reset();
-    const CutPathKit::PathTable* table = pieceTable();
-    if (!table || segment_no < 1 || segment_no > 4) return;
-    const CutPathKit::Restart& restart = table->restarts[segment_no - 1];
-    myindex = restart.index;
-    cut_markers[table->segments[segment_no - 1].markers[0].pool]->setVisible(true);
-    hint_brush->setPosition(segment_no == 1 ? CutPathKit::pointAt(mypointarray, 0) : design(restart.place));
-}
-
-void phase_2_jecket_making::cut_sound(float) {
-    cut_sound_pending = 0;
-    cut_sound_id = AudioEngine::getInstance()->playEffect(kCutSound);
 }
 
 // --- the sewing machine ------------------------------------------------------------------
 
 void phase_2_jecket_making::set_layer_machine() {
-    const SceneKit::DesignFactors f = SceneKit::designFactors();
-    layer_machine = LayerColor::create({0, 0, 0, 0}, 1024.f, 1536.f);
-    layer_machine->setPosition(kLayerStart);
-    layer_machine->setScale(0.f);
-    addChild(layer_machine, 20);
-    stitch_points = PointArray::create(1000);
-    stitch_points->retain();
+    static constexpr const char* kLines[] = {"phase_3_machine_line1.png", "phase_3_machine_line2.png"};
     hand_hint = SceneKit::placeSprite(this, {"Indication_Hand.png", {550.f, 484.f}, 50});
     hand_hint->setVisible(false);
     hand_hint->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.5f, {0.f, -30.f}),
                                                                 MoveBy::create(0.5f, {0.f, 30.f}))));
-    machine_frame = SceneKit::placeSprite(this, {kMachineFrames[0], {512.f, 700.f}, 21});
-    machine_frame->setVisible(false);
-    machine_part2 = SceneKit::placeSprite(this, {"phase_3_machine_part2.png", {512.f, 710.f}, 21});
-    machine_part3 = SceneKit::placeSprite(this, {"phase_3_machine_part3.png", {512.f, 700.f}, 21});
-    for (Sprite* part : {machine_part2, machine_part3}) {
-        part->setVisible(false);
-        part->setOpacity(0);
-    }
-    needle_marker = SceneKit::placeSprite(this, {"phase_bg_obj_8.png", kNeedle, 21});
-    needle_marker->setVisible(false);
-    machine_cloth = SceneKit::placeSprite(layer_machine, {"phase_3_machine_cloth.png", {512.f, 700.f}, 0});
-    machine_cloth->setColor(JacketColours::fabric());
-    SceneKit::placeSprite(layer_machine, {"phase_3_machine_line1.png", {520.f, 710.f}, 0});
-    SceneKit::placeSprite(layer_machine, {"phase_3_machine_line2.png", {520.f, 710.f}, 0});
-    for (const Vec2& p : kSeam) stitch_points->addControlPoint(p);
+    SewingStepDef def = defaultSewingStepDef();
+    def.layerStart = kLayerStart;
+    def.needlePlace = kNeedle;
+    def.clothTint = JacketColours::fabric();
+    def.lineFiles = kLines;
+    def.seam = kSeam;
+    def.marks = kStitchMarks;
+    def.markFile = "phase_2_main_line.png";
+    def.markTurn = &markTurn;
+    sewing = std::make_unique<SewingStep>(this, def);
+    layer_machine = sewing->layer_machine;
+    machine_frame = sewing->machine_frame;
+    machine_part2 = sewing->machine_part2;
+    machine_part3 = sewing->machine_part3;
+    needle_marker = sewing->needle_marker;
+    machine_cloth = sewing->machine_cloth;
+    stitch_points = sewing->stitch_points;
     log("%d", static_cast<int>(stitch_points->count()));
-    for (int k = 1; k <= kStitchMarks; ++k) {
-        Sprite* mark = SceneKit::placeSprite(layer_machine, {"phase_2_main_line.png", {}, 0});
-        mark->setPosition(CutPathKit::pointAt(stitch_points, std::min(k, kStitchPoints - 1)));
-        mark->setVisible(false);
-        mark->setColor({255, 0, 0});
-        mark->setRotation(markTurn(k));
-        stitch_marks[k] = mark;
-    }
-    (void)f;
+    for (int k = 1; k <= kStitchMarks; ++k) stitch_marks[size_t(k)] = sewing->stitch_marks[size_t(k)];
+    progress_frame = sewing->progress_frame;
+    progress_bar = sewing->progress_bar;
 }
 
 void phase_2_jecket_making::grabCloth() {
@@ -504,7 +317,7 @@ void phase_2_jecket_making::grabCloth() {
     sewing_sound_id = AudioEngine::getInstance()->playEffect(kSewingSound, true);
     machine_drag = 1;
     machine_frame->stopAllActions();
-    machine_frame->runAction(RepeatForever::create(Animate::create(machineAnimation())));
+    sewing->runFrames(0.1f);
     grab_offset = layer_machine->getPosition() - touchPoint;
 }
 
@@ -621,7 +434,7 @@ void phase_2_jecket_making::stitchDetection(Vec2 D) {
         if (mark->getOpacity() != kUnstitched || !mark->getBoundingBox().intersectsRect(needle_box)) continue;
         mark->setVisible(true);
         mark->setOpacity(kStitched);
-        progress_bar->runAction(ProgressFromTo::create(0.f, progress_bar->getPercentage(), stitch_progress));
+        sewing->progressTo(stitch_progress);
         stitch_progress = static_cast<float>(static_cast<double>(stitch_progress) + 1.1);
         switch (guide_step) {
             case 2: mark->setRotation(-45.f); break;
@@ -636,8 +449,7 @@ void phase_2_jecket_making::stitchDetection(Vec2 D) {
 
 void phase_2_jecket_making::finishGuide() {
     guide_step = 10;
-    progress_bar->stopAllActions();
-    progress_bar->setPercentage(100.f);
+    sewing->fillProgress();
     machine_frame->stopAllActions();
     machine_frame->runAction(EaseBackInOut::create(MoveTo::create(1.0f, design({512.f, 1010.f}))));
     layer_machine->runAction(ScaleTo::create(1.0f, 0.f));

@@ -14,10 +14,13 @@
 // away and shrinks the cloth and ends the step: +1.5 s the buttons (round iris 1.5 s).
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/base/Math.h"
 #include "shell/kit/CutPathKit.h"
+#include "shell/kit/CuttingStep.h"
+#include "shell/kit/SewingStep.h"
 #include "shell/kit/SceneKit.h"
 #include "workshops/jacket/JacketChain.h"
 #include "workshops/jacket/JacketState.h"
@@ -33,7 +36,6 @@ class Touch;
 
 class phase_2_jecket_making : public SceneKit::Screen<phase_2_jecket_making> {
 public:
-    static constexpr int kMarkers = 40;
     static constexpr int kStitchPoints = 91;   // seam points 0 to 90
     static constexpr int kStitchMarks = 91;    // marks 1 to 91, mark k on point min(k, 90)
     static constexpr uint8_t kUnstitched = 255, kStitched = 254;
@@ -52,16 +54,8 @@ public:
     // --- the loader and the cutting stage
     /// Lays out piece piece_no (1 to 4) or, with 5, arms the sewing machine.
     void set_array_point(float dt = 0.f);
-    void reset();
-    void reset_hint();
-    void out_of_pos_cut();
-    void drawTexture_hint();
-    void MovePencil(float dt);
-    void set_hint_cut(float dt);
-    void cut_sound(float dt);
     void out_dummy_position(float dt);
     void chnage_cloth_dummy(float dt);
-    void set_touch(float dt);
     /// The piece table being cut (null once the sewing starts).
     const CutPathKit::PathTable* pieceTable() const;
 
@@ -75,33 +69,18 @@ public:
     engine::Sprite* progress_frame = nullptr;
     engine::ProgressTimer* progress_bar = nullptr;
 
-    // --- cutting
+    // --- cutting: the path, its markers, the hint and the covers are the cutting step's
+    CuttingStep* cutting = nullptr;  // a child of the scene
     int piece_no = 1;
-    int img_no = 1;
-    int segment_no = 1;
     int sleeve_voice = 1;
-    engine::PointArray* mypointarray = nullptr;   // retained
-    std::array<int, 6> count_point{};             // entries 1 to 5
-    int Start_Point_No = 0;
-    int check_point = 0;
-    int myindex = 0;
-    int cut_enabled = 1;
-    int cut_sound_pending = 0;
-    unsigned cut_sound_id = 0;
-    engine::Vec2 last_cut_point;
-    engine::Vec2 touch_before;
     engine::Sprite* cloth = nullptr;
     engine::Sprite* piece_overlay = nullptr;
-    std::array<engine::Sprite*, kMarkers> cut_markers{};
     engine::Sprite* cut_line = nullptr;
     engine::Sprite* cut_line_full = nullptr;
     engine::Sprite* offcut = nullptr;
-    engine::Sprite* cut_brush = nullptr;
-    engine::RenderTexture* cut_texture = nullptr;
-    engine::Sprite* hint_brush = nullptr;
-    engine::RenderTexture* hint_texture = nullptr;
 
-    // --- sewing
+    // --- sewing: built by the sewing step, its nodes named here as the stage uses them
+    std::unique_ptr<SewingStep> sewing;
     engine::LayerColor* layer_machine = nullptr;
     engine::Sprite* machine_frame = nullptr;
     engine::Sprite* machine_part2 = nullptr;
@@ -109,7 +88,7 @@ public:
     engine::Sprite* hand_hint = nullptr;
     engine::Sprite* needle_marker = nullptr;
     engine::Sprite* machine_cloth = nullptr;
-    engine::PointArray* stitch_points = nullptr;   // retained
+    engine::PointArray* stitch_points = nullptr;   // the sewing step's
     std::array<engine::Sprite*, kStitchMarks + 1> stitch_marks{};   // 1 to 91
     int machine_ready = 0;
     int machine_drag = 0;
@@ -122,12 +101,9 @@ public:
 
 private:
     // cutting
-    void startHint();
-    void cutStroke();
+    void hintStopped(int segment);
     void completeSegment();
     void completePiece();
-    void liftStroke();
-    void placeMarkers(int segment);
     std::string piecePicture(const char* pattern, int number) const;
     // sewing
     void grabCloth();

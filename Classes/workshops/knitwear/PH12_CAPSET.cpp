@@ -214,8 +214,7 @@ void PH12_CAPSET::drop() {
     }
     stickerState = 0;
     probeSprite->setPosition(kParked);
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(PH12_CAPSET::starttouch), kDropTouchOff);
+    touchOffFor(kDropTouchOff);
     overlay()->viewPannel();
 }
 

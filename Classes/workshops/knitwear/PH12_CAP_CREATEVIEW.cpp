@@ -178,8 +178,7 @@ void PH12_CAP_CREATEVIEW::stitch(KnitSide side, int k) {
     correctAppreciationVocal();
     calmHands(kIdleAfterStitch);
     AudioEngine::getInstance()->playEffect(KnitTable::kThreadSound[s]);
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(PH12_CAP_CREATEVIEW::starttouch), kStitchTouchOff);
+    touchOffFor(kStitchTouchOff);
     KnitTable::strike(side, rightHand, leftHand, kStrike);
 
     bandReady_[s][k] = false;
@@ -189,16 +188,16 @@ void PH12_CAP_CREATEVIEW::stitch(KnitSide side, int k) {
         if (!bandReady_[o][j]) continue;
         const float seconds = (other == KnitSide::Left && j == 0 && k == 0) ? kToFrontAcross : kToFront;
         bands_[o][j]->runAction(
-            Sequence::create(DelayTime::create(kMoveOnDelay), MoveTo::create(seconds, SceneKit::designFactors().point(sideRow(other).front))));
+            SceneKit::delayed(kMoveOnDelay, MoveTo::create(seconds, SceneKit::designFactors().point(sideRow(other).front))));
         frontReady_[o] = true;
         if (j == 0) firstSlotAtFront_[o] = true;
-        ring(other)->runAction(Sequence::create(DelayTime::create(kRingDelay), Show::create()));
+        ring(other)->runAction(SceneKit::delayed(kRingDelay, Show::create()));
     }
     // The waiting band on this side, in the next slot, comes to the front (no ring).
     const int next = KnitRules::nextSlot(k, kSlots);
     if (bandReady_[s][next]) {
         bands_[s][next]->runAction(
-            Sequence::create(DelayTime::create(kMoveOnDelay), MoveTo::create(kToFront, SceneKit::designFactors().point(sideRow(side).front))));
+            SceneKit::delayed(kMoveOnDelay, MoveTo::create(kToFront, SceneKit::designFactors().point(sideRow(side).front))));
         frontReady_[s] = true;
     }
     if (k == kSlots - 1) firstSlotAtFront_[s] = true;
@@ -218,7 +217,7 @@ void PH12_CAP_CREATEVIEW::rippleRope(KnitSide side) {
     Animation* ripple = Animation::create();
     for (int frame : {1, 2, 3, 2, 1}) ripple->addSpriteFrameWithFileName(SceneKit::numbered(frames, n, frame));
     ripple->setDelayPerUnit(kRopeFrameSeconds);
-    rope(side)->runAction(Sequence::create(DelayTime::create(kMoveOnDelay), Animate::create(ripple)));
+    rope(side)->runAction(SceneKit::delayed(kMoveOnDelay, Animate::create(ripple)));
 }
 
 void PH12_CAP_CREATEVIEW::miss(KnitSide side) {
@@ -226,8 +225,7 @@ void PH12_CAP_CREATEVIEW::miss(KnitSide side) {
     calmHands(kIdleAfterMiss);
     AudioEngine::getInstance()->playEffect(KnitTable::kThreadSound[int(side)]);
     KnitTable::shake(side, rightHand, leftHand);
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(PH12_CAP_CREATEVIEW::starttouch), kMissTouchOff);
+    touchOffFor(kMissTouchOff);
 }
 
 // The sparkles of a stitch; the ring of the side goes (it shows again when a band comes over

@@ -57,7 +57,7 @@ bool PH12_CAP_SELECTION::init() {
         styleTicks[k]->setPosition(kTickPoint);
         styleTicks[k]->setVisible(false);
         card->addChild(styleTicks[k], kTickZ);
-        card->runAction(Sequence::create(DelayTime::create(kPopInDelay), CallFunc::create([this, card] { squash(card); })));
+        card->runAction(SceneKit::delayed(kPopInDelay, CallFunc::create([this, card] { squash(card); })));
     }
     board = SceneKit::placeSprite(this, kBoard);
     capPreview = SceneKit::placeSprite(this, kQuestion);

@@ -52,7 +52,7 @@ bool PH13_MAFF_CREATE::init() {
     buildContent();
     const SceneKit::DesignFactors f = SceneKit::designFactors();
     for (Sprite* rope : {leftRope, rightRope})
-        rope->runAction(Sequence::create(DelayTime::create(5.0f), ScaleTo::create(2.0f, f.x, f.y)));
+        rope->runAction(SceneKit::delayed(5.0f, ScaleTo::create(2.0f, f.x, f.y)));
     static constexpr SceneKit::TimedCall kTimeline[] = {
         {1.5f, schedule_selector(PH13_MAFF_CREATE::snd321)},
         {5.5f, schedule_selector(PH13_MAFF_CREATE::StartingView)},
@@ -197,8 +197,7 @@ void PH13_MAFF_CREATE::hit(KnitSide side, int slot) {
     ring(side)->setVisible(false);
     calmHands(kHitTouchOff);
     knitBusy = true;
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(PH13_MAFF_CREATE::starttouch), kHitTouchOff);
+    touchOffFor(kHitTouchOff);
     KnitTable::strike(side, rightHand, leftHand, kStrike);
     bandReady_[int(side)][slot] = false;
     bands_[int(side)][slot]->runAction(
@@ -212,8 +211,7 @@ void PH13_MAFF_CREATE::hit(KnitSide side, int slot) {
 
 void PH13_MAFF_CREATE::emptyStroke(KnitSide side) {
     calmHands(kStrokeTouchOff);
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(PH13_MAFF_CREATE::starttouch), kStrokeTouchOff);
+    touchOffFor(kStrokeTouchOff);
     KnitTable::shake(side, rightHand, leftHand);
 }
 

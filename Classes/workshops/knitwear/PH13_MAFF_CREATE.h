@@ -59,7 +59,7 @@ public:
     void snd321(float dt);
     void StartingView(float dt);
     void view_setting_panel(float dt);
-    void starttouch(float dt);
+    void starttouch(float dt) override;
     void CreateNewBand(float dt);
     void hint_Disp(float dt);
     void idalEffect(float dt);

@@ -142,8 +142,7 @@ void PH13_MAFLAR_SELECTION::sendHome(int ball) {
     ballButton[ball - 1]->setOpacity(kPickable);
     reorderChild(woolBall[ball - 1], kDragZ);
     woolBall[ball - 1]->runAction(MoveTo::create(kFlyHome, ballRows()[ball - 1].home));
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(PH13_MAFLAR_SELECTION::starttouch), kFlyHome);
+    touchOffFor(kFlyHome);
 }
 
 void PH13_MAFLAR_SELECTION::dropInto(int place) {
@@ -181,8 +180,7 @@ void PH13_MAFLAR_SELECTION::onTouchesEnded(const std::vector<Touch*>& touches) {
         woolBall[dragBall - 1]->runAction(MoveTo::create(kFlyHome, ballRows()[dragBall - 1].home));
         dragBall = 0;
         hideRings();
-        setTouchEnabled(false);
-        scheduleOnce(schedule_selector(PH13_MAFLAR_SELECTION::starttouch), kFlyHome);
+        touchOffFor(kFlyHome);
     }
     engine::log("pt(POSX*%2.0f,POSY*%2.0f)", touchPoint.x, touchPoint.y);
 }

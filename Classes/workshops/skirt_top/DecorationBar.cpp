@@ -42,12 +42,11 @@ void DecorationBar::build(Layer* scene, const DecorationBarConfig& config) {
 }
 
 void DecorationBar::slideIn() {
-    panel->runAction(Sequence::create(DelayTime::create(1.0f), MoveTo::create(0.1f, config_.panelPlace), nullptr));
-    bar->runAction(Sequence::create(DelayTime::create(1.0f), MoveTo::create(0.1f, config_.barPlace), nullptr));
+    panel->runAction(SceneKit::delayed(1.0f, MoveTo::create(0.1f, config_.panelPlace)));
+    bar->runAction(SceneKit::delayed(1.0f, MoveTo::create(0.1f, config_.barPlace)));
     for (int i = 1; i <= kButtons; ++i) {
         button[i]->stopAllActions();
-        button[i]->runAction(Sequence::create(DelayTime::create(1.5f),
-                                              MoveTo::create(1.0f, Vec2(button[i]->getPositionX(), 0.f)), nullptr));
+        button[i]->runAction(SceneKit::delayed(1.5f, MoveTo::create(1.0f, Vec2(button[i]->getPositionX(), 0.f))));
     }
 }
 

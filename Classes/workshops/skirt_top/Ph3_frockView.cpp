@@ -127,23 +127,9 @@ constexpr const char* kScaleSound = "scale move.mp3";
 constexpr const char* kCutterSound = "cutter.mp3";
 constexpr float kCutSoundGate = 0.2f;
 
-void retexture(Sprite* sprite, const std::string& file) {
-    if (Texture2D* texture = TextureCache::getInstance()->addImage(file)) sprite->setTexture(texture);
-}
-
-Sprite* sprite(Node* parent, const std::string& file, Vec2 at, int z, Vec2 scale, uint8_t opacity = 255) {
-    Sprite* s = Sprite::create(file);
-    s->setPosition(at);
-    s->setScaleX(scale.x);
-    s->setScaleY(scale.y);
-    s->setOpacity(opacity);
-    parent->addChild(s, z);
-    return s;
-}
-
-FiniteTimeAction* after(float seconds, FiniteTimeAction* action) {
-    return Sequence::create(DelayTime::create(seconds), action, nullptr);
-}
+using SceneKit::delayed;
+using SceneKit::placeSprite;
+using SceneKit::retexture;
 
 }  // namespace
 
@@ -168,10 +154,10 @@ void Ph3_frockView::buildPanel1() {
     background = SceneKit::placeSprite(this, kPanel1Background);
     for (int n = 1; n <= 6; ++n) {
         const CardEntrance& c = kCards[n - 1];
-        Sprite* card = sprite(this, "p3_pnl1_paper.png", c.start, 1, {kScalX, 1.f});
+        Sprite* card = placeSprite(this, "p3_pnl1_paper.png", c.start, 1, {kScalX, 1.f});
         card->setAnchorPoint({0.45f, 0.98f});
         fabricCard[n] = card;
-        fabricPicture[n] = sprite(card, SceneKit::numbered("p3_pnl1_ppr_%d.png", n), {77, 130}, 0, {1, 1});
+        fabricPicture[n] = placeSprite(card, SceneKit::numbered("p3_pnl1_ppr_%d.png", n), {77, 130}, 0, {1, 1});
         card->runAction(Sequence::create(Spawn::create(MoveTo::create(1.0f, c.target), RotateTo::create(0.7f, c.turn), nullptr),
                                          RotateTo::create(0.3f, c.wobble1), RotateTo::create(0.3f, c.wobble2),
                                          RotateTo::create(0.2f, 0.f), nullptr));
@@ -180,7 +166,7 @@ void Ph3_frockView::buildPanel1() {
 
 void Ph3_frockView::buildMarkers() {
     for (int k = 1; k <= 20; ++k) {
-        cutMarker[k] = sprite(this, kMarkerFile, Geo::kWaistCheckpoints[(k - 1) % 10], 5, {0.1f, 0.1f});
+        cutMarker[k] = placeSprite(this, kMarkerFile, Geo::kWaistCheckpoints[(k - 1) % 10], 5, {0.1f, 0.1f});
         cutMarker[k]->setVisible(false);
     }
 }
@@ -191,21 +177,21 @@ void Ph3_frockView::buildPanel2() {
     }
     if (isIphone5) tableObject[1]->setPosition(kTableObject1Iphone5);
     for (int n = 1; n <= 4; ++n)
-        cutHint[n] = sprite(this, SceneKit::numbered("p3_pnl2_cut%d_hint.png", n), kCloth, n == 1 ? 2 : 6, {kScalX, 1.f}, 0);
+        cutHint[n] = placeSprite(this, SceneKit::numbered("p3_pnl2_cut%d_hint.png", n), kCloth, n == 1 ? 2 : 6, {kScalX, 1.f}, 0);
     for (int n = 1; n <= 4; ++n)
-        cutCircle[n] = sprite(this, SceneKit::numbered("p3_pnl2_cut%d_circle.png", n), kCloth, 3, {kScalX, 1.f}, 0);
-    rulerHint = sprite(this, "p3_ruller_hint.png", kCloth, 8, {kScalX, 1.f}, 0);
+        cutCircle[n] = placeSprite(this, SceneKit::numbered("p3_pnl2_cut%d_circle.png", n), kCloth, 3, {kScalX, 1.f}, 0);
+    rulerHint = placeSprite(this, "p3_ruller_hint.png", kCloth, 8, {kScalX, 1.f}, 0);
     rulerHint->runAction(RepeatForever::create(
         Sequence::create(RotateBy::create(1.0f, 90.f), RotateBy::create(1.0f, -60.f), nullptr)));
     for (int n = 1; n <= 4; ++n) {
-        rulerArm[n] = sprite(this, kArmFiles[n], kArmPin, 8, {0, 0});
+        rulerArm[n] = placeSprite(this, kArmFiles[n], kArmPin, 8, {0, 0});
         rulerArm[n]->setAnchorPoint({0.1f, 0.1f});
-        armTip[n] = sprite(rulerArm[n], kMarkerFile, kArmTip[n], 10000, {0.4f, 0.4f});
+        armTip[n] = placeSprite(rulerArm[n], kMarkerFile, kArmTip[n], 10000, {0.4f, 0.4f});
         armTip[n]->setVisible(false);
         armTip[n]->setBlendFunc({BlendFactor::Zero, BlendFactor::OneMinusDstAlpha});
     }
     for (int i = 1; i <= 2; ++i) {
-        scaleArm[i] = sprite(this, "p3_scale12.png", kArmPin, 8, {0, 0});
+        scaleArm[i] = placeSprite(this, "p3_scale12.png", kArmPin, 8, {0, 0});
         scaleArm[i]->setAnchorPoint({0.5f, 0.9f});
         scaleArm[i]->setRotation(i == 1 ? -40.f : 40.f);
     }
@@ -241,7 +227,7 @@ void Ph3_frockView::buildCutTools() {
     cutterTargetHint->runAction(
         RepeatForever::create(Sequence::create(ScaleTo::create(0.1f, 0.95f), ScaleTo::create(0.1f, 1.0f), nullptr)));
     for (int m = 1; m <= 4; ++m) {
-        lineEndMark[m] = sprite(this, kMarkerFile, Geo::kLineEndMarksAtStart[m - 1], 1000, {0.01f, 0.01f});
+        lineEndMark[m] = placeSprite(this, kMarkerFile, Geo::kLineEndMarksAtStart[m - 1], 1000, {0.01f, 0.01f});
         lineEndMark[m]->setVisible(false);
     }
     cutParticle = ParticleSystem::create("cut_part.plist");
@@ -255,8 +241,6 @@ void Ph3_frockView::buildCutTools() {
 }
 
 // --- timers and voices -----------------------------------------------------------------------
-
-void Ph3_frockView::setTouchOn(float) { setTouchEnabled(true); }
 
 void Ph3_frockView::praiseLater(float) { correctAppreciationVocal(); }
 
@@ -389,7 +373,7 @@ void Ph3_frockView::chooseFabric(int card) {
     correctAppreciationVocal();
     for (int n = 1; n <= 6; ++n)
         for (Sprite* s : {fabricCard[n], fabricPicture[n]})
-            s->runAction(after(2.0f, Spawn::create(FadeTo::create(0.f, 0), ScaleTo::create(0.f, 0.f), nullptr)));
+            s->runAction(delayed(2.0f, Spawn::create(FadeTo::create(0.f, 0), ScaleTo::create(0.f, 0.f), nullptr)));
     setTouchEnabled(false);
     panelIris->runAction(irisRun(kToTable));
     scheduleOnce(schedule_selector(Ph3_frockView::pnl2fadeIn), kToTable.build);
@@ -400,7 +384,7 @@ void Ph3_frockView::pnl2fadeIn(float) {
     retexture(background, "p3_pnl2_bg_iped.png");
     background->runAction(FadeTo::create(1.0f, 255));
     for (int i = 1; i <= 9; ++i) tableObject[i]->runAction(FadeTo::create(1.0f, 255));
-    cutCircle[1]->runAction(after(2.5f, FadeTo::create(1.0f, 255)));
+    cutCircle[1]->runAction(delayed(2.5f, FadeTo::create(1.0f, 255)));
     // The fabric's pictures, in the order they are added ("%d" the fabric's number).
     const int f = fabricIndex + 1;
     Sprite* made[9];
@@ -415,9 +399,9 @@ void Ph3_frockView::pnl2fadeIn(float) {
     for (int n = 1; n <= 3; ++n) finalCut[n] = made[4 + n];
     frockSprite = made[8];
     clothSprite->runAction(FadeTo::create(1.0f, 255));
-    cutHint[1]->runAction(after(1.0f, FadeTo::create(0.f, 255)));
-    rulerArm[1]->runAction(after(2.0f, ScaleTo::create(0.1f, kScalX, 1.f)));
-    rulerHint->runAction(after(2.0f, FadeTo::create(0.1f, 255)));
+    cutHint[1]->runAction(delayed(1.0f, FadeTo::create(0.f, 255)));
+    rulerArm[1]->runAction(delayed(2.0f, ScaleTo::create(0.1f, kScalX, 1.f)));
+    rulerHint->runAction(delayed(2.0f, FadeTo::create(0.1f, 255)));
     scheduleOnce(schedule_selector(Ph3_frockView::reset), 2.0f);
 }
 
@@ -459,8 +443,7 @@ void Ph3_frockView::judgeCircle() {
             return;
         }
     for (int k = 11; k <= 20; ++k) cutMarkState[k - 1] = 1;
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(Ph3_frockView::setTouchOn), 1.5f);
+    touchOffFor(1.5f);
     if (particle3) particle3->ResetParticle(false, rulerHint->getPosition(), 0.f);
     playInstruction(kRepeatVoice);
     circleState = 2;
@@ -472,7 +455,7 @@ void Ph3_frockView::judgeCircle() {
     cut_texture->clear(0.f, 0.f, 0.f, 0.f);
     cut_texture->setVisible(false);
     rulerHint->setVisible(false);
-    for (int n = 2; n <= 4; ++n) cutHint[n]->runAction(after(1.0f, FadeTo::create(0.f, 255)));
+    for (int n = 2; n <= 4; ++n) cutHint[n]->runAction(delayed(1.0f, FadeTo::create(0.f, 255)));
 }
 
 // --- the straight cuts ---------------------------------------------------------------------
@@ -493,7 +476,7 @@ void Ph3_frockView::pickStraightCut(int n) {
         if (m != n) cutHint[m + 1]->setScale(0.f);
     reorderChild(cutHint[n + 1], 2);
     for (int k = 1; k <= 20; ++k) cutMarker[k]->setPosition(Geo::kStraightCheckpoints[n - 1][k - 1]);
-    cutCircle[n + 1]->runAction(after(1.5f, FadeTo::create(0.f, 255)));
+    cutCircle[n + 1]->runAction(delayed(1.5f, FadeTo::create(0.f, 255)));
     for (int m = 1; m <= 4; ++m) lineEndMark[m]->setPosition(Geo::kLineEndMarks[n - 1][m - 1]);
 }
 
@@ -531,13 +514,13 @@ void Ph3_frockView::judgeStraightCut(int n) {
     cutCircle[n + 1]->setScale(0.f);
     cutCloth[1]->runAction(Sequence::create(FadeTo::create(1.0f, 0), ScaleTo::create(0.f, 0.f), nullptr));
     reorderChild(cutCloth[n + 1], cutCloth[1]->getZOrder() + 1);
-    cutCloth[n + 1]->runAction(after(0.5f, ScaleTo::create(0.f, 0.8f, 1.0f)));
+    cutCloth[n + 1]->runAction(delayed(0.5f, ScaleTo::create(0.f, 0.8f, 1.0f)));
     rulerHint->setOpacity(0);
     rulerHint->setVisible(true);
-    rulerHint->runAction(after(1.0f, FadeTo::create(1.0f, 255)));
+    rulerHint->runAction(delayed(1.0f, FadeTo::create(1.0f, 255)));
     const float f = Geo::kScaleArmFactor[n - 1];
-    for (int i = 1; i <= 2; ++i) scaleArm[i]->runAction(after(1.0f, ScaleTo::create(0.f, 1.0f, f)));
-    lightSprite->runAction(after(1.0f, ScaleTo::create(0.f, 1.0f)));
+    for (int i = 1; i <= 2; ++i) scaleArm[i]->runAction(delayed(1.0f, ScaleTo::create(0.f, 1.0f, f)));
+    lightSprite->runAction(delayed(1.0f, ScaleTo::create(0.f, 1.0f)));
 }
 
 // --- the scale and the cutter --------------------------------------------------------------
@@ -610,7 +593,7 @@ void Ph3_frockView::finishCutter() {
     }
     run.push_back(ScaleTo::create(0.1f, 0.f));
     cutterSprite->runAction(Sequence::create(run));
-    cutCloth[n + 1]->runAction(after(2.0f, FadeTo::create(0.f, 0)));
+    cutCloth[n + 1]->runAction(delayed(2.0f, FadeTo::create(0.f, 0)));
     finalCut[n]->runAction(Sequence::create(DelayTime::create(2.0f), FadeTo::create(0.f, 255), DelayTime::create(1.5f),
                                             FadeTo::create(0.f, 0), nullptr));
     std::vector<Node*> away{scaleArm[1], scaleArm[2], lightSprite};
@@ -618,9 +601,9 @@ void Ph3_frockView::finishCutter() {
         away.push_back(cutHint[i]);
         away.push_back(cutCircle[i]);
     }
-    for (Node* node : away) node->runAction(after(2.0f, ScaleTo::create(0.f, 0.f)));
-    background->runAction(after(3.5f, FadeTo::create(1.0f, 0)));
-    for (int i = 1; i <= 9; ++i) tableObject[i]->runAction(after(3.5f, FadeTo::create(0.f, 0)));
+    for (Node* node : away) node->runAction(delayed(2.0f, ScaleTo::create(0.f, 0.f)));
+    background->runAction(delayed(3.5f, FadeTo::create(1.0f, 0)));
+    for (int i = 1; i <= 9; ++i) tableObject[i]->runAction(delayed(3.5f, FadeTo::create(0.f, 0)));
     scheduleOnce(schedule_selector(Ph3_frockView::cutterSndStop), 2.2f);
     scheduleOnce(schedule_selector(Ph3_frockView::pnl3fadeIn), kToLaces.build);
     panelIris->runAction(irisRun(kToLaces));
@@ -655,12 +638,12 @@ void Ph3_frockView::part_cutt(float) {
 // --- panel 3: the laces --------------------------------------------------------------------
 
 void Ph3_frockView::pnl3fadeIn(float) {
-    scheduleOnce(schedule_selector(Ph3_frockView::setTouchOn), 1.2f);
+    scheduleOnce(schedule_selector(GameScreen::starttouch), 1.2f);
     playInstruction(kLaceVoice);
     retexture(background, "p3_pnl3_bg_iped.png");
-    background->runAction(after(0.f, FadeTo::create(1.0f, 255)));
+    background->runAction(delayed(0.f, FadeTo::create(1.0f, 255)));
     for (int i = 1; i <= 6; ++i) photoFrame[i]->runAction(FadeTo::create(1.0f, 255));
-    for (Sprite* s : {trunkSprite, frockSprite}) s->runAction(after(0.f, FadeTo::create(1.0f, 255)));
+    for (Sprite* s : {trunkSprite, frockSprite}) s->runAction(delayed(0.f, FadeTo::create(1.0f, 255)));
     leftBar.slideIn();
     rightBar.slideIn();
 }

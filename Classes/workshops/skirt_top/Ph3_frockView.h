@@ -47,7 +47,6 @@ public:
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
 
     // Timer callbacks.
-    void setTouchOn(float dt);
     void voiceCut(float dt);
     void pnl2fadeIn(float dt);
     void reset(float dt);

@@ -82,18 +82,11 @@ std::string pieceName(const char* pattern, int t, int n) {
     return SceneKit::numbered(SceneKit::numbered(pattern, t).c_str(), n);
 }
 
+/// A sprite at a design point, scaled alike on both axes.
 Sprite* sprite(Node* parent, const std::string& file, Vec2 at, int z, float scale, uint8_t opacity = 255) {
-    Sprite* s = Sprite::create(file);
-    s->setPosition(at);
-    s->setScale(scale);
-    s->setOpacity(opacity);
-    parent->addChild(s, z);
-    return s;
+    return SceneKit::placeSprite(parent, file, at, z, {scale, scale}, opacity);
 }
-
-void retexture(Sprite* sprite, const std::string& file) {
-    if (Texture2D* texture = TextureCache::getInstance()->addImage(file)) sprite->setTexture(texture);
-}
+using SceneKit::retexture;
 
 int tagOf(Ref* item) {
     auto* button = dynamic_cast<MenuItem*>(item);
@@ -122,7 +115,7 @@ void Ph4_jigsoView::buildContent() {
     for (int i = 0; i < kTops; ++i) {
         topCard[i] = sprite(this, SceneKit::numbered("p4_btn_%d.png", i + 1), kCards[i].start, 0, 1.f);
         topCard[i]->runAction(EaseBounceOut::create(
-            Sequence::create(DelayTime::create(0.f), MoveTo::create(kCards[i].seconds, kCards[i].place), nullptr)));
+            SceneKit::delayed(0.f, MoveTo::create(kCards[i].seconds, kCards[i].place))));
     }
     trayPanel = SceneKit::placeSprite(this, kTray);
     mannequin = SceneKit::placeSprite(this, kMannequin);
@@ -155,8 +148,6 @@ void Ph4_jigsoView::buildTouchTables() {
 }
 
 // --- timers and voices -----------------------------------------------------------------------
-
-void Ph4_jigsoView::setTouchOn(float) { setTouchEnabled(true); }
 
 void Ph4_jigsoView::voiceCut(float) {
     if (chosenTop == -1) {
@@ -212,12 +203,11 @@ void Ph4_jigsoView::chooseTop(int card) {
     if (particle4) particle4->ResetParticle(false, topCard[card]->getPosition(), 0.1f);
     tappedTop = card;
     topCard[card]->runAction(
-        Sequence::create(DelayTime::create(0.1f), MoveTo::create(0.5f, card % 2 == 0 ? kChosenCardEven : kChosenCardOdd), nullptr));
+        SceneKit::delayed(0.1f, MoveTo::create(0.5f, card % 2 == 0 ? kChosenCardEven : kChosenCardOdd)));
 }
 
 void Ph4_jigsoView::layOut() {
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(Ph4_jigsoView::setTouchOn), 3.0f);
+    touchOffFor(3.0f);
     pzlno = tappedTop;
     const int t = tappedTop + 1;
     for (int i = 0; i < kTops; ++i)
@@ -296,14 +286,14 @@ void Ph4_jigsoView::jigsoComplete(float) {
     retexture(pzlOutline, SceneKit::numbered("jigsocomplete%d.png", chosenTop + 1));
     for (Sprite* placed : pzlPlaced) placed->setVisible(false);
     for (Sprite* s : {pzlOutline, trayPanel, background, topCard[chosenTop]})
-        s->runAction(Sequence::create(DelayTime::create(0.f), FadeTo::create(0.5f, 0), nullptr));
+        s->runAction(SceneKit::delayed(0.f, FadeTo::create(0.5f, 0)));
 }
 
 // --- the colouring panel -------------------------------------------------------------------
 
 void Ph4_jigsoView::colorTheTshirt(float) {
     playInstruction(kColourVoice);
-    scheduleOnce(schedule_selector(Ph4_jigsoView::setTouchOn), 3.0f);
+    scheduleOnce(schedule_selector(GameScreen::starttouch), 3.0f);
     topOnTable = sprite(this, SceneKit::numbered("p4_tbl_tshirt_%d.png", chosenTop + 1), kTopOnTable, kTopOnTableZ, 1.f, 0);
     reorderChild(accessorySprite, topOnTable->getZOrder() + kAccessoryAbove);
     topNumber = chosenTop + 1;

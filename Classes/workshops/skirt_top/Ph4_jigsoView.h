@@ -48,7 +48,6 @@ public:
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
 
     // Timer callbacks.
-    void setTouchOn(float dt);
     void voiceCut(float dt);
     void refuseLater(float dt);
     void jigsoComplete(float dt);

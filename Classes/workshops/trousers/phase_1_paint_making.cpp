@@ -27,6 +27,8 @@
 #include "shell/kit/SettingPannel.h"
 #include "shell/kit/SoundAction.h"
 #include "shell/kit/TransitionRoundFade.h"
+#include "shell/kit/CuttingStep.h"
+#include "shell/kit/SewingStep.h"
 #include "shell/kit/WorkTableDecorations.h"
 #include "workshops/trousers/paths/TrousersCutPaths.h"
 
@@ -72,7 +74,6 @@ constexpr const char* kMachineSound = "sewing machine.mp3";
 constexpr const char* kDot = "White_Dot.png";
 constexpr const char* kClothCreased = "phase_1_panel_2_cloth_curv.png";
 constexpr const char* kClothSmooth = "phase_1_panel_2_cloth.png";
-constexpr const char* kMachineFrames[2] = {"jeket_machine1.png", "jeket_machine2.png"};
 
 // The recorded stitch line on layer_machine, top to bottom.
 constexpr Vec2 kStitchPoints[85] = {
@@ -102,31 +103,13 @@ Color3B fabricTint() {
     return {byte(R), byte(G), byte(B)};
 }
 
-Vec2 design(Vec2 p) {
-    const auto f = factors();
-    return {p.x * f.x, p.y * f.y};
-}
-
-// Places a sprite at a design point, scaled by the two axis factors.
-Sprite* sprite(Node* parent, const char* file, Vec2 at, int z) {
-    return SceneKit::placeSprite(parent, {file, at, z});
-}
+using SceneKit::design;
 
 FiniteTimeAction* easedMove(float seconds, Vec2 to) { return EaseBackInOut::create(MoveTo::create(seconds, design(to))); }
 
-Animation* machineAnimation(float perFrame) {
-    Animation* animation = Animation::create();
-    for (const char* frame : kMachineFrames) animation->addSpriteFrameWithFileName(frame);
-    animation->setDelayPerUnit(perFrame);
-    return animation;
-}
-
 }  // namespace
 
-phase_1_paint_making::~phase_1_paint_making() {
-    if (mypointarray) mypointarray->release();
-    if (stitch_points) stitch_points->release();
-}
+phase_1_paint_making::~phase_1_paint_making() = default;
 
 const CutPathKit::PathTable* phase_1_paint_making::styleTable() const {
     return TrousersCutPaths::style(check_cloth_main_paint);
@@ -149,41 +132,20 @@ std::string phase_1_paint_making::segmentPicture(const char* kind, int segment) 
 bool phase_1_paint_making::init() {
     if (!beginScene(kStart)) return false;   // steps 1 to 5 and the defaults of step 3
     const auto f = factors();
-    background = sprite(this, "phase_2_panel_3_bg.png", {512, 384}, 0);
-    background_2 = sprite(this, "phase_2_panel_3_bg_2.png", {512, 450}, 0);
-    scheduleOnce(schedule_selector(phase_1_paint_making::set_touch), 2.0f);
+    background = SceneKit::placeSprite(this, "phase_2_panel_3_bg.png", {512, 384}, 0);
+    background_2 = SceneKit::placeSprite(this, "phase_2_panel_3_bg_2.png", {512, 450}, 0);
+    scheduleOnce(schedule_selector(GameScreen::starttouch), 2.0f);
     const auto decorations = WorkTableDecorations::slideIn(this, 10);
     for (int i = 1; i <= 8; ++i) bg_objects[size_t(i)] = decorations[size_t(i - 1)];
-    cloth = sprite(this, kClothCreased, kClothPlace, 5);
+    cloth = SceneKit::placeSprite(this, kClothCreased, kClothPlace, 5);
     cloth->setColor(fabricTint());
     buildIroning();
-    mypointarray = PointArray::create(10000);
-    mypointarray->retain();
     log("%d", check_paint);
     buildCutting();
-    hand_hint = sprite(this, "Indication_Hand.png", kHandPlace, 50);
+    hand_hint = SceneKit::placeSprite(this, "Indication_Hand.png", kHandPlace, 50);
     hand_hint->setVisible(false);
     hand_hint->runAction(RepeatForever::create(Sequence::create(
         MoveBy::create(0.2f, {-10.f, 0.f}), MoveBy::create(0.2f, {10.f, 0.f}), nullptr)));
-    // the brushes and their covers
-    cut_brush = Sprite::create(kDot);
-    cut_brush->setPosition(kParked);
-    cut_brush->setBlendFunc({BlendFactor::Zero, BlendFactor::OneMinusDstAlpha});
-    cut_brush->setScale(1.f);
-    addChild(cut_brush, -1);
-    cut_texture = RenderTexture::create(1024, 768);
-    cut_texture->setPosition(512.f, 384.f);
-    cut_texture->getSprite()->setBlendFunc(BlendFunc::alphaNonPremultiplied());
-    addChild(cut_texture, 5);
-    hint_brush = Sprite::create(kDot);
-    hint_brush->setPosition(750.65f, 639.51f);
-    hint_brush->setBlendFunc({BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha});
-    hint_brush->setScale(0.5f);
-    addChild(hint_brush, -1);
-    hint_texture = RenderTexture::create(1024, 768);
-    hint_texture->setPosition(512.f, 384.f);
-    hint_texture->getSprite()->setBlendFunc(BlendFunc::alphaNonPremultiplied());
-    addChild(hint_texture, 5);
     set_layer_machine();
     next_button = Sprite::create("setting_next.png");
     next_button->setPosition(1050.f, 705.f);
@@ -196,17 +158,6 @@ bool phase_1_paint_making::init() {
     probeSprite->setPosition(970.f, 705.f);
     probeSprite->setScale(f.mean());
     addChild(probeSprite, -1000);
-    progress_bar_bg = sprite(this, "phase_2_progressbar_1.png", {512, 120}, 1000);
-    progress_bar_bg->setVisible(false);
-    progress_bar = ProgressTimer::create(Sprite::create("phase_2_progressbar_2.png"));
-    progress_bar->setType(ProgressTimer::Type::Bar);
-    progress_bar->setMidpoint({0.f, 0.f});
-    progress_bar->setBarChangeRate({1.f, 0.f});
-    progress_bar->setPercentage(0.f);
-    progress_bar->setPosition(design({512, 120}));
-    progress_bar->setScale(f.x, f.y);
-    addChild(progress_bar, 1000);
-    progress_bar->setVisible(false);
     iron_smoke = ParticleSystem::create("Ironsmoke_Particle.plist");
     if (iron_smoke) {
         iron_smoke->setScale(f.x, f.y);
@@ -215,7 +166,7 @@ bool phase_1_paint_making::init() {
         iron_smoke->setPosition(70.f, 50.f);
     }
     finishScene(background);   // the intro voice, the narrowing, the squeeze poll, the back key
-    reset_hint();
+    cutting->reset_hint();
     touchTable_ = {
         {"save design", [this](const Vec2&) { watchSaveDesign(); return false; }, {}},
         {"machine", [this](const Vec2&) { return machine_ready == 1; }, [this] { grabCloth(); }, true},
@@ -226,7 +177,7 @@ bool phase_1_paint_making::init() {
          },
          true},
         {"marker", [this](const Vec2& p) { return machine_ready != 1 && !SceneKit::inBox(iron, p) && cut_stage == 2; },
-         [this] { startHintOnMarker(); }, true},
+         [this] { cutting->startHint(touchPoint); }, true},
         {"next", [this](const Vec2& p) { return SceneKit::inBox(next_button, p) && next_button->getOpacity() == 254; },
          [this] { pressNext(); }, true},
     };
@@ -234,8 +185,8 @@ bool phase_1_paint_making::init() {
 }
 
 void phase_1_paint_making::buildIroning() {
-    iron_part = sprite(this, "phase_2_part.png", kIronOff, 10);
-    iron = sprite(this, "phase_2_iron.png", kIronOff, 10);
+    iron_part = SceneKit::placeSprite(this, "phase_2_part.png", kIronOff, 10);
+    iron = SceneKit::placeSprite(this, "phase_2_iron.png", kIronOff, 10);
     iron->runAction(easedMove(1.0f, kIronRest));
     breathe();
 }
@@ -249,27 +200,31 @@ void phase_1_paint_making::breathe() {
 }
 
 void phase_1_paint_making::buildCutting() {
-    cut_cloth = sprite(this, stylePicture("phase_1_paint_%d_cut_main_%d.png", 1).c_str(), kClothPlace, 10);
-    for (auto& marker : cut_markers) {
-        marker = sprite(this, "phase_2_cut.png", {100000.f, 10000.f}, 11);
-        marker->setPosition(100000.f, 10000.f);
-        marker->setVisible(false);
-        marker->runAction(RepeatForever::create(
-            Sequence::create(ScaleTo::create(0.2f, 0.9f), ScaleTo::create(0.2f, 1.0f), nullptr)));
-    }
-    cut_markers[0]->setVisible(true);
+    cut_cloth = SceneKit::placeSprite(this, stylePicture("phase_1_paint_%d_cut_main_%d.png", 1), kClothPlace, 10);
+    CuttingStepDef def = defaultCuttingStepDef();
+    def.hintBrushStart = {750.65f, 639.51f};
+    cutting = CuttingStep::create(this, def, {
+        .refillCut = [this](RenderTexture* cover) {
+            CutPathKit::redrawCover(cover, {background, background_2, cutting->segment_no != 5 ? cloth : nullptr, white_cut_image});
+        },
+        .refillHint = [this](RenderTexture* cover) {
+            CutPathKit::redrawCover(cover, {background, background_2, cutting->segment_no != 5 ? cloth : nullptr});
+        },
+        .hintStopped = [this](int segment) { if (segment == 1) reorderChild(white_full_image, 4); },
+        .segmentDone = [this] { segmentEnd(); },
+        .pathDone = [this] { pathDone(); }});
+    cutting->cut_markers[0]->setVisible(true);
     white_cut_image = Sprite::create("phase_1_cut_white_cut_first_image_1.png");
     white_cut_image->setPosition(kClothPlace);
     addChild(white_cut_image, 4);
     white_full_image = Sprite::create("phase_1_cut_white_full_first_image_1.png");
     white_full_image->setPosition(kClothPlace);
     addChild(white_full_image, 1);
-    cloth_dummy = sprite(this, stylePicture("phase_1_paint_cut_%d_%d.png", 1).c_str(), kClothPlace, 20);
+    cloth_dummy = SceneKit::placeSprite(this, stylePicture("phase_1_paint_cut_%d_%d.png", 1), kClothPlace, 20);
     cloth_dummy->setColor(fabricTint());
     cloth_dummy->setVisible(false);
 }
 
-void phase_1_paint_making::set_touch(float) { setTouchEnabled(true); }
 void phase_1_paint_making::ironvar(float) { iron_sound_busy = 0; }
 void phase_1_paint_making::ironparticlereset(float) { smoke_busy = 0; }
 
@@ -277,23 +232,19 @@ void phase_1_paint_making::ironparticlereset(float) { smoke_busy = 0; }
 
 void phase_1_paint_making::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (!keepTouchPoint(touches)) return;
-    cut_brush->setPosition(touchPoint);
-    brush_point = brush_last = cut_brush->getPosition();
-    check_point = Start_Point_No;
+    cutting->touchDown(touchPoint);
     touchTable_.dispatch(touchPoint);
 }
 
 void phase_1_paint_making::onTouchesMoved(const std::vector<Touch*>& touches) {
     if (!keepTouchPoint(touches)) return;
-    brush_point = touch_now = touchPoint;
-    touch_before = convertToNodeSpace(touches.front()->getPreviousLocation());
-    if (check_point == 0) check_point = 1;
+    cutting->touchMoved(touchPoint, convertToNodeSpace(touches.front()->getPreviousLocation()));
     if (++move_count % 2 == 0) ++point_count;
     if (machine_running == 1) steer();
     if (cut_stage == 1) {
         ironMove();
-    } else if (cut_active == 1) {
-        cutStroke();
+    } else if (cutting->cut_active == 1) {
+        cutting->cutStroke(touchPoint);
     }
 }
 
@@ -303,15 +254,15 @@ void phase_1_paint_making::onTouchesEnded(const std::vector<Touch*>& touches) {
     if (iron_smoke) iron_smoke->stopSystem();
     machine_probe->setPosition(touchPoint);
     AudioEngine* audio = AudioEngine::getInstance();
-    audio->stopEffect(cut_sound_id);
+    cutting->stopSound();
     audio->stopEffect(iron_sound_id);
     audio->stopEffect(machine_sound_id);
     log("mypointarray->count()==%d", point_count);
     if (machine_running == 1) releaseMachine();
     if (cut_stage == 1) {
         releaseIron();
-    } else if (cut_active == 1) {
-        liftStroke();
+    } else if (cutting->cut_active == 1) {
+        cutting->liftStroke();
     }
 }
 
@@ -350,8 +301,7 @@ void phase_1_paint_making::endIroning() {
     AudioEngine::getInstance()->stopEffect(iron_sound_id);
     SceneKit::retexture(cloth, kClothSmooth);
     reorderChild(cloth, 4);
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(phase_1_paint_making::set_touch), 0.5f);
+    touchOffFor(0.5f);
     iron_part->setPosition(kParked);
     iron->stopAllActions();
     iron->runAction(easedMove(0.5f, kIronOff));
@@ -362,13 +312,12 @@ void phase_1_paint_making::endIroning() {
         iron_smoke->stopSystem();
         iron_smoke->setPosition(kParked);
     }
-    runAction(Sequence::create(DelayTime::create(1.0f), SoundAction::create("TIME TO CUT THE FABRIC .mp3", 1.8f), nullptr));
+    runAction(SceneKit::delayed(1.0f, SoundAction::create("TIME TO CUT THE FABRIC .mp3", 1.8f)));
 }
 
 void phase_1_paint_making::releaseIron() {
     if (setting_pant_make) setting_pant_make->viewPannel();
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(phase_1_paint_making::set_touch), 0.5f);
+    touchOffFor(0.5f);
     iron_part->setPosition(kParked);
     iron->stopAllActions();
     iron->runAction(easedMove(0.5f, kIronRest));
@@ -380,210 +329,74 @@ void phase_1_paint_making::releaseIron() {
 // --- the cut paths' loader and the stitching switch --------------------------------------
 
 void phase_1_paint_making::set_array_point(float) {
-    for (Sprite* marker : cut_markers) marker->setVisible(false);
     setTouchEnabled(true);
-    out_of_pos_cut();
     reorderChild(cloth, 4);
-    myindex = 0;
-    unschedule(schedule_selector(phase_1_paint_making::MovePencil));
-    unschedule(schedule_selector(phase_1_paint_making::set_hint_cut));
     const int style = check_cloth_main_paint;
-    if (const CutPathKit::PathTable* table = styleTable()) {
-        while (mypointarray->count() > 0) mypointarray->removeControlPointAtIndex(mypointarray->count() - 1);
+    const CutPathKit::PathTable* table = styleTable();
+    cutting->loadPath(table);
+    if (table) {
         reorderChild(white_full_image, 4);
-        hint_brush->setPosition(design(table->hintStart));
         cloth->setPosition(design(kClothPlace));
         cut_cloth->setPosition(design(kClothPlace));
         // Every style keeps the ironed cloth smooth (5 and 6 too): the creased picture is the
         // cloth before ironing.
         SceneKit::retexture(cloth, kClothSmooth);
         SceneKit::retexture(cut_cloth, stylePicture("phase_1_paint_%d_cut_main_%d.png", 1));
-        SceneKit::retexture(white_cut_image, segmentPicture("cut", segment_no));
-        SceneKit::retexture(white_full_image, segmentPicture("full", segment_no));
+        SceneKit::retexture(white_cut_image, segmentPicture("cut", cutting->segment_no));
+        SceneKit::retexture(white_full_image, segmentPicture("full", cutting->segment_no));
         SceneKit::retexture(cloth_dummy, stylePicture("phase_1_paint_cut_%d_%d.png", 1));
-        if (style == 1 || style == 2) log("%d", segment_no);
-        reset();
-        reset_hint();
-        for (int i = 0; i < table->count; ++i) mypointarray->addControlPoint(design(table->points[i]));
-        if (style == 5) log("%d", static_cast<int>(mypointarray->count()));
-        for (int k = 1; k <= 5; ++k) count_point[k] = table->countPoint[k];
-        cut_markers[0]->setVisible(true);
-        placeSegmentMarkers(1);
-        Start_Point_No = 0;
-        if (style == 2) log("myarray_point===%d", static_cast<int>(mypointarray->count()));
+        if (style == 1 || style == 2) log("%d", cutting->segment_no);
+        cutting->reset();
+        cutting->reset_hint();
+        if (style == 5) log("%d", static_cast<int>(cutting->mypointarray->count()));
+        cutting->cut_markers[0]->setVisible(true);
+        if (style == 2) log("myarray_point===%d", static_cast<int>(cutting->mypointarray->count()));
     } else if (style == 7) {
         machine_ready = 1;
-        progress_bar_bg->setVisible(true);
-        progress_bar->setVisible(true);
-        layer_machine->stopAllActions();
-        layer_machine->runAction(ScaleTo::create(0.5f, 1.f));
-        setTouchEnabled(false);
-        scheduleOnce(schedule_selector(phase_1_paint_making::set_touch), 1.0f);
+        sewing->open(0.5f);
+        touchOffFor(1.0f);
         unschedule(schedule_selector(phase_1_paint_making::indication_pos));
         scheduleOnce(schedule_selector(phase_1_paint_making::indication_pos), 3.0f);
-        machine->setVisible(true);
-        machine_part2->setVisible(true);
-        machine_part3->setVisible(true);
-    }
-}
-
-void phase_1_paint_making::placeSegmentMarkers(int segment) {
-    CutPathKit::placeSegmentMarkers(styleTable(), segment, cut_markers.data());
-}
-
-// --- covers and stamps -------------------------------------------------------------------
-
-void phase_1_paint_making::reset() {
-    CutPathKit::redrawCover(cut_texture, {background, background_2, segment_no != 5 ? cloth : nullptr, white_cut_image});
-}
-
-void phase_1_paint_making::reset_hint() {
-    cut_active = 0;
-    CutPathKit::redrawCover(hint_texture, {background, background_2, segment_no != 5 ? cloth : nullptr});
-}
-
-void phase_1_paint_making::out_of_pos_cut() {
-    for (Sprite* marker : cut_markers) marker->setPosition(kParked);
-}
-
-void phase_1_paint_making::drawTexture() { CutPathKit::stampOnce(cut_texture, cut_brush); }
-void phase_1_paint_making::drawTexture_hint() { CutPathKit::stampOnce(hint_texture, hint_brush); }
-
-// --- the hint ----------------------------------------------------------------------------
-
-void phase_1_paint_making::startHintOnMarker() {
-    for (Sprite* marker : cut_markers) {
-        if (cut_active == 0 && marker->getBoundingBox().containsPoint(touchPoint)) {
-            cut_active = 1;
-            cut_sound_pending = 0;
-            schedule(schedule_selector(phase_1_paint_making::MovePencil));
-            schedule(schedule_selector(phase_1_paint_making::set_hint_cut));
-        }
-    }
-}
-
-void phase_1_paint_making::MovePencil(float) {
-    const CutPathKit::PathTable* table = styleTable();
-    if (table && segment_no >= 1 && segment_no <= 4) {
-        const Vec2 last = CutPathKit::pointAt(mypointarray, count_point[segment_no] - 1);
-        if (CutPathKit::within(hint_brush->getPosition(), last, kHintStop)) {
-            cut_active = 1;
-            if (segment_no == 1) reorderChild(white_full_image, 4);
-            setTouchEnabled(true);
-            unschedule(schedule_selector(phase_1_paint_making::MovePencil));
-            unschedule(schedule_selector(phase_1_paint_making::set_hint_cut));
-            const CutPathKit::HintStop& stop = table->segments[segment_no - 1].stop;
-            if (!stop.stays) hint_brush->setPosition(design(stop.rest));
-            myindex = stop.setIndex ? stop.indexValue : myindex + stop.indexValue;
-        }
-    }
-    log("myindex===%d", myindex);
-    hint_from = hint_brush->getPosition();
-    hint_to = CutPathKit::pointAt(mypointarray, myindex);
-    CutPathKit::strokeBrush(hint_brush, hint_texture, hint_from, hint_to);
-    hint_from = hint_brush->getPosition();
-    ++myindex;
-    log("myindex===%d", myindex);
-}
-
-void phase_1_paint_making::set_hint_cut(float) {
-    const CutPathKit::PathTable* table = styleTable();
-    if (!table || segment_no < 1 || segment_no > 4) return;
-    const CutPathKit::SegmentTable& seg = table->segments[segment_no - 1];
-    const Vec2 at = hint_brush->getPosition();
-    for (int m = 1; m < seg.markerCount; ++m)
-        if (CutPathKit::within(at, design(seg.markers[m].trigger), seg.markers[m].tolerance))
-            cut_markers[seg.markers[m].pool]->setVisible(true);
-}
-
-// --- the cut -----------------------------------------------------------------------------
-
-void phase_1_paint_making::cutStroke() {
-    if (setting_pant_make) setting_pant_make->tabtool();
-    const Vec2 delta = brush_point - brush_last;
-    const float d = std::hypot(delta.x, delta.y);
-    cut_texture->begin();
-    if (d > 1.f) {
-        for (int a = 0; a < static_cast<int>(d); ++a) {
-            const float fraction = static_cast<float>(a) / d;
-            if (cut_sound_pending == 0) {
-                cut_sound_pending = 1;
-                scheduleOnce(schedule_selector(phase_1_paint_making::cut_sound), 0.3f);
-            }
-            log("Start_Point_No==%d", Start_Point_No);
-            log("check_point==%d", check_point);
-            const Rect brushBox = cut_brush->getBoundingBox();
-            CutPathKit::matchPass(mypointarray, static_cast<int>(mypointarray->count()), Start_Point_No,
-                                  check_point, brushBox, [&](int i) { meetPoint(i, fraction); });
-        }
-        cut_brush->setPosition(brush_point);
-        brush_last = brush_point;
-    }
-    cut_texture->end();
-}
-
-void phase_1_paint_making::meetPoint(int index, float fraction) {
-    if (img_no < 1 || img_no > 4) return;
-    log("count_point[img_no]===%d", count_point[img_no]);
-    const int count = static_cast<int>(mypointarray->count());
-    // Meeting the path's very last point ends the last segment even when the finger has gone
-    // past it (it can no longer come nearer a next point).
-    const bool lastMet = img_no == 4 && index == count - 1;
-    if (lastMet || CutPathKit::comesNearer(mypointarray, check_point, touch_now, touch_before)) {
-        if (lastMet || check_point == count_point[img_no] || check_point == count_point[img_no] - 1) segmentEnd();
-        cut_brush->setPosition(brush_last + (brush_point - brush_last) * fraction);
-        CutPathKit::turnBrush(cut_brush);
-        CutPathKit::stampBegun(cut_brush);
+        sewing->showMachine();
     }
 }
 
 void phase_1_paint_making::segmentEnd() {
-    Start_Point_No = check_point = count_point[img_no] + 1;
-    ++segment_no;
-    if (segment_no == 5) {
-        pathDone();
-        return;
-    }
-    out_of_pos_cut();
-    SceneKit::retexture(white_cut_image, segmentPicture("cut", segment_no));
-    SceneKit::retexture(white_full_image, segmentPicture("full", segment_no));
-    if (check_cloth_main_paint == 6 && segment_no == 2) {
+    const int segment = cutting->segment_no;
+    SceneKit::retexture(white_cut_image, segmentPicture("cut", segment));
+    SceneKit::retexture(white_full_image, segmentPicture("full", segment));
+    if (check_cloth_main_paint == 6 && segment == 2) {
         cloth_dummy->setVisible(true);
         cloth_dummy->runAction(MoveBy::create(0.5f, {0.f, -kStyle6Drop}));
     }
     scheduleOnce(schedule_selector(phase_1_paint_making::out_dummy_position), 0.2f);
     scheduleOnce(schedule_selector(phase_1_paint_making::chnage_cloth_dummy), 1.0f);
-    placeSegmentMarkers(segment_no);
-    ++img_no;
 }
 
 void phase_1_paint_making::pathDone() {
     if (particles()) particles()->ResetParticle(false, {512.f, 400.f}, 0.f);
-    for (Sprite* marker : cut_markers) marker->setVisible(false);
+    cutting->hideMarkers();
     out_dummy_position();
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(phase_1_paint_making::set_touch), 2.0f);
+    touchOffFor(2.0f);
     reorderChild(cloth, 10);
     reorderChild(cut_cloth, 0);
     for (Sprite* piece : {cloth, cut_cloth}) {
         piece->setVisible(true);
         piece->stopAllActions();
-        piece->runAction(Sequence::create(DelayTime::create(1.0f), MoveBy::create(1.5f, {0.f, -kFall}), nullptr));
+        piece->runAction(SceneKit::delayed(1.0f, MoveBy::create(1.5f, {0.f, -kFall})));
     }
-    Start_Point_No = check_point = 0;
-    count_point[4] = 0;
+    cutting->clearPath();
     check_cloth_main_paint = 7;
-    segment_no = 1;
-    img_no = 1;
     scheduleOnce(schedule_selector(phase_1_paint_making::set_array_point), 2.0f);
-    AudioEngine::getInstance()->stopEffect(cut_sound_id);
+    cutting->stopSound();
     if (setting_pant_make) setting_pant_make->viewPannel();
-    runAction(Sequence::create(DelayTime::create(1.0f), SoundAction::create("TIME TO STITCH THE BOTTOMS .mp3", 2.08f), nullptr));
+    runAction(SceneKit::delayed(1.0f, SoundAction::create("TIME TO STITCH THE BOTTOMS .mp3", 2.08f)));
 }
 
 void phase_1_paint_making::out_dummy_position(float) {
+    const int segment_no = cutting->segment_no;
     if (segment_no == 5) {
-        reset_hint();
+        cutting->reset_hint();
         reorderChild(cloth, 10);
         cloth_dummy->setVisible(true);
         cloth_dummy->runAction(MoveBy::create(1.5f, {0.f, -kOffcutFall}));
@@ -591,8 +404,8 @@ void phase_1_paint_making::out_dummy_position(float) {
         return;
     }
     SceneKit::retexture(cloth, stylePicture("phase_1_paint_%d_cut_main_%d.png", segment_no));
-    reset();
-    reset_hint();
+    cutting->reset();
+    cutting->reset_hint();
     cloth_dummy->setVisible(true);
     cloth_dummy->runAction(MoveBy::create(0.5f, {0.f, -kOffcutFall}));
     if (setting_pant_make) setting_pant_make->viewPannel();
@@ -601,91 +414,47 @@ void phase_1_paint_making::out_dummy_position(float) {
 void phase_1_paint_making::chnage_cloth_dummy(float) {
     cloth_dummy->setVisible(false);
     cloth_dummy->setPosition(design(kClothPlace));
-    if (segment_no >= 2 && segment_no <= 4)
-        SceneKit::retexture(cloth_dummy, stylePicture("phase_1_paint_cut_%d_%d.png", segment_no));
-}
-
-void phase_1_paint_making::liftStroke() {
-    if (setting_pant_make) setting_pant_make->viewPannel();
-    unschedule(schedule_selector(phase_1_paint_making::MovePencil));
-    unschedule(schedule_selector(phase_1_paint_making::set_hint_cut));
-    for (Sprite* marker : cut_markers) marker->setVisible(false);
-    reset_hint();
-    reset();
-    const CutPathKit::PathTable* table = styleTable();
-    if (!table || segment_no < 1 || segment_no > 4) return;
-    const CutPathKit::Restart& restart = table->restarts[segment_no - 1];
-    myindex = restart.index;
-    hint_brush->setPosition(design(restart.place));
-    cut_markers[table->segments[segment_no - 1].markers[0].pool]->setVisible(true);
-}
-
-void phase_1_paint_making::cut_sound(float) {
-    cut_sound_pending = 0;
-    cut_sound_id = AudioEngine::getInstance()->playEffect(kCutSound, false);
+    const int segment = cutting->segment_no;
+    if (segment >= 2 && segment <= 4) SceneKit::retexture(cloth_dummy, stylePicture("phase_1_paint_cut_%d_%d.png", segment));
 }
 
 // --- the sewing machine ------------------------------------------------------------------
 
 void phase_1_paint_making::set_layer_machine() {
-    layer_machine = LayerColor::create({0, 0, 0, 0}, 1024.f, 1536.f);
-    layer_machine->setPosition(0.f, -670.f);
-    layer_machine->setScale(0.f);
-    addChild(layer_machine, 20);
-    stitch_points = PointArray::create(1000);
-    stitch_points->retain();
-    machine = Sprite::create(kMachineFrames[0]);
-    machine->setPosition(512.f, 700.f);
-    machine->setVisible(false);
-    addChild(machine, 21);
-    machine_part2 = Sprite::create("phase_3_machine_part2.png");
-    machine_part2->setPosition(512.f, 710.f);
-    machine_part2->setVisible(false);
-    machine_part2->setOpacity(0);
-    addChild(machine_part2, 21);
-    machine_part3 = Sprite::create("phase_3_machine_part3.png");
-    machine_part3->setPosition(512.f, 700.f);
-    machine_part3->setVisible(false);
-    machine_part3->setOpacity(0);
-    addChild(machine_part3, 21);
-    needle_mark = Sprite::create("phase_bg_obj_8.png");
-    needle_mark->setPosition(512.f, 600.f);
-    needle_mark->setVisible(false);
-    addChild(needle_mark, 21);
+    static constexpr const char* kLines[] = {"phase_1_machine_line1.png", "phase_1_machine_line2.png",
+                                             "phase_1_machine_line3.png"};
+    SewingStepDef def = defaultSewingStepDef();
+    def.clothFile = "phase_1_machine_cloth.png";
+    def.clothTint = fabricTint();
+    def.lineFiles = kLines;
+    def.linePlace = {530.f, 710.f};
+    def.seam = kStitchPoints;
+    def.markFile = kDot;
+    def.markScale = 0.2f;
+    sewing = std::make_unique<SewingStep>(this, def);
+    layer_machine = sewing->layer_machine;
+    machine = sewing->machine_frame;
+    machine_part2 = sewing->machine_part2;
+    machine_part3 = sewing->machine_part3;
+    needle_mark = sewing->needle_marker;
+    machine_cloth = sewing->machine_cloth;
+    for (int n = 0; n < 3; ++n) machine_lines[size_t(n)] = sewing->machine_lines[size_t(n)];
+    machine_lines[1]->setVisible(false);
+    stitch_points = sewing->stitch_points;
+    log("%d", static_cast<int>(stitch_points->count()));
+    for (int i = 1; i <= kStitchDots; ++i) stitch_dots[size_t(i)] = sewing->stitch_marks[size_t(i)];
+    progress_bar_bg = sewing->progress_frame;
+    progress_bar = sewing->progress_bar;
     machine_probe = Sprite::create(kDot);
     machine_probe->setPosition(527.08f, 774.41f);
     machine_probe->setScale(0.2f);
     machine_probe->setVisible(false);
     layer_machine->addChild(machine_probe, 21);
-    machine_cloth = Sprite::create("phase_1_machine_cloth.png");
-    machine_cloth->setPosition(512.f, 700.f);
-    machine_cloth->setColor(fabricTint());
-    layer_machine->addChild(machine_cloth);
-    for (int n = 0; n < 3; ++n) {
-        machine_lines[n] = Sprite::create(SceneKit::numbered("phase_1_machine_line%d.png", n + 1));
-        machine_lines[n]->setPosition(530.f, 710.f);
-        layer_machine->addChild(machine_lines[n]);
-    }
-    machine_lines[1]->setVisible(false);
     stitch_draw = DrawNode::create();
     layer_machine->addChild(stitch_draw, 10);
-    for (const Vec2& p : kStitchPoints) stitch_points->addControlPoint(p);
-    log("%d", static_cast<int>(stitch_points->count()));
-    for (int i = 1; i <= static_cast<int>(stitch_points->count()); ++i) {
-        Sprite* dot = Sprite::create(kDot);
-        dot->setScale(0.2f);
-        dot->setColor({255, 0, 0});
-        layer_machine->addChild(dot);
-        dot->setPosition(CutPathKit::pointAt(stitch_points, i));
-        dot->setVisible(false);
-        stitch_dots[i] = dot;
-    }
 }
 
-void phase_1_paint_making::runMachineAnimation(float perFrame) {
-    machine->stopAllActions();
-    machine->runAction(RepeatForever::create(Animate::create(machineAnimation(perFrame))));
-}
+void phase_1_paint_making::runMachineAnimation(float perFrame) { sewing->runFrames(perFrame); }
 
 void phase_1_paint_making::grabCloth() {
     layer_machine->stopAllActions();
@@ -741,7 +510,7 @@ void phase_1_paint_making::continue_move_layer(float) {
     Sprite* dot = stitch_dots[found];
     cloth_advance += 0.1f;
     if (dot->getOpacity() == 255) {
-        progress_bar->runAction(ProgressFromTo::create(0.f, progress_bar->getPercentage(), stitch_progress));
+        sewing->progressTo(stitch_progress);
         stitch_progress += 1.2f;
     }
     layer_anchor_y -= 0.004f;
@@ -762,12 +531,11 @@ void phase_1_paint_making::continue_move_layer(float) {
 
 void phase_1_paint_making::finishStitching() {
     unschedule(schedule_selector(phase_1_paint_making::continue_move_layer));
-    progress_bar->stopAllActions();
-    progress_bar->setPercentage(100.f);
+    sewing->fillProgress();
     machine_part2->stopAllActions();
     machine->stopAllActions();
     machine_part3->stopAllActions();
-    machine->runAction(RepeatForever::create(Animate::create(machineAnimation(0.2f))));
+    machine->runAction(RepeatForever::create(Animate::create(sewing->animation(0.2f))));
     machine->runAction(Sequence::create(
         FadeOut::create(0.2f),
         EaseBackInOut::create(MoveTo::create(1.0f, machine_part3->getPosition() + Vec2(0.f, 300.f))), nullptr));
@@ -776,8 +544,7 @@ void phase_1_paint_making::finishStitching() {
     next_button->setVisible(true);
     next_button->setOpacity(254);
     if (setting_pant_make) setting_pant_make->viewPannel();
-    setTouchEnabled(false);
-    scheduleOnce(schedule_selector(phase_1_paint_making::set_touch), 1.0f);
+    touchOffFor(1.0f);
     AudioEngine::getInstance()->stopEffect(machine_sound_id);
     hand_hint->setVisible(false);
     hand_hint->stopAllActions();
@@ -785,7 +552,7 @@ void phase_1_paint_making::finishStitching() {
     cloth->setVisible(true);
     reorderChild(cloth, 20);
     cloth->setPosition(design(kClothPlace));
-    runAction(Sequence::create(DelayTime::create(1.0f), SoundAction::create("WOW THE BOTTOMS ARE READY .mp3", 2.8f), nullptr));
+    runAction(SceneKit::delayed(1.0f, SoundAction::create("WOW THE BOTTOMS ARE READY .mp3", 2.8f)));
     progress_bar_bg->setVisible(false);
     progress_bar->setVisible(false);
 }

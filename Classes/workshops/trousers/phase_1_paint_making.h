@@ -17,10 +17,13 @@
 // Photo: the next button, +2.0 s capture (the flash, "Image_Save.png", the design book).
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/base/Math.h"
 #include "shell/kit/CutPathKit.h"
+#include "shell/kit/CuttingStep.h"
+#include "shell/kit/SewingStep.h"
 #include "shell/kit/PhotoFinale.h"
 #include "shell/kit/SceneKit.h"
 
@@ -43,7 +46,6 @@ extern Ph18_bookView* book1;
 
 class phase_1_paint_making : public SceneKit::Screen<phase_1_paint_making> {
 public:
-    static constexpr int kMarkers = 40;
     static constexpr int kZones = 10;
     static constexpr int kStitchDots = 85;
     static const SceneKit::StartConfig kStart;
@@ -56,22 +58,13 @@ public:
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
 
     // --- timers and stage operations
-    void set_touch(float dt);
     void ironvar(float dt);
     void ironparticlereset(float dt);
     void capture(float dt);
     /// Loads the style in check_cloth_main_paint (1 to 6) or opens the sewing machine (7).
     void set_array_point(float dt = 0.f);
-    void reset();
-    void reset_hint();
-    void out_of_pos_cut();
-    void drawTexture();
-    void drawTexture_hint();
-    void MovePencil(float dt);
-    void set_hint_cut(float dt);
     void out_dummy_position(float dt = 0.f);
     void chnage_cloth_dummy(float dt);
-    void cut_sound(float dt);
     void set_layer_machine();
     void continue_move_layer(float dt);
     void indication_pos(float dt = 0.f);
@@ -104,36 +97,21 @@ public:
     uint8_t iron_sound_busy = 0;
     uint8_t smoke_busy = 0;
 
-    // --- cutting
+    // --- cutting: the path, its markers, the hint and the covers are the cutting step's
+    CuttingStep* cutting = nullptr;  // a child of the scene
     engine::Sprite* cut_cloth = nullptr;
     engine::Sprite* white_cut_image = nullptr;
     engine::Sprite* white_full_image = nullptr;
     engine::Sprite* cloth_dummy = nullptr;
-    std::array<engine::Sprite*, kMarkers> cut_markers{};
-    engine::Sprite* cut_brush = nullptr;
-    engine::RenderTexture* cut_texture = nullptr;
-    engine::Sprite* hint_brush = nullptr;
-    engine::RenderTexture* hint_texture = nullptr;
-    engine::PointArray* mypointarray = nullptr;    // retained
-    std::array<int, 6> count_point{};              // entries 1 to 5
-    int img_no = 1;
-    int segment_no = 1;
-    int Start_Point_No = 0;
-    int check_point = 0;
-    int myindex = 0;
-    engine::Vec2 hint_from, hint_to;
-    engine::Vec2 brush_last, brush_point, touch_now, touch_before;
-    int cut_active = 0;
-    int cut_sound_pending = 0;
-    unsigned cut_sound_id = 0;
     int move_count = 0;
     int point_count = 0;
 
-    // --- sewing machine
+    // --- sewing machine: built by the sewing step, its nodes named here as the stage uses them
+    std::unique_ptr<SewingStep> sewing;
     engine::LayerColor* layer_machine = nullptr;
     engine::Sprite* machine_cloth = nullptr;
     std::array<engine::Sprite*, 3> machine_lines{};
-    engine::PointArray* stitch_points = nullptr;   // retained
+    engine::PointArray* stitch_points = nullptr;   // the sewing step's
     engine::DrawNode* stitch_draw = nullptr;
     std::array<engine::Sprite*, kStitchDots + 1> stitch_dots{};   // 1 to 85
     engine::Sprite* machine = nullptr;
@@ -159,13 +137,8 @@ private:
     void ironMove();
     void endIroning();
     void releaseIron();
-    void startHintOnMarker();
-    void cutStroke();
-    void meetPoint(int index, float fraction);
     void segmentEnd();
     void pathDone();
-    void placeSegmentMarkers(int segment);
-    void liftStroke();
     void grabCloth();
     void steer();
     void releaseMachine();

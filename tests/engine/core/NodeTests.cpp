@@ -77,11 +77,38 @@ TEST_F(NodeTest, BoxEdgesCountAsInside) {
     EXPECT_FALSE(n->getBoundingBox().containsPoint({100, 50}));
     EXPECT_FALSE(n->getBoundingBox().containsPoint({100.5f, 50}));
     EXPECT_FALSE(n->getBoundingBox().containsPoint({0, 0}));
+    // ... and meets no rectangle, not even one around its position (nor is met by one).
+    EXPECT_FALSE(n->getBoundingBox().intersectsRect(Rect(90, 40, 20, 20)));
+    EXPECT_FALSE(Rect(90, 40, 20, 20).intersectsRect(n->getBoundingBox()));
+    n->setScale(0, 1);  // one axis at 0 is empty too
+    EXPECT_FALSE(n->getBoundingBox().intersectsRect(Rect(90, 40, 20, 20)));
     // Visibility and opacity do not matter.
     n->setScale(1);
     n->setVisible(false);
     n->setOpacity(0);
     EXPECT_TRUE(n->getBoundingBox().containsPoint({100, 50}));
+}
+
+// Under a parent at scale 0 a child holds no point: a touch converted into its space lands far
+// outside every box, instead of passing through unchanged.
+TEST_F(NodeTest, APointConvertedThroughAParentAtScaleZeroLandsNowhere) {
+    auto* parent = Node::create();
+    parent->setPosition({100, 100});
+    auto* child = Node::create();
+    child->setContentSize({40, 40});
+    parent->addChild(child);
+    auto* grandchild = Node::create();
+    grandchild->setContentSize({40, 40});
+    child->addChild(grandchild);
+    EXPECT_EQ(child->convertToNodeSpace({110, 110}), Vec2(10, 10));
+    for (const Vec2 scale : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0)}) {
+        parent->setScale(scale.x, scale.y);
+        for (const Node* n : {static_cast<Node*>(child), static_cast<Node*>(grandchild)}) {
+            const Vec2 p = n->convertToNodeSpace({110, 110});
+            EXPECT_EQ(p, Node::kNowhere);
+            EXPECT_FALSE(Rect(0, 0, 40, 40).containsPoint(p));
+        }
+    }
 }
 
 TEST_F(NodeTest, ConversionsWalkTheParentChain) {

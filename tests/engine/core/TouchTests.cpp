@@ -101,6 +101,25 @@ TEST_F(TouchTest, TargetedDelegatesGoByPriorityTheLatestFirstAndASwallowedTouchG
                         "watcher:ended", "layer:ended"}));
 }
 
+// A scene covered and uncovered takes its menus off and registers them again, in whatever order
+// its nodes enter: equal priorities keep the order they had.
+TEST_F(TouchTest, EqualPrioritiesKeepTheirOrderWhenTakenOffAndRegisteredAgain) {
+    Log log;
+    startScene(RecordingLayer::create("layer", &log));
+    RecordingDelegate lower("lower", &log, true), upper("upper", &log, true);
+    dispatcher().addTargetedDelegate(&lower, -128, true);
+    dispatcher().addTargetedDelegate(&upper, -128, true);
+    for (int round = 0; round < 2; ++round) {
+        dispatcher().removeDelegate(&lower);
+        dispatcher().removeDelegate(&upper);
+        dispatcher().addTargetedDelegate(&upper, -128, true);  // back in the other order
+        dispatcher().addTargetedDelegate(&lower, -128, true);
+        log.clear();
+        tap();
+        EXPECT_EQ(log, (Log{"upper:began", "upper:ended"})) << round;
+    }
+}
+
 TEST_F(TouchTest, LayersAreAskedByPriorityThenRegistrationAndSeeThePreviousLocation) {
     Log log;
     auto* first = RecordingLayer::create("first", &log);

@@ -167,6 +167,28 @@ TEST_F(RenderTextureTest, NestedBeginRestoresTheOuterTarget) {
     EXPECT_EQ(RenderTexture::current(), nullptr);
 }
 
+// A cover drawn into another texture and then changed before that texture flushes: the draw
+// shows the cover as it was when it was visited, whichever way the cover changes.
+TEST_F(RenderTextureTest, ACoverChangedAfterItWasVisitedShowsWhatWasVisited) {
+    for (int change = 0; change < 3; ++change) {
+        RenderTexture* target = RenderTexture::create(16, 16);
+        RenderTexture* cover = RenderTexture::create(16, 16);
+        cover->clear(1, 0, 0, 1);  // red
+        cover->getSprite()->setBlendFunc({BlendFactor::One, BlendFactor::Zero});
+        cover->setPosition(8.f, 8.f);
+        target->begin();
+        cover->visit();
+        if (change == 0) cover->clear(0, 0, 1, 1);                                   // cleared blue
+        if (change == 1) cover->visitNode(block(16, 16, argb(255, 0, 255, 0), 0, 0));  // drawn over
+        if (change == 2) {
+            cover->beginWithClear(0, 0, 0, 0);  // cleared inside its own begin
+            cover->end();
+        }
+        target->end();
+        EXPECT_EQ(readOne(target, 3, 3), argb(255, 255, 0, 0)) << change;
+    }
+}
+
 TEST_F(RenderTextureTest, VisitAppliesOnlyTheNodesOwnTransform) {
     RenderTexture* rt = RenderTexture::create(32, 32);
     Node* parent = Node::create();

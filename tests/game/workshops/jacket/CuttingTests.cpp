@@ -39,14 +39,14 @@ protected:
 TEST_F(Cutting, TheFirstPieceWaitsOnItsFirstMarker) {
     EXPECT_EQ(which_level, 10301);
     EXPECT_TRUE(scene->isTouchEnabled());
-    EXPECT_EQ(scene->cut_enabled, 0);
-    EXPECT_EQ(scene->mypointarray->count(), 301u);
-    EXPECT_EQ(scene->count_point[1], 90);
-    EXPECT_EQ(scene->count_point[5], 302);
-    EXPECT_TRUE(scene->cut_markers[0]->isVisible());
-    EXPECT_EQ(scene->cut_markers[0]->getPosition(), Vec2(731.52f, 642.43f));
-    for (int k = 1; k < phase_2_jecket_making::kMarkers; ++k) EXPECT_FALSE(scene->cut_markers[k]->isVisible()) << k;
-    EXPECT_EQ(scene->hint_brush->getPosition(), Vec2(731.52f, 642.43f));
+    EXPECT_EQ(scene->cutting->cut_active, 0);
+    EXPECT_EQ(scene->cutting->mypointarray->count(), 301u);
+    EXPECT_EQ(scene->cutting->count_point[1], 90);
+    EXPECT_EQ(scene->cutting->count_point[5], 302);
+    EXPECT_TRUE(scene->cutting->cut_markers[0]->isVisible());
+    EXPECT_EQ(scene->cutting->cut_markers[0]->getPosition(), Vec2(731.52f, 642.43f));
+    for (int k = 1; k < CuttingStep::kMarkers; ++k) EXPECT_FALSE(scene->cutting->cut_markers[k]->isVisible()) << k;
+    EXPECT_EQ(scene->cutting->hint_brush->getPosition(), Vec2(731.52f, 642.43f));
 }
 
 // The hint walks one recorded point a frame while the finger stays down, reveals each checked
@@ -54,47 +54,47 @@ TEST_F(Cutting, TheFirstPieceWaitsOnItsFirstMarker) {
 TEST_F(Cutting, TheHintWalksOnePointAFrameAndStopsWithinTen) {
     MakingFinger finger(*game);
     finger.down(piece(1)->points[0]);
-    EXPECT_EQ(scene->cut_enabled, 1);
-    const int before = scene->myindex;
+    EXPECT_EQ(scene->cutting->cut_active, 1);
+    const int before = scene->cutting->myindex;
     frames(5);
-    EXPECT_EQ(scene->myindex, before + 5);
+    EXPECT_EQ(scene->cutting->myindex, before + 5);
     frames(200);
     // stopped a few points before the segment's last one, the index moved on by two
-    const int stoppedAt = scene->myindex;
+    const int stoppedAt = scene->cutting->myindex;
     EXPECT_GE(stoppedAt, 88);
     EXPECT_LE(stoppedAt, 93);
     frames(10);
-    EXPECT_EQ(scene->myindex, stoppedAt);
-    EXPECT_EQ(scene->hint_brush->getPosition(), CutPathKit::pointAt(scene->mypointarray, stoppedAt - 1));
-    for (int k : {1, 2, 3, 4}) EXPECT_TRUE(scene->cut_markers[k]->isVisible()) << "marker " << k;
+    EXPECT_EQ(scene->cutting->myindex, stoppedAt);
+    EXPECT_EQ(scene->cutting->hint_brush->getPosition(), CutPathKit::pointAt(scene->cutting->mypointarray, stoppedAt - 1));
+    for (int k : {1, 2, 3, 4}) EXPECT_TRUE(scene->cutting->cut_markers[k]->isVisible()) << "marker " << k;
     finger.up(finger.at());
-    EXPECT_EQ(scene->cut_enabled, 0);
-    EXPECT_EQ(scene->myindex, 0);
-    EXPECT_TRUE(scene->cut_markers[0]->isVisible());
-    EXPECT_FALSE(scene->cut_markers[1]->isVisible());
+    EXPECT_EQ(scene->cutting->cut_active, 0);
+    EXPECT_EQ(scene->cutting->myindex, 0);
+    EXPECT_TRUE(scene->cutting->cut_markers[0]->isVisible());
+    EXPECT_FALSE(scene->cutting->cut_markers[1]->isVisible());
 }
 
 TEST_F(Cutting, AForwardDragCompletesEachSegmentAtItsEnd) {
     MakingFinger finger(*game);
     finger.cutSegment(1, false);
-    EXPECT_EQ(scene->segment_no, 2);
-    EXPECT_EQ(scene->img_no, 2);
-    EXPECT_EQ(scene->Start_Point_No, 91);
+    EXPECT_EQ(scene->cutting->segment_no, 2);
+    EXPECT_EQ(scene->cutting->img_no, 2);
+    EXPECT_EQ(scene->cutting->Start_Point_No, 91);
     EXPECT_TRUE(shows(scene->cut_line, "phase_2_cut_white_cut_first_image_2.png"));
     // segment 2's first marker shows; the off-cut drops at +0.2 s, the next one is loaded at +1.0 s
-    EXPECT_TRUE(scene->cut_markers[5]->isVisible());
+    EXPECT_TRUE(scene->cutting->cut_markers[5]->isVisible());
     EXPECT_FALSE(scene->offcut->isVisible());
     seconds(0.2);
     EXPECT_TRUE(scene->offcut->isVisible());
     EXPECT_TRUE(shows(scene->cloth, "phase_2_jecket_cut_first_main_2.png"));
-    EXPECT_EQ(scene->cut_enabled, 0);
+    EXPECT_EQ(scene->cutting->cut_active, 0);
     seconds(0.8);
     EXPECT_FALSE(scene->offcut->isVisible());
     EXPECT_TRUE(shows(scene->offcut, "phase_2_jecket_first_cut_2.png"));
     finger.up(finger.at());
     for (int k = 2; k <= 4; ++k) {
         finger.cutSegment(k);
-        EXPECT_EQ(scene->segment_no, k == 4 ? 1 : k + 1) << "segment " << k;
+        EXPECT_EQ(scene->cutting->segment_no, k == 4 ? 1 : k + 1) << "segment " << k;
     }
     EXPECT_EQ(scene->piece_no, 2);
 }
@@ -107,47 +107,47 @@ TEST_F(Cutting, BackwardMovesStampNothingAndALiftResetsTheSegment) {
     finger.down(t->points[0]);
     seconds(2.0);   // the first piece's first hint stop wipes what was cut before it
     for (int i = 1; i <= 20; ++i) finger.slide(t->points[i]);
-    const int reached = scene->check_point;
+    const int reached = scene->cutting->check_point;
     EXPECT_GT(reached, 15);
     const Vec2 probe = t->points[10];
-    EXPECT_EQ(coverPixels(scene->cut_texture, probe)[3], 0) << "the cut cleared the cover on the path";
+    EXPECT_EQ(coverPixels(scene->cutting->cut_texture, probe)[3], 0) << "the cut cleared the cover on the path";
     // back along the path, 40 units beside it (the brush still meets the points' boxes): the
     // finger moves away from the next point, so nothing is cut there and the index is kept
     const Vec2 aside{0.f, 40.f};
     finger.slide(t->points[20] + aside);
-    const std::vector<uint8_t> before = coverPixels(scene->cut_texture, t->points[12] + aside);
+    const std::vector<uint8_t> before = coverPixels(scene->cutting->cut_texture, t->points[12] + aside);
     EXPECT_EQ(before[3], 255);
     for (int i = 19; i >= 5; --i) finger.slide(t->points[i] + aside);
-    EXPECT_GE(scene->check_point, reached);
-    EXPECT_EQ(coverPixels(scene->cut_texture, t->points[12] + aside), before);
+    EXPECT_GE(scene->cutting->check_point, reached);
+    EXPECT_EQ(coverPixels(scene->cutting->cut_texture, t->points[12] + aside), before);
     finger.up(finger.at());
-    EXPECT_EQ(scene->cut_enabled, 0);
-    EXPECT_EQ(coverPixels(scene->cut_texture, probe)[3], 255) << "the lift redraws the cover";
-    EXPECT_EQ(scene->segment_no, 1);
+    EXPECT_EQ(scene->cutting->cut_active, 0);
+    EXPECT_EQ(coverPixels(scene->cutting->cut_texture, probe)[3], 255) << "the lift redraws the cover";
+    EXPECT_EQ(scene->cutting->segment_no, 1);
 }
 
 // The cut brush clears the cover's alpha under its whole quad; the hint brush only where the
 // dot is opaque; neither touches red, green or blue.
 TEST_F(Cutting, StampsChangeOnlyTheCoversAlpha) {
     const Vec2 at{600.f, 500.f};
-    const std::vector<uint8_t> before = coverPixels(scene->cut_texture, at);
+    const std::vector<uint8_t> before = coverPixels(scene->cutting->cut_texture, at);
     ASSERT_EQ(before[3], 255);
-    scene->cut_brush->setPosition(at);
-    scene->cut_brush->setRotation(0.f);
-    CutPathKit::stampOnce(scene->cut_texture, scene->cut_brush);
-    const std::vector<uint8_t> after = coverPixels(scene->cut_texture, at);
+    scene->cutting->cut_brush->setPosition(at);
+    scene->cutting->cut_brush->setRotation(0.f);
+    CutPathKit::stampOnce(scene->cutting->cut_texture, scene->cutting->cut_brush);
+    const std::vector<uint8_t> after = coverPixels(scene->cutting->cut_texture, at);
     EXPECT_EQ(after[3], 0);
     // the quad's corner too: the brush clears its whole box whatever the dot holds
-    const Rect box = scene->cut_brush->getBoundingBox();
-    EXPECT_EQ(coverPixels(scene->cut_texture, {box.getMinX() + 1.f, box.getMinY() + 1.f})[3], 0);
+    const Rect box = scene->cutting->cut_brush->getBoundingBox();
+    EXPECT_EQ(coverPixels(scene->cutting->cut_texture, {box.getMinX() + 1.f, box.getMinY() + 1.f})[3], 0);
 
-    const std::vector<uint8_t> hintBefore = coverPixels(scene->hint_texture, at);
-    scene->hint_brush->setPosition(at);
-    CutPathKit::stampOnce(scene->hint_texture, scene->hint_brush);
-    const std::vector<uint8_t> hintAfter = coverPixels(scene->hint_texture, at);
+    const std::vector<uint8_t> hintBefore = coverPixels(scene->cutting->hint_texture, at);
+    scene->cutting->hint_brush->setPosition(at);
+    CutPathKit::stampOnce(scene->cutting->hint_texture, scene->cutting->hint_brush);
+    const std::vector<uint8_t> hintAfter = coverPixels(scene->cutting->hint_texture, at);
     EXPECT_EQ(hintAfter[3], 0) << "the dot's opaque middle clears";
-    const Rect hbox = scene->hint_brush->getBoundingBox();
-    EXPECT_EQ(coverPixels(scene->hint_texture, {hbox.getMinX() + 0.5f, hbox.getMinY() + 0.5f})[3], 255)
+    const Rect hbox = scene->cutting->hint_brush->getBoundingBox();
+    EXPECT_EQ(coverPixels(scene->cutting->hint_texture, {hbox.getMinX() + 0.5f, hbox.getMinY() + 0.5f})[3], 255)
         << "the dot's transparent corner keeps the cover";
     EXPECT_EQ(std::vector<uint8_t>(hintAfter.begin(), hintAfter.begin() + 3),
               std::vector<uint8_t>(hintBefore.begin(), hintBefore.begin() + 3));
@@ -168,37 +168,37 @@ TEST_F(Cutting, TheStampAfterAPiecesEndLandsInTheCutCover) {
     finger.down(t->segments[3].markers[0].position);
     // along the recorded points two units a move, until the match waits on the last point but one
     const int waiting = last - 1;
-    for (int i = first; i <= last && scene->check_point < waiting; ++i) {
+    for (int i = first; i <= last && scene->cutting->check_point < waiting; ++i) {
         for (const Vec2& p : gametest::stepsBetween(finger.at(), t->points[i], 2.f)) {
-            if (scene->check_point >= waiting) break;
+            if (scene->cutting->check_point >= waiting) break;
             finger.move(p);
         }
     }
-    ASSERT_EQ(scene->check_point, waiting);
+    ASSERT_EQ(scene->cutting->check_point, waiting);
     ASSERT_EQ(scene->piece_no, 1);
 
     // the spot: the brush's box (its turn is kept while nothing is stamped) overlaps the end
     // point's 40-unit box by 2.5 units and misses the point before it (5 units back) by 2.5
     const Vec2 end = t->points[waiting];
     ASSERT_LT(t->points[waiting - 1].x, end.x - 4.f);
-    const float half = scene->cut_brush->getBoundingBox().size.width / 2.f;
+    const float half = scene->cutting->cut_brush->getBoundingBox().size.width / 2.f;
     const Vec2 spot{end.x + 20.f + half - 2.5f, end.y};
     const Vec2 above{0.f, 80.f};
     finger.move(finger.at() + above);   // away from the end: nothing is cut
     finger.move(spot + above);          // off the path: the brush meets no point
     finger.move(spot);
-    ASSERT_EQ(scene->check_point, waiting);
+    ASSERT_EQ(scene->cutting->check_point, waiting);
     ASSERT_EQ(scene->piece_no, 1);
-    const std::vector<uint8_t> before = coverPixels(scene->cut_texture, spot);
+    const std::vector<uint8_t> before = coverPixels(scene->cutting->cut_texture, spot);
     ASSERT_EQ(before[3], 255) << "no earlier stamp reaches the spot";
 
     finger.move(spot - Vec2(6.f, 0.f));   // back towards the end point: the piece is cut
     EXPECT_EQ(scene->piece_no, 2);
-    const std::vector<uint8_t> after = coverPixels(scene->cut_texture, spot);
+    const std::vector<uint8_t> after = coverPixels(scene->cutting->cut_texture, spot);
     EXPECT_EQ(after[3], 0) << "the stamp after the hint cover's redraw cleared the cut cover";
     EXPECT_EQ(std::vector<uint8_t>(after.begin(), after.begin() + 3), std::vector<uint8_t>(before.begin(), before.begin() + 3));
-    EXPECT_EQ(coverPixels(scene->hint_texture, spot)[3], 255) << "and nothing of it went into the hint cover";
-    EXPECT_EQ(coverPixels(scene->cut_texture, t->points[last - 10])[3], 0) << "the stamps before it are kept";
+    EXPECT_EQ(coverPixels(scene->cutting->hint_texture, spot)[3], 255) << "and nothing of it went into the hint cover";
+    EXPECT_EQ(coverPixels(scene->cutting->cut_texture, t->points[last - 10])[3], 0) << "the stamps before it are kept";
     finger.up(finger.at());
 }
 
@@ -211,10 +211,10 @@ TEST_F(Cutting, TheHintRevealsTheMarkersStandingAtItsCheckedPoints) {
     finger.down(piece(1)->segments[1].markers[0].position);
     frames(150);
     for (int k : {5, 7, 8, 9, 10}) {
-        EXPECT_TRUE(scene->cut_markers[k]->isVisible()) << "marker " << k;
-        EXPECT_LT(scene->cut_markers[k]->getPositionX(), 1024.f) << "marker " << k;
+        EXPECT_TRUE(scene->cutting->cut_markers[k]->isVisible()) << "marker " << k;
+        EXPECT_LT(scene->cutting->cut_markers[k]->getPositionX(), 1024.f) << "marker " << k;
     }
-    for (int k = 11; k < phase_2_jecket_making::kMarkers; ++k) EXPECT_FALSE(scene->cut_markers[k]->isVisible()) << k;
+    for (int k = 11; k < CuttingStep::kMarkers; ++k) EXPECT_FALSE(scene->cutting->cut_markers[k]->isVisible()) << k;
     finger.up(finger.at());
 }
 
@@ -225,8 +225,8 @@ TEST_F(Cutting, MatchingStopsAtTheSegmentsEnd) {
     const CutPathKit::PathTable* t = piece(1);
     finger.down(t->points[0]);
     for (int i = 1; i < 90; ++i) finger.slide(t->points[i]);
-    EXPECT_EQ(scene->segment_no, 2);
-    EXPECT_LE(scene->check_point, t->countPoint[2]);
+    EXPECT_EQ(scene->cutting->segment_no, 2);
+    EXPECT_LE(scene->cutting->check_point, t->countPoint[2]);
 }
 
 TEST_F(Cutting, APieceEndsWithTouchOffThreeSecondsAndTheNextPieceLaidOut) {
@@ -235,23 +235,23 @@ TEST_F(Cutting, APieceEndsWithTouchOffThreeSecondsAndTheNextPieceLaidOut) {
     finger.cutSegment(4, false);
     EXPECT_EQ(scene->piece_no, 2);
     EXPECT_FALSE(scene->isTouchEnabled());
-    for (Sprite* marker : scene->cut_markers) EXPECT_FALSE(marker->isVisible());
+    for (Sprite* marker : scene->cutting->cut_markers) EXPECT_FALSE(marker->isVisible());
     EXPECT_TRUE(shows(scene->cloth, "phase_2_jecket_cut_first_main_5.png"));
     finger.up(finger.at());
     seconds(2.95);
-    EXPECT_EQ(scene->mypointarray->count(), 301u);
+    EXPECT_EQ(scene->cutting->mypointarray->count(), 301u);
     seconds(0.1);
     EXPECT_TRUE(scene->isTouchEnabled());
-    EXPECT_EQ(scene->mypointarray->count(), 210u);
-    EXPECT_EQ(scene->mypointarray->getControlPointAtIndex(0), Vec2(736.55f, 667.4f));
-    EXPECT_EQ(scene->mypointarray->getControlPointAtIndex(209), Vec2(607.82f, 616.49f));
+    EXPECT_EQ(scene->cutting->mypointarray->count(), 210u);
+    EXPECT_EQ(scene->cutting->mypointarray->getControlPointAtIndex(0), Vec2(736.55f, 667.4f));
+    EXPECT_EQ(scene->cutting->mypointarray->getControlPointAtIndex(209), Vec2(607.82f, 616.49f));
     const int expected[] = {0, 74, 113, 169, 210, 211};
-    for (int k = 1; k <= 5; ++k) EXPECT_EQ(scene->count_point[k], expected[k]);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(scene->cutting->count_point[k], expected[k]);
     EXPECT_TRUE(shows(scene->piece_overlay, "phase_2_jecket_cut_second_main_1.png"));
     EXPECT_TRUE(shows(scene->cloth, "phase_2_panel_3_cloth.png"));
-    EXPECT_EQ(scene->hint_brush->getPosition(), Vec2(736.55f, 667.4f));
+    EXPECT_EQ(scene->cutting->hint_brush->getPosition(), Vec2(736.55f, 667.4f));
     // piece 2's markers stand on its own path
-    EXPECT_EQ(scene->cut_markers[4]->getPosition(), Vec2(749.68f, 290.05f));
+    EXPECT_EQ(scene->cutting->cut_markers[4]->getPosition(), Vec2(749.68f, 290.05f));
 }
 
 TEST_F(Cutting, AllFourPiecesThenTheMachineWithTheSleeveVoiceBeforeTheThird) {
@@ -261,13 +261,13 @@ TEST_F(Cutting, AllFourPiecesThenTheMachineWithTheSleeveVoiceBeforeTheThird) {
     EXPECT_EQ(scene->piece_no, 3);
     EXPECT_EQ(plays("CUT THE SLEEVE .mp3"), 1u);
     // piece 3 places four markers only
-    EXPECT_EQ(scene->cut_markers[4]->getPosition(), Vec2(10000.f, 10000.f));
+    EXPECT_EQ(scene->cutting->cut_markers[4]->getPosition(), Vec2(10000.f, 10000.f));
     finger.cutPiece();
     finger.cutPiece();
     EXPECT_EQ(scene->piece_no, 5);
     EXPECT_EQ(scene->machine_ready, 1);
     EXPECT_EQ(plays("CUT THE SLEEVE .mp3"), 1u);
-    for (Sprite* marker : scene->cut_markers) EXPECT_FALSE(marker->isVisible());
+    for (Sprite* marker : scene->cutting->cut_markers) EXPECT_FALSE(marker->isVisible());
     EXPECT_TRUE(scene->progress_bar->isVisible());
     EXPECT_EQ(plays("TIME TO STITCH THE JACKET .mp3"), 1u);
 }

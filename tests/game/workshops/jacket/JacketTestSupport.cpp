@@ -102,7 +102,7 @@ void MakingFinger::cutSegment(int k, bool lift) {
     const int last = t->countPoint[k] - 1;
     const int piece = s->piece_no;
     down(t->segments[k - 1].markers[0].position);
-    for (int i = first; i <= last && s->segment_no == k && s->piece_no == piece; ++i) slide(t->points[i], 2.f);
+    for (int i = first; i <= last && s->cutting->segment_no == k && s->piece_no == piece; ++i) slide(t->points[i], 2.f);
     if (lift) up(at_);
 }
 
@@ -112,7 +112,7 @@ void MakingFinger::cutPiece() {
     for (int k = 1; k <= 4; ++k) cutSegment(k);
     EXPECT_EQ(s->piece_no, piece + 1) << "piece " << piece << " was not finished";
     // the next piece (or the machine) is laid out 3.0 s after the last cut, touch a second later
-    for (int i = 0; i < 400 && !(s->isTouchEnabled() && (s->machine_ready == 1 ? true : s->cut_markers[0]->isVisible())); ++i)
+    for (int i = 0; i < 400 && !(s->isTouchEnabled() && (s->machine_ready == 1 ? true : s->cutting->cut_markers[0]->isVisible())); ++i)
         game_.frames(1);
 }
 

@@ -103,17 +103,17 @@ TEST_F(Ironing, TheTenthZoneLoadsThePathAndOpensTheCutting) {
     TrousersFinger finger(*game);
     finger.down(making()->iron->getPosition());
     for (int k = 0; k < 9; ++k) finger.move(kZoneCentre[k]);
-    EXPECT_EQ(making()->mypointarray->count(), 0);
+    EXPECT_EQ(making()->cutting->mypointarray->count(), 0);
     finger.move(kZoneCentre[9]);
     EXPECT_EQ(making()->cut_stage, 2);
-    EXPECT_EQ(making()->mypointarray->count(), 232);
+    EXPECT_EQ(making()->cutting->mypointarray->count(), 232);
     EXPECT_TRUE(making()->isTouchEnabled()) << "the load turns touch on again at once";
     EXPECT_TRUE(shows(making()->cloth, "phase_1_panel_2_cloth.png"));
     EXPECT_EQ(making()->cloth->getZOrder(), 4);
     // The rest of that drag and its release do nothing.
     finger.move({700, 500});
     finger.up({700, 500});
-    EXPECT_EQ(making()->cut_active, 0);
+    EXPECT_EQ(making()->cutting->cut_active, 0);
     seconds(1.0);
     EXPECT_EQ(plays("TIME TO CUT THE FABRIC .mp3"), 1u);
     seconds(0.6);
@@ -131,28 +131,28 @@ TEST_P(StyleLoad, LeavesThePathMarkersBrushAndPicturesOfTheStyle) {
     finger.iron();
     phase_1_paint_making* s = making();
     const CutPathKit::PathTable& t = *TrousersCutPaths::style(style);
-    ASSERT_EQ(s->mypointarray->count(), t.count);
-    for (int i = 0; i < t.count; ++i) ASSERT_EQ(s->mypointarray->getControlPointAtIndex(i), t.points[i]) << i;
-    for (int k = 1; k <= 5; ++k) EXPECT_EQ(s->count_point[k], t.countPoint[k]);
-    EXPECT_EQ(s->count_point[4], t.count);
-    EXPECT_EQ(s->count_point[5], t.count + 1);
-    EXPECT_EQ(s->Start_Point_No, 0);
-    EXPECT_EQ(s->myindex, 0);
-    EXPECT_EQ(s->segment_no, 1);
-    EXPECT_EQ(s->img_no, 1);
-    EXPECT_EQ(s->hint_brush->getPosition(), t.hintStart);
+    ASSERT_EQ(s->cutting->mypointarray->count(), t.count);
+    for (int i = 0; i < t.count; ++i) ASSERT_EQ(s->cutting->mypointarray->getControlPointAtIndex(i), t.points[i]) << i;
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(s->cutting->count_point[k], t.countPoint[k]);
+    EXPECT_EQ(s->cutting->count_point[4], t.count);
+    EXPECT_EQ(s->cutting->count_point[5], t.count + 1);
+    EXPECT_EQ(s->cutting->Start_Point_No, 0);
+    EXPECT_EQ(s->cutting->myindex, 0);
+    EXPECT_EQ(s->cutting->segment_no, 1);
+    EXPECT_EQ(s->cutting->img_no, 1);
+    EXPECT_EQ(s->cutting->hint_brush->getPosition(), t.hintStart);
     // marker 0 on point 0 and shown; the others of segment 1 placed but hidden; the rest parked
     const CutPathKit::SegmentTable& seg1 = t.segments[0];
-    EXPECT_EQ(s->cut_markers[0]->getPosition(), t.points[0]);
-    EXPECT_TRUE(s->cut_markers[0]->isVisible());
-    EXPECT_EQ(s->cut_markers[seg1.markers[seg1.markerCount - 1].pool]->getPosition(), t.points[t.countPoint[1] - 1]);
+    EXPECT_EQ(s->cutting->cut_markers[0]->getPosition(), t.points[0]);
+    EXPECT_TRUE(s->cutting->cut_markers[0]->isVisible());
+    EXPECT_EQ(s->cutting->cut_markers[seg1.markers[seg1.markerCount - 1].pool]->getPosition(), t.points[t.countPoint[1] - 1]);
     for (int m = 1; m < seg1.markerCount; ++m) {
-        EXPECT_EQ(s->cut_markers[seg1.markers[m].pool]->getPosition(), seg1.markers[m].position);
-        EXPECT_FALSE(s->cut_markers[seg1.markers[m].pool]->isVisible());
+        EXPECT_EQ(s->cutting->cut_markers[seg1.markers[m].pool]->getPosition(), seg1.markers[m].position);
+        EXPECT_FALSE(s->cutting->cut_markers[seg1.markers[m].pool]->isVisible());
     }
-    for (int m = seg1.markerCount; m < phase_1_paint_making::kMarkers; ++m) {
-        EXPECT_EQ(s->cut_markers[m]->getPosition(), Vec2(10000, 10000)) << m;
-        EXPECT_FALSE(s->cut_markers[m]->isVisible()) << m;
+    for (int m = seg1.markerCount; m < CuttingStep::kMarkers; ++m) {
+        EXPECT_EQ(s->cutting->cut_markers[m]->getPosition(), Vec2(10000, 10000)) << m;
+        EXPECT_FALSE(s->cutting->cut_markers[m]->isVisible()) << m;
     }
     EXPECT_EQ(seg1.markerCount, style == 3 ? 4 : 5);
     // the five sprites' pictures: the cloth stays smooth for every style
@@ -168,7 +168,7 @@ TEST_P(StyleLoad, LeavesThePathMarkersBrushAndPicturesOfTheStyle) {
     std::snprintf(name, sizeof name, "phase_1_paint_cut_%d_1.png", style);
     EXPECT_TRUE(shows(s->cloth_dummy, name)) << name;
     EXPECT_EQ(s->white_full_image->getZOrder(), 4);
-    EXPECT_FALSE(s->isScheduled(schedule_selector(phase_1_paint_making::MovePencil)));
+    EXPECT_FALSE(s->cutting->isScheduled(schedule_selector(CuttingStep::MovePencil)));
 }
 
 TEST_P(StyleLoad, AfterTheLastCutTheMachineOpensOnTime) {
@@ -182,17 +182,17 @@ TEST_P(StyleLoad, AfterTheLastCutTheMachineOpensOnTime) {
     const CutPathKit::PathTable& t = *TrousersCutPaths::style(style);
     finger.down(t.segments[3].markers[0].position);
     Vec2 at = t.segments[3].markers[0].position;
-    for (int i = t.countPoint[3]; i < t.count && s->segment_no == 4; ++i) {
+    for (int i = t.countPoint[3]; i < t.count && s->cutting->segment_no == 4; ++i) {
         const Vec2 d = t.points[i] - at;
         const int steps = static_cast<int>(std::ceil(std::hypot(d.x, d.y) / 2.f));
-        for (int j = 1; j <= steps && s->segment_no == 4; ++j) finger.move(at + d * (float(j) / steps));
+        for (int j = 1; j <= steps && s->cutting->segment_no == 4; ++j) finger.move(at + d * (float(j) / steps));
         at = t.points[i];
     }
     ASSERT_EQ(check_cloth_main_paint, 7);
     const double cut = now();
     EXPECT_FALSE(s->isTouchEnabled());
-    EXPECT_EQ(s->Start_Point_No, 0);
-    EXPECT_EQ(s->segment_no, 1);
+    EXPECT_EQ(s->cutting->Start_Point_No, 0);
+    EXPECT_EQ(s->cutting->segment_no, 1);
     seconds(1.9);
     EXPECT_EQ(s->machine_ready, 0);
     frames(8);   // 2.0 s and a frame or two: the switch and touch on, then off again for 1 s
@@ -219,9 +219,9 @@ TEST_F(Ironing, ALoadWithNoStyleOnlyRunsTheCommonSteps) {
         making()->setTouchEnabled(false);
         making()->set_array_point();
         EXPECT_TRUE(making()->isTouchEnabled());
-        EXPECT_EQ(making()->mypointarray->count(), 0);
+        EXPECT_EQ(making()->cutting->mypointarray->count(), 0);
         EXPECT_EQ(making()->cloth->getZOrder(), 4);
-        for (auto* marker : making()->cut_markers) EXPECT_FALSE(marker->isVisible());
+        for (auto* marker : making()->cutting->cut_markers) EXPECT_FALSE(marker->isVisible());
         EXPECT_EQ(making()->machine_ready, 0);
     }
 }

@@ -21,7 +21,7 @@ TEST_P(MakingFlow, IronCutStitchAndPhotoEndInTheDesignBook) {
     ASSERT_EQ(making()->cut_stage, 2);
     for (int k = 1; k <= 4; ++k) {
         finger.cutSegment(k);
-        ASSERT_EQ(making()->segment_no, k == 4 ? 1 : k + 1) << "segment " << k << " not cut";
+        ASSERT_EQ(making()->cutting->segment_no, k == 4 ? 1 : k + 1) << "segment " << k << " not cut";
     }
     EXPECT_EQ(check_cloth_main_paint, 7);
     ASSERT_TRUE(finger.stitch()) << "stitching did not end";

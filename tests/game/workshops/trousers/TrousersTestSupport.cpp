@@ -91,7 +91,7 @@ void TrousersFinger::cutSegment(int k, double settle) {
     const int first = k == 1 ? 0 : t->countPoint[k - 1];
     const int last = t->countPoint[k] - 1;
     down(t->segments[k - 1].markers[0].position);
-    for (int i = first; i <= last && s->segment_no == k; ++i) slide(at_, t->points[i], 2.f);
+    for (int i = first; i <= last && s->cutting->segment_no == k; ++i) slide(at_, t->points[i], 2.f);
     game_.frames(static_cast<int>(settle * 60));
     up(at_);
 }
