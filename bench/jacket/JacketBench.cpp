@@ -84,7 +84,7 @@ struct Making {
         game->seconds(1.2);
         const Vec2 grab{512.f, 300.f};
         touch(&headless::Harness::down, grab);
-        const Vec2 offset = scene->layer_machine->getPosition() - grab;
+        const Vec2 offset = scene->sewing->layer_machine->getPosition() - grab;
         for (float y = -665.f; y < -400.f; y += 3.f) touch(&headless::Harness::move, Vec2(0.f, y) - offset);
         for (int i = 1; i <= 30; ++i) touch(&headless::Harness::move, Vec2(4.f * i, -400.f + 3.f * i) - offset);
     }
@@ -146,12 +146,12 @@ void BM_GuideFrameVariant(benchmark::State& state) {
     Rasterizer rasterizer(1);
     std::vector<uint32_t> px(size_t(kW) * kH);
     PixelTarget target = PixelTarget::topDown(px.data(), kW, kH, Size(kW, kH));
-    const float turn = m.scene->layer_machine->getRotation();
+    const float turn = m.scene->sewing->layer_machine->getRotation();
     if (state.range(0) == 0) {
         m.scene->cutting->cut_texture->setVisible(false);
         m.scene->cutting->hint_texture->setVisible(false);
     } else {
-        m.scene->layer_machine->setRotation(0.f);
+        m.scene->sewing->layer_machine->setRotation(0.f);
     }
     for (auto _ : state) {
         DrawList list = m.frame();
@@ -161,7 +161,7 @@ void BM_GuideFrameVariant(benchmark::State& state) {
     }
     m.scene->cutting->cut_texture->setVisible(true);
     m.scene->cutting->hint_texture->setVisible(true);
-    m.scene->layer_machine->setRotation(turn);
+    m.scene->sewing->layer_machine->setRotation(turn);
 }
 
 }  // namespace

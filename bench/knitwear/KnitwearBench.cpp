@@ -104,12 +104,12 @@ void BM_StickerDrop(benchmark::State& state) {
     Played& played = play(2);
     PH12_CAPSET* stand = played.game->content<PH12_CAPSET>();
     const Rect box = stand->garmentBase->getBoundingBox();
-    stand->probeSprite->setPosition(state.range(0) == 0 ? Vec2(box.getMidX(), box.getMaxY() - box.size.height * 0.35f)
+    stand->drops->probe()->setPosition(state.range(0) == 0 ? Vec2(box.getMidX(), box.getMaxY() - box.size.height * 0.35f)
                                                         : Vec2(box.getMinX() + 4.f, box.getMinY() + 4.f));
     bool placed = false;
     for (auto _ : state) {
-        placed = stand->isCollisionBetweenSpriteA(stand->probeSprite, stand->garmentBase, true) ||
-                 stand->isCollisionBetweenSpriteA(stand->probeSprite, stand->garmentOverlay, true);
+        placed = stand->isCollisionBetweenSpriteA(stand->drops->probe(), stand->garmentBase, true) ||
+                 stand->isCollisionBetweenSpriteA(stand->drops->probe(), stand->garmentOverlay, true);
         benchmark::DoNotOptimize(placed);
     }
     state.SetLabel(placed ? "placed" : "missed");

@@ -144,7 +144,7 @@ void CuttingStep::MovePencil(float) {
     if (table_ && segment_no >= 1 && segment_no <= 4) {
         const Vec2 last = CutPathKit::pointAt(mypointarray, count_point[size_t(segment_no)] - 1);
         if (CutPathKit::within(hint_brush->getPosition(), last, def_.hintStop)) {
-            if (hooks_.hintStopped) hooks_.hintStopped(segment_no);
+            if (hooks_.onHintStop) hooks_.onHintStop(segment_no);
             cut_active = 1;
             screen_->setTouchEnabled(true);
             stopHint();
@@ -246,12 +246,12 @@ void CuttingStep::endSegment() {
     Start_Point_No = check_point = count_point[size_t(img_no)] + 1;
     ++segment_no;
     if (segment_no == 5) {
-        if (hooks_.pathDone) hooks_.pathDone();
+        if (hooks_.onPathCut) hooks_.onPathCut();
         return;
     }
     out_of_pos_cut();
     placeSegmentMarkers(segment_no);
-    if (hooks_.segmentDone) hooks_.segmentDone();
+    if (hooks_.onSegmentCut) hooks_.onSegmentCut();
     ++img_no;
 }
 

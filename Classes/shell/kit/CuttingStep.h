@@ -11,7 +11,7 @@
 //
 //   CuttingStepDef def = defaultCuttingStepDef();
 //   def.hintBrushStart = {731.52f, 642.43f};
-//   cutting = CuttingStep::create(this, def, {.refillCut = ..., .refillHint = ..., .segmentDone = ...});
+//   cutting = CuttingStep::create(this, def, {.refillCut = ..., .refillHint = ..., .onSegmentCut = ...});
 //   cutting->loadPath(JacketCutPaths::piece(1));
 //   touch began:  cutting->touchDown(touchPoint); if (on a marker) cutting->startHint(touchPoint);
 //   touch moved:  cutting->touchMoved(touchPoint, previous); if (cutting->cut_active == 1) cutting->cutStroke(touchPoint);
@@ -72,11 +72,11 @@ struct CuttingHooks {
     std::function<void(engine::RenderTexture* cover)> refillCut;
     std::function<void(engine::RenderTexture* cover)> refillHint;
     /// The hint reached the end of segment `segment`.
-    std::function<void(int segment)> hintStopped;
+    std::function<void(int segment)> onHintStop;
     /// A segment other than the last was cut (segment_no and the markers have moved on).
-    std::function<void()> segmentDone;
+    std::function<void()> onSegmentCut;
     /// The last segment was cut.
-    std::function<void()> pathDone;
+    std::function<void()> onPathCut;
 };
 
 class CuttingStep : public engine::Node {

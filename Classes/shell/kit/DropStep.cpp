@@ -13,7 +13,8 @@ DropStep::DropStep(engine::Node* layer, const DropStepDef& def) : def_(def), lay
     if (def_.probeFile && layer_) {
         probe_ = engine::Sprite::create(def_.probeFile);
         probe_->setPosition(def_.probePark);
-        layer_->addChild(probe_);
+        probe_->setScale(def_.probeScale);
+        layer_->addChild(probe_, def_.probeZ);
     }
 }
 
@@ -21,6 +22,10 @@ DropStep::~DropStep() = default;
 
 void DropStep::probeAt(const engine::Vec2& finger) {
     if (probe_) probe_->setPosition(finger + def_.probeOffset);
+}
+
+void DropStep::probeTo(const engine::Vec2& point) {
+    if (probe_) probe_->setPosition(point);
 }
 
 void DropStep::parkProbe() {

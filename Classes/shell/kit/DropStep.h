@@ -35,6 +35,8 @@ struct DropStepDef {
     const char* probeFile = nullptr;
     engine::Vec2 probeOffset{};
     engine::Vec2 probePark{100000.f, 100000.f};
+    float probeScale = 1.f;
+    int probeZ = 0;
 };
 
 /// The defaults above.
@@ -50,8 +52,9 @@ public:
 
     const DropStepDef& def() const { return def_; }
 
-    /// The probe at the finger plus the offset; parked out of the canvas.
+    /// The probe at the finger plus the offset; at a point itself; parked out of the canvas.
     void probeAt(const engine::Vec2& finger);
+    void probeTo(const engine::Vec2& point);
     void parkProbe();
     engine::Sprite* probe() const { return probe_; }
 

@@ -136,9 +136,9 @@ bool phase_2_jecket_making::init() {
         .refillHint = [this](RenderTexture* cover) {
             CutPathKit::redrawCover(cover, {background, background_2, cutting->segment_no != 5 ? cloth : nullptr});
         },
-        .hintStopped = [this](int segment) { hintStopped(segment); },
-        .segmentDone = [this] { completeSegment(); },
-        .pathDone = [this] { completePiece(); }});
+        .onHintStop = [this](int segment) { hintStopped(segment); },
+        .onSegmentCut = [this] { completeSegment(); },
+        .onPathCut = [this] { completePiece(); }});
     cut_line = SceneKit::placeSprite(this, {"phase_2_cut_white_cut_first_image_1.png", kClothPlace, 4});
     cut_line_full = SceneKit::placeSprite(this, {"phase_2_cut_white_full_first_image_1.png", kClothPlace, 1});
     offcut = SceneKit::placeSprite(this, {"phase_2_jecket_first_cut_1.png", kClothPlace, 20});
@@ -298,139 +298,142 @@ void phase_2_jecket_making::set_layer_machine() {
     def.markFile = "phase_2_main_line.png";
     def.markTurn = &markTurn;
     sewing = std::make_unique<SewingStep>(this, def);
-    layer_machine = sewing->layer_machine;
-    machine_frame = sewing->machine_frame;
-    machine_part2 = sewing->machine_part2;
-    machine_part3 = sewing->machine_part3;
-    needle_marker = sewing->needle_marker;
-    machine_cloth = sewing->machine_cloth;
-    stitch_points = sewing->stitch_points;
-    log("%d", static_cast<int>(stitch_points->count()));
-    for (int k = 1; k <= kStitchMarks; ++k) stitch_marks[size_t(k)] = sewing->stitch_marks[size_t(k)];
-    progress_frame = sewing->progress_frame;
-    progress_bar = sewing->progress_bar;
+    log("%d", static_cast<int>(sewing->stitch_points->count()));
 }
 
 void phase_2_jecket_making::grabCloth() {
-    layer_machine->stopAllActions();
-    if (!layer_machine->getBoundingBox().containsPoint(touchPoint)) return;
+    sewing->layer_machine->stopAllActions();
+    if (!sewing->layer_machine->getBoundingBox().containsPoint(touchPoint)) return;
     sewing_sound_id = AudioEngine::getInstance()->playEffect(kSewingSound, true);
     machine_drag = 1;
-    machine_frame->stopAllActions();
+    sewing->machine_frame->stopAllActions();
     sewing->runFrames(0.1f);
-    grab_offset = layer_machine->getPosition() - touchPoint;
+    grab_offset = sewing->layer_machine->getPosition() - touchPoint;
 }
 
 void phase_2_jecket_making::guide(const Touch* touch) {
     if (jacket_making) jacket_making->tabtool();
-    const Vec2 D = touchPoint + grab_offset;
-    log("diff.x===%f", D.x);
-    log("diff.y===%f", D.y);
+    GuideMove m;
+    m.D = touchPoint + grab_offset;
+    log("diff.x===%f", m.D.x);
+    log("diff.y===%f", m.D.y);
     const Vec2 now = touch->getLocation(), before = touch->getPreviousLocation();
-    const bool up = now.y > before.y, right = now.x > before.x, left = now.x < before.x;
-    const Vec2 N = layer_machine->convertToNodeSpace(convertToWorldSpace(needle_marker->getPosition()));
-    needle_box = Rect(N.x, N.y, kNeedleBox, kNeedleBox);
+    m.up = now.y > before.y, m.right = now.x > before.x, m.left = now.x < before.x;
+    m.N = sewing->layer_machine->convertToNodeSpace(convertToWorldSpace(sewing->needle_marker->getPosition()));
+    needle_box = Rect(m.N.x, m.N.y, kNeedleBox, kNeedleBox);
     hand_hint->setVisible(false);
     unschedule(schedule_selector(phase_2_jecket_making::indication_pos));
-    const Vec2 v = D - layer_machine->getPosition();
-    const float A = std::atan2(v.x, v.y) * 57.29578f;
-    auto setY = [this](float y) { layer_machine->setPosition(layer_machine->getPosition().x, y); };
-    auto setX = [this](float x) { layer_machine->setPosition(x, layer_machine->getPosition().y); };
-    auto endStep = [this](int next, int hint) {
-        guide_step = next;
-        hint_index = hint;
-        machine_drag = 2;
-    };
-    if (D.y <= kApproachTop) {
-        if (D.y > kApproachFrom && guide_step <= 1) {
+    const Vec2 v = m.D - sewing->layer_machine->getPosition();
+    m.A = std::atan2(v.x, v.y) * 57.29578f;
+    if (m.D.y <= kApproachTop) {
+        if (m.D.y > kApproachFrom && guide_step <= 1) {
             log("start===%f end==%f", now.y, before.y);
-            if (up) setY(D.y);
+            if (m.up) setLayerY(m.D.y);
         }
-    } else {
-        switch (guide_step) {
-            case 0:
-                layer_machine->stopAllActions();
-                layer_machine->setAnchorPoint(kPivot0);
-                hint_index = -1;
-                guide_step = 1;
-                break;
-            case 1:
-                log("angleRadians===%f", A);
-                if (A > 0.f && up) layer_machine->setRotation(A);
-                if (A > kTurn1) {
-                    layer_machine->setRotation(kTurn1);
-                    endStep(2, hint_index);
-                }
-                break;
-            case 2:
-                if (D.y > kEnd2) {
-                    layer_machine->stopAllActions();
-                    layer_machine->setAnchorPoint(kPivot2);
-                    layer_machine->setRotation(0.f);
-                    layer_machine->setPosition(kPlace2);
-                    endStep(3, 1);
-                } else if (up) {
-                    setY(D.y);
-                }
-                break;
-            case 3:
-                if (D.y >= kFrom3 && up) setY(D.y);
-                if (D.y > kEnd3) endStep(4, 2);
-                break;
-            case 4:
-                needle_box.origin = {N.x, N.y - 25.f};
-                if (D.x > kEnd4Low && D.x <= kEnd4High) {
-                    setX(kSnap4);
-                    endStep(5, 3);
-                } else if (D.x > kFrom4 && D.x <= kEnd4Low && right) {
-                    setX(D.x);
-                }
-                break;
-            case 5:
-                if (D.y >= kFrom5 && up) setY(D.y);
-                if (D.y > kEnd5) endStep(6, 4);
-                break;
-            case 6:
-                needle_box.origin = {N.x - 50.f, N.y - 25.f};
-                if (D.x < kLimit6 && left) setX(D.x);
-                if (D.x <= kEnd6) endStep(7, -1);
-                break;
-            case 7:
-                layer_machine->stopAllActions();
-                layer_machine->setAnchorPoint(kPivot7);
-                log("%f", A);
-                if (A < 0.f) layer_machine->setRotation(A);
-                if (A < kTurn7) {
-                    setX(kSnap7);
-                    layer_machine->setRotation(kRest7);
-                    endStep(8, 5);
-                }
-                break;
-            case 8:
-                if (D.y > kEnd8)
-                    endStep(9, -1);
-                else if (up)
-                    setY(D.y);
-                break;
-            case 9:
-                if (D.y > kEnd9) {
-                    finishGuide();
-                } else if (D.y >= kFrom9) {
-                    layer_machine->setRotation(0.f);
-                    setX(kSnap9);
-                    if (up) setY(D.y);
-                }
-                break;
-            default:
-                break;
-        }
+    } else if (guide_step >= 0 && guide_step < kGuideSteps) {
+        (this->*kGuide[guide_step])(m);
     }
-    stitchDetection(D);
+    stitchDetection(m.D);
+}
+
+// --- the guide, step by step: what a move does while the step waits for its end
+
+void phase_2_jecket_making::setLayerY(float y) { sewing->layer_machine->setPosition(sewing->layer_machine->getPosition().x, y); }
+
+void phase_2_jecket_making::setLayerX(float x) { sewing->layer_machine->setPosition(x, sewing->layer_machine->getPosition().y); }
+
+void phase_2_jecket_making::endGuideStep(int next, int hint) {
+    guide_step = next;
+    hint_index = hint;
+    machine_drag = 2;
+}
+
+void phase_2_jecket_making::guideStart(const GuideMove&) {
+    sewing->layer_machine->stopAllActions();
+    sewing->layer_machine->setAnchorPoint(kPivot0);
+    hint_index = -1;
+    guide_step = 1;
+}
+
+void phase_2_jecket_making::guideFirstTurn(const GuideMove& m) {
+    log("angleRadians===%f", m.A);
+    if (m.A > 0.f && m.up) sewing->layer_machine->setRotation(m.A);
+    if (m.A > kTurn1) {
+        sewing->layer_machine->setRotation(kTurn1);
+        endGuideStep(2, hint_index);
+    }
+}
+
+void phase_2_jecket_making::guideAfterTurn(const GuideMove& m) {
+    if (m.D.y > kEnd2) {
+        sewing->layer_machine->stopAllActions();
+        sewing->layer_machine->setAnchorPoint(kPivot2);
+        sewing->layer_machine->setRotation(0.f);
+        sewing->layer_machine->setPosition(kPlace2);
+        endGuideStep(3, 1);
+    } else if (m.up) {
+        setLayerY(m.D.y);
+    }
+}
+
+void phase_2_jecket_making::guideUpToShoulder(const GuideMove& m) {
+    if (m.D.y >= kFrom3 && m.up) setLayerY(m.D.y);
+    if (m.D.y > kEnd3) endGuideStep(4, 2);
+}
+
+void phase_2_jecket_making::guideAcrossRight(const GuideMove& m) {
+    needle_box.origin = {m.N.x, m.N.y - 25.f};
+    if (m.D.x > kEnd4Low && m.D.x <= kEnd4High) {
+        setLayerX(kSnap4);
+        endGuideStep(5, 3);
+    } else if (m.D.x > kFrom4 && m.D.x <= kEnd4Low && m.right) {
+        setLayerX(m.D.x);
+    }
+}
+
+void phase_2_jecket_making::guideUpTheSide(const GuideMove& m) {
+    if (m.D.y >= kFrom5 && m.up) setLayerY(m.D.y);
+    if (m.D.y > kEnd5) endGuideStep(6, 4);
+}
+
+void phase_2_jecket_making::guideAcrossLeft(const GuideMove& m) {
+    needle_box.origin = {m.N.x - 50.f, m.N.y - 25.f};
+    if (m.D.x < kLimit6 && m.left) setLayerX(m.D.x);
+    if (m.D.x <= kEnd6) endGuideStep(7, -1);
+}
+
+void phase_2_jecket_making::guideSecondTurn(const GuideMove& m) {
+    sewing->layer_machine->stopAllActions();
+    sewing->layer_machine->setAnchorPoint(kPivot7);
+    log("%f", m.A);
+    if (m.A < 0.f) sewing->layer_machine->setRotation(m.A);
+    if (m.A < kTurn7) {
+        setLayerX(kSnap7);
+        sewing->layer_machine->setRotation(kRest7);
+        endGuideStep(8, 5);
+    }
+}
+
+void phase_2_jecket_making::guideUpTheCollar(const GuideMove& m) {
+    if (m.D.y > kEnd8)
+        endGuideStep(9, -1);
+    else if (m.up)
+        setLayerY(m.D.y);
+}
+
+void phase_2_jecket_making::guideLastStretch(const GuideMove& m) {
+    if (m.D.y > kEnd9) {
+        finishGuide();
+    } else if (m.D.y >= kFrom9) {
+        sewing->layer_machine->setRotation(0.f);
+        setLayerX(kSnap9);
+        if (m.up) setLayerY(m.D.y);
+    }
 }
 
 void phase_2_jecket_making::stitchDetection(Vec2 D) {
     for (int k = 1; k <= kStitchMarks; ++k) {
-        Sprite* mark = stitch_marks[k];
+        Sprite* mark = sewing->stitch_marks[k];
         if (mark->getOpacity() != kUnstitched || !mark->getBoundingBox().intersectsRect(needle_box)) continue;
         mark->setVisible(true);
         mark->setOpacity(kStitched);
@@ -450,9 +453,9 @@ void phase_2_jecket_making::stitchDetection(Vec2 D) {
 void phase_2_jecket_making::finishGuide() {
     guide_step = 10;
     sewing->fillProgress();
-    machine_frame->stopAllActions();
-    machine_frame->runAction(EaseBackInOut::create(MoveTo::create(1.0f, design({512.f, 1010.f}))));
-    layer_machine->runAction(ScaleTo::create(1.0f, 0.f));
+    sewing->machine_frame->stopAllActions();
+    sewing->machine_frame->runAction(EaseBackInOut::create(MoveTo::create(1.0f, design({512.f, 1010.f}))));
+    sewing->layer_machine->runAction(ScaleTo::create(1.0f, 0.f));
     machine_drag = 0;
     setTouchEnabled(false);
     finishStep();  // the buttons come in 1.5 s later
@@ -460,7 +463,7 @@ void phase_2_jecket_making::finishGuide() {
 }
 
 void phase_2_jecket_making::releaseMachine() {
-    machine_frame->stopAllActions();
+    sewing->machine_frame->stopAllActions();
     unschedule(schedule_selector(phase_2_jecket_making::indication_pos));
     scheduleOnce(schedule_selector(phase_2_jecket_making::indication_pos), kHintDelay);
     machine_drag = 0;

@@ -66,8 +66,6 @@ public:
     // --- scene-wide
     engine::Sprite* background = nullptr;
     engine::Sprite* background_2 = nullptr;
-    engine::Sprite* progress_frame = nullptr;
-    engine::ProgressTimer* progress_bar = nullptr;
 
     // --- cutting: the path, its markers, the hint and the covers are the cutting step's
     CuttingStep* cutting = nullptr;  // a child of the scene
@@ -81,15 +79,7 @@ public:
 
     // --- sewing: built by the sewing step, its nodes named here as the stage uses them
     std::unique_ptr<SewingStep> sewing;
-    engine::LayerColor* layer_machine = nullptr;
-    engine::Sprite* machine_frame = nullptr;
-    engine::Sprite* machine_part2 = nullptr;
-    engine::Sprite* machine_part3 = nullptr;
     engine::Sprite* hand_hint = nullptr;
-    engine::Sprite* needle_marker = nullptr;
-    engine::Sprite* machine_cloth = nullptr;
-    engine::PointArray* stitch_points = nullptr;   // the sewing step's
-    std::array<engine::Sprite*, kStitchMarks + 1> stitch_marks{};   // 1 to 91
     int machine_ready = 0;
     int machine_drag = 0;
     int guide_step = 0;
@@ -108,6 +98,35 @@ private:
     // sewing
     void grabCloth();
     void guide(const engine::Touch* touch);
+    /// One move of the guide: the cloth's corner the finger drags (D), the needle on the layer
+    /// (N), the drag's turn from the layer's corner (A, degrees) and the move's directions.
+    struct GuideMove {
+        engine::Vec2 D, N;
+        float A = 0.f;
+        bool up = false, right = false, left = false;
+    };
+    using GuideStep = void (phase_2_jecket_making::*)(const GuideMove&);
+    void guideStart(const GuideMove& m);
+    void guideFirstTurn(const GuideMove& m);
+    void guideAfterTurn(const GuideMove& m);
+    void guideUpToShoulder(const GuideMove& m);
+    void guideAcrossRight(const GuideMove& m);
+    void guideUpTheSide(const GuideMove& m);
+    void guideAcrossLeft(const GuideMove& m);
+    void guideSecondTurn(const GuideMove& m);
+    void guideUpTheCollar(const GuideMove& m);
+    void guideLastStretch(const GuideMove& m);
+    static constexpr int kGuideSteps = 10;
+    /// What a move does in each guide step (guide_step 0 to 9).
+    static constexpr GuideStep kGuide[kGuideSteps] = {
+        &phase_2_jecket_making::guideStart,        &phase_2_jecket_making::guideFirstTurn,
+        &phase_2_jecket_making::guideAfterTurn,    &phase_2_jecket_making::guideUpToShoulder,
+        &phase_2_jecket_making::guideAcrossRight,  &phase_2_jecket_making::guideUpTheSide,
+        &phase_2_jecket_making::guideAcrossLeft,   &phase_2_jecket_making::guideSecondTurn,
+        &phase_2_jecket_making::guideUpTheCollar,  &phase_2_jecket_making::guideLastStretch};
+    void setLayerX(float x);
+    void setLayerY(float y);
+    void endGuideStep(int next, int hint);
     void stitchDetection(engine::Vec2 d);
     void finishGuide();
     void releaseMachine();

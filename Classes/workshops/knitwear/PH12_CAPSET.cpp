@@ -76,7 +76,13 @@ bool PH12_CAPSET::init() {
         const StickerRow& row = stickerRows()[k];
         stickers[k] = SceneKit::placeSprite(this, {row.file, row.start, kStickerZ, row.scale});
     }
-    probeSprite = SceneKit::placeSprite(this, {kProbeFile, kParked, kProbeZ, {kProbeScale, kProbeScale}});
+    DropStepDef dropDef = defaultDropStepDef();
+    dropDef.probeFile = kProbeFile;
+    dropDef.probeOffset = {0.f, kDragLift};
+    dropDef.probePark = kParked;
+    dropDef.probeScale = kProbeScale * SceneKit::designFactors().x;
+    dropDef.probeZ = kProbeZ;
+    drops = std::make_unique<DropStep>(this, dropDef);
     nextButton = SceneKit::placeSprite(this, kNext);
     nextButton->runAction(RepeatForever::create(
         Sequence::create(ScaleTo::create(0.3f, 0.8f, 0.9f), ScaleTo::create(0.3f, 0.8f, 1.0f))));
@@ -163,23 +169,22 @@ void PH12_CAPSET::pickFromButton(int k) {
     praiseGiven = false;
     const Vec2 lifted(touchPoint.x, touchPoint.y + kPickLift);
     stickers[k - 1]->setPosition(lifted);
-    probeSprite->setPosition(lifted);
+    drops->probeTo(lifted);
 }
 
 void PH12_CAPSET::pickFromItem(int k) {
     stickerState = k;
     reorderChild(stickers[k - 1], kRaisedZ);
     AudioEngine::getInstance()->playEffect(kTapSound);
-    probeSprite->setPosition(Vec2(touchPoint.x, touchPoint.y + kPickLift));
+    drops->probeTo(Vec2(touchPoint.x, touchPoint.y + kPickLift));
 }
 
 void PH12_CAPSET::onTouchesMoved(const std::vector<Touch*>& touches) {
     if (!keepTouchPoint(touches)) return;
     if (stickerState < 1 || stickerState > kStickers) return;
     overlay()->tabtool();
-    const Vec2 lifted(touchPoint.x, touchPoint.y + kDragLift);
-    stickers[stickerState - 1]->setPosition(lifted);
-    probeSprite->setPosition(lifted);
+    stickers[stickerState - 1]->setPosition(Vec2(touchPoint.x, touchPoint.y + kDragLift));
+    drops->probeAt(touchPoint);
 }
 
 void PH12_CAPSET::onTouchesEnded(const std::vector<Touch*>& touches) {
@@ -190,8 +195,7 @@ void PH12_CAPSET::onTouchesEnded(const std::vector<Touch*>& touches) {
 
 void PH12_CAPSET::drop() {
     const int k = stickerState;
-    const bool onItem = isCollisionBetweenSpriteA(probeSprite, garmentBase, true) ||
-                        isCollisionBetweenSpriteA(probeSprite, garmentOverlay, true);
+    const bool onItem = drops->probeOver(garmentBase) || drops->probeOver(garmentOverlay);
     if (onItem) {
         stickerPlaced[k - 1] = true;
         stickers[k - 1]->setPosition(Vec2(touchPoint.x, touchPoint.y + kDragLift));
@@ -213,7 +217,7 @@ void PH12_CAPSET::drop() {
         nextButton->setOpacity(kNextHidden);
     }
     stickerState = 0;
-    probeSprite->setPosition(kParked);
+    drops->parkProbe();
     touchOffFor(kDropTouchOff);
     overlay()->viewPannel();
 }

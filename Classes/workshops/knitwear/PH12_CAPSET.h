@@ -10,8 +10,10 @@
 // the book 1.0 s after the photo.
 #pragma once
 #include <array>
+#include <memory>
 #include <vector>
 
+#include "shell/kit/DropStep.h"
 #include "shell/kit/SceneKit.h"
 #include "workshops/knitwear/KnitwearFinale.h"
 #include "workshops/knitwear/KnitwearState.h"
@@ -61,7 +63,8 @@ public:
     std::array<engine::Sprite*, kStickers> stickers{};
     std::array<bool, kStickers> stickerPlaced{};
     engine::Sprite* nextButton = nullptr;
-    engine::Sprite* probeSprite = nullptr;
+    /// The drop of a sticker: its probe and the pixel test against the item.
+    std::unique_ptr<DropStep> drops;
     int stickerState = 0;
     bool praiseGiven = false;
     bool nextTapped = false;

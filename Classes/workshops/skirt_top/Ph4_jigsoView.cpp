@@ -12,7 +12,7 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
 #include "shell/platform/Globals.h"
-#include "shell/kit/MaskedSprite.h"
+#include "shell/kit/DropStep.h"
 #include "shell/kit/ParticleSetup.h"
 #include "shell/kit/Ph18_bookView.h"
 #include "shell/kit/SettingPannel.h"
@@ -307,7 +307,7 @@ void Ph4_jigsoView::colorTheTshirt(float) {
 }
 
 void Ph4_jigsoView::removeOverlay() {
-    if (patternOverlay) patternOverlay->removeFromParent();
+    if (drops_) drops_->clearPattern(topOnTable);
     patternOverlay = nullptr;
 }
 
@@ -335,20 +335,16 @@ void Ph4_jigsoView::maskTshirt(int pattern, int top) {
     if (!topOnTable) return;
     patternLaid = 1;
     topOnTable->setColor(kPatternBase);
-    Sprite* patternSprite = Sprite::create(SceneKit::numbered("clr_ptn_1%d.png", pattern));
-    patternSprite->setScale(1.3f);
-    Sprite* shapeSprite = Sprite::create(SceneKit::numbered("p4_tbl_tshirt_%d.png", top));
-    shapeSprite->setPosition(kTopOnTable);
-    shapeSprite->setScale(1.f);
-    patternOverlay = MaskedSprite::maskedSpriteWithSprite(patternSprite, shapeSprite, 10.f, 10.f);
-    if (!patternOverlay) {
-        patternLaid = 0;
-        return;
+    if (!drops_) {
+        DropStepDef def = defaultDropStepDef();
+        def.maskOffset = {10.f, 10.f};
+        def.patternScale = 1.3f;
+        def.layerZ = kOverlayZ;
+        drops_ = std::make_unique<DropStep>(this, def);
     }
-    patternOverlay->setPosition(kTopOnTable);
-    patternOverlay->setScale(1.f);
-    patternOverlay->setOpacity(255);
-    addChild(patternOverlay, kOverlayZ);
+    patternOverlay = drops_->layPattern(topOnTable, SceneKit::numbered("clr_ptn_1%d.png", pattern),
+                                        SceneKit::numbered("p4_tbl_tshirt_%d.png", top));
+    if (!patternOverlay) patternLaid = 0;
 }
 
 void Ph4_jigsoView::Scroll_Right_Mth(Ref* item) {

@@ -13,11 +13,13 @@
 // Both bars used: the next button shows at each touch end. Next: 2.0 s later the photo (book 4,
 //   "Photo_click4_%d.png").
 #pragma once
+#include <memory>
 #include <array>
 #include <vector>
 
 #include "engine/base/Math.h"
 #include "shell/kit/PhotoFinale.h"
+#include "shell/kit/DropStep.h"
 #include "shell/kit/SceneKit.h"
 #include "workshops/skirt_top/DecorationBar.h"
 
@@ -86,7 +88,8 @@ public:
     engine::Sprite* mannequin = nullptr;
     std::array<engine::Sprite*, 6> photoFrame{};
     engine::Sprite* accessorySprite = nullptr;
-    engine::Sprite* patternOverlay = nullptr;
+    engine::Sprite* patternOverlay = nullptr;  // laid by the drop step
+    std::unique_ptr<DropStep> drops_;
     engine::Sprite* nextButton = nullptr;
     DecorationBar leftBar, rightBar;
 

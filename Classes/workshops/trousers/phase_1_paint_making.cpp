@@ -210,9 +210,9 @@ void phase_1_paint_making::buildCutting() {
         .refillHint = [this](RenderTexture* cover) {
             CutPathKit::redrawCover(cover, {background, background_2, cutting->segment_no != 5 ? cloth : nullptr});
         },
-        .hintStopped = [this](int segment) { if (segment == 1) reorderChild(white_full_image, 4); },
-        .segmentDone = [this] { segmentEnd(); },
-        .pathDone = [this] { pathDone(); }});
+        .onHintStop = [this](int segment) { if (segment == 1) reorderChild(white_full_image, 4); },
+        .onSegmentCut = [this] { segmentEnd(); },
+        .onPathCut = [this] { pathDone(); }});
     cutting->cut_markers[0]->setVisible(true);
     white_cut_image = Sprite::create("phase_1_cut_white_cut_first_image_1.png");
     white_cut_image->setPosition(kClothPlace);
@@ -418,7 +418,7 @@ void phase_1_paint_making::chnage_cloth_dummy(float) {
     if (segment >= 2 && segment <= 4) SceneKit::retexture(cloth_dummy, stylePicture("phase_1_paint_cut_%d_%d.png", segment));
 }
 
-// --- the sewing machine ------------------------------------------------------------------
+// --- the sewing machine ------------------------------------------------------------------------
 
 void phase_1_paint_making::set_layer_machine() {
     static constexpr const char* kLines[] = {"phase_1_machine_line1.png", "phase_1_machine_line2.png",
@@ -432,35 +432,24 @@ void phase_1_paint_making::set_layer_machine() {
     def.markFile = kDot;
     def.markScale = 0.2f;
     sewing = std::make_unique<SewingStep>(this, def);
-    layer_machine = sewing->layer_machine;
-    machine = sewing->machine_frame;
-    machine_part2 = sewing->machine_part2;
-    machine_part3 = sewing->machine_part3;
-    needle_mark = sewing->needle_marker;
-    machine_cloth = sewing->machine_cloth;
-    for (int n = 0; n < 3; ++n) machine_lines[size_t(n)] = sewing->machine_lines[size_t(n)];
-    machine_lines[1]->setVisible(false);
-    stitch_points = sewing->stitch_points;
-    log("%d", static_cast<int>(stitch_points->count()));
-    for (int i = 1; i <= kStitchDots; ++i) stitch_dots[size_t(i)] = sewing->stitch_marks[size_t(i)];
-    progress_bar_bg = sewing->progress_frame;
-    progress_bar = sewing->progress_bar;
+    sewing->machine_lines[1]->setVisible(false);
+    log("%d", static_cast<int>(sewing->stitch_points->count()));
     machine_probe = Sprite::create(kDot);
     machine_probe->setPosition(527.08f, 774.41f);
     machine_probe->setScale(0.2f);
     machine_probe->setVisible(false);
-    layer_machine->addChild(machine_probe, 21);
+    sewing->layer_machine->addChild(machine_probe, 21);
     stitch_draw = DrawNode::create();
-    layer_machine->addChild(stitch_draw, 10);
+    sewing->layer_machine->addChild(stitch_draw, 10);
 }
 
 void phase_1_paint_making::runMachineAnimation(float perFrame) { sewing->runFrames(perFrame); }
 
 void phase_1_paint_making::grabCloth() {
-    layer_machine->stopAllActions();
-    if (!layer_machine->getBoundingBox().containsPoint(touchPoint)) return;
+    sewing->layer_machine->stopAllActions();
+    if (!sewing->layer_machine->getBoundingBox().containsPoint(touchPoint)) return;
     machine_running = 1;
-    for (Sprite* part : {machine_part2, machine_part3}) {
+    for (Sprite* part : {sewing->machine_part2, sewing->machine_part3}) {
         part->stopAllActions();
         part->runAction(RepeatForever::create(Sequence::create(MoveTo::create(0.1f, {512.f, 690.f}),
                                                                MoveTo::create(0.1f, {512.f, 710.f}), nullptr)));
@@ -473,52 +462,52 @@ void phase_1_paint_making::grabCloth() {
 
 void phase_1_paint_making::steer() {
     hand_hint->setVisible(false);
-    float rotation = layer_machine->getRotation();
+    float rotation = sewing->layer_machine->getRotation();
     if (touchPoint.x > last_machine_touch.x) {
         log("True");
         log("layer_machine->getRotation()==%f", rotation);
-        if (rotation <= kTiltLimit) layer_machine->setRotation(rotation + kTiltStep);
+        if (rotation <= kTiltLimit) sewing->layer_machine->setRotation(rotation + kTiltStep);
     } else {
         log("false");
         log("layer_machine->getRotation()==-%f", rotation);
-        if (rotation >= -kTiltLimit) layer_machine->setRotation(rotation - kTiltStep);
+        if (rotation >= -kTiltLimit) sewing->layer_machine->setRotation(rotation - kTiltStep);
     }
     last_machine_touch = touchPoint;
 }
 
 void phase_1_paint_making::stopMachine() {
     AudioEngine::getInstance()->stopEffect(machine_sound_id);
-    machine_part2->stopAllActions();
-    machine->stopAllActions();
-    machine_part3->stopAllActions();
+    sewing->machine_part2->stopAllActions();
+    sewing->machine_frame->stopAllActions();
+    sewing->machine_part3->stopAllActions();
     unschedule(schedule_selector(phase_1_paint_making::indication_pos));
     scheduleOnce(schedule_selector(phase_1_paint_making::indication_pos), 2.0f);
 }
 
 void phase_1_paint_making::continue_move_layer(float) {
-    const Vec2 needle = layer_machine->convertToNodeSpace(convertToWorldSpace(needle_mark->getPosition()));
+    const Vec2 needle = sewing->layer_machine->convertToNodeSpace(convertToWorldSpace(sewing->needle_marker->getPosition()));
     needle_rect = Rect(needle.x, needle.y - 10.f, 20.f, 20.f);
     int found = 0;
     for (int i = 1; i <= kStitchDots; ++i) {
-        if (stitch_dots[i]->getBoundingBox().intersectsRect(needle_rect)) {
+        if (sewing->stitch_marks[i]->getBoundingBox().intersectsRect(needle_rect)) {
             found = i;
             break;
         }
         stopMachine();
     }
     if (found == 0) return;
-    Sprite* dot = stitch_dots[found];
+    Sprite* dot = sewing->stitch_marks[found];
     cloth_advance += 0.1f;
     if (dot->getOpacity() == 255) {
         sewing->progressTo(stitch_progress);
         stitch_progress += 1.2f;
     }
     layer_anchor_y -= 0.004f;
-    layer_machine->setAnchorPoint({0.5f, layer_anchor_y});
+    sewing->layer_machine->setAnchorPoint({0.5f, layer_anchor_y});
     dot->setVisible(true);
     dot->setOpacity(254);
-    layer_machine->stopAllActions();
-    layer_machine->runAction(MoveTo::create(0.2f, layer_machine->getPosition() + Vec2(0.f, cloth_advance)));
+    sewing->layer_machine->stopAllActions();
+    sewing->layer_machine->runAction(MoveTo::create(0.2f, sewing->layer_machine->getPosition() + Vec2(0.f, cloth_advance)));
     if (found < kLastStitch) {
         runMachineAnimation(0.1f);
         // The previous clip is stopped first, so the clips never pile up.
@@ -532,14 +521,14 @@ void phase_1_paint_making::continue_move_layer(float) {
 void phase_1_paint_making::finishStitching() {
     unschedule(schedule_selector(phase_1_paint_making::continue_move_layer));
     sewing->fillProgress();
-    machine_part2->stopAllActions();
-    machine->stopAllActions();
-    machine_part3->stopAllActions();
-    machine->runAction(RepeatForever::create(Animate::create(sewing->animation(0.2f))));
-    machine->runAction(Sequence::create(
+    sewing->machine_part2->stopAllActions();
+    sewing->machine_frame->stopAllActions();
+    sewing->machine_part3->stopAllActions();
+    sewing->machine_frame->runAction(RepeatForever::create(Animate::create(sewing->animation(0.2f))));
+    sewing->machine_frame->runAction(Sequence::create(
         FadeOut::create(0.2f),
-        EaseBackInOut::create(MoveTo::create(1.0f, machine_part3->getPosition() + Vec2(0.f, 300.f))), nullptr));
-    layer_machine->runAction(Sequence::create(FadeOut::create(0.2f), ScaleTo::create(0.f, 0.f), nullptr));
+        EaseBackInOut::create(MoveTo::create(1.0f, sewing->machine_part3->getPosition() + Vec2(0.f, 300.f))), nullptr));
+    sewing->layer_machine->runAction(Sequence::create(FadeOut::create(0.2f), ScaleTo::create(0.f, 0.f), nullptr));
     machine_running = 0;
     next_button->setVisible(true);
     next_button->setOpacity(254);
@@ -553,8 +542,8 @@ void phase_1_paint_making::finishStitching() {
     reorderChild(cloth, 20);
     cloth->setPosition(design(kClothPlace));
     runAction(SceneKit::delayed(1.0f, SoundAction::create("WOW THE BOTTOMS ARE READY .mp3", 2.8f)));
-    progress_bar_bg->setVisible(false);
-    progress_bar->setVisible(false);
+    sewing->progress_frame->setVisible(false);
+    sewing->progress_bar->setVisible(false);
 }
 
 void phase_1_paint_making::indication_pos(float) {
@@ -567,7 +556,7 @@ void phase_1_paint_making::indication_pos(float) {
 
 void phase_1_paint_making::releaseMachine() {
     if (setting_pant_make) setting_pant_make->viewPannel();
-    machine_part2->stopAllActions();
+    sewing->machine_part2->stopAllActions();
     machine_running = 0;
     unschedule(schedule_selector(phase_1_paint_making::indication_pos));
     scheduleOnce(schedule_selector(phase_1_paint_making::indication_pos), 2.0f);
@@ -593,8 +582,8 @@ void phase_1_paint_making::pressNext() {
     if (particles()) particles()->ResetParticle(true, {512.f, 384.f}, 0.f);
     scheduleOnce(schedule_selector(phase_1_paint_making::capture), 2.0f);
     hand_hint->setVisible(false);
-    progress_bar->setVisible(false);
-    progress_bar_bg->setVisible(false);
+    sewing->progress_bar->setVisible(false);
+    sewing->progress_frame->setVisible(false);
 }
 
 void phase_1_paint_making::capture(float) {

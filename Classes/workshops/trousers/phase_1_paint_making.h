@@ -108,16 +108,7 @@ public:
 
     // --- sewing machine: built by the sewing step, its nodes named here as the stage uses them
     std::unique_ptr<SewingStep> sewing;
-    engine::LayerColor* layer_machine = nullptr;
-    engine::Sprite* machine_cloth = nullptr;
-    std::array<engine::Sprite*, 3> machine_lines{};
-    engine::PointArray* stitch_points = nullptr;   // the sewing step's
     engine::DrawNode* stitch_draw = nullptr;
-    std::array<engine::Sprite*, kStitchDots + 1> stitch_dots{};   // 1 to 85
-    engine::Sprite* machine = nullptr;
-    engine::Sprite* machine_part2 = nullptr;
-    engine::Sprite* machine_part3 = nullptr;
-    engine::Sprite* needle_mark = nullptr;
     engine::Rect needle_rect;
     engine::Sprite* machine_probe = nullptr;
     engine::Vec2 last_machine_touch;
@@ -127,8 +118,6 @@ public:
     int machine_ready = 0;
     int machine_running = 0;
     unsigned machine_sound_id = 0;
-    engine::Sprite* progress_bar_bg = nullptr;
-    engine::ProgressTimer* progress_bar = nullptr;
     engine::Sprite* hand_hint = nullptr;
 
 private:

@@ -268,7 +268,7 @@ TEST_F(Cutting, AllFourPiecesThenTheMachineWithTheSleeveVoiceBeforeTheThird) {
     EXPECT_EQ(scene->machine_ready, 1);
     EXPECT_EQ(plays("CUT THE SLEEVE .mp3"), 1u);
     for (Sprite* marker : scene->cutting->cut_markers) EXPECT_FALSE(marker->isVisible());
-    EXPECT_TRUE(scene->progress_bar->isVisible());
+    EXPECT_TRUE(scene->sewing->progress_bar->isVisible());
     EXPECT_EQ(plays("TIME TO STITCH THE JACKET .mp3"), 1u);
 }
 

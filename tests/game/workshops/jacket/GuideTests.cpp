@@ -30,14 +30,14 @@ protected:
         seconds(1.1);
         ASSERT_TRUE(scene->isTouchEnabled());
     }
-    Vec2 layerAt() const { return scene->layer_machine->getPosition(); }
+    Vec2 layerAt() const { return scene->sewing->layer_machine->getPosition(); }
     /// One drag of the cloth whose target D runs from where the cloth stands to `to`.
     void drag(Vec2 to, float step = 2.f, bool lift = true) {
         finger->steer(kGrab, gametest::stepsBetween(layerAt(), to, step), lift);
     }
     int stitched() const {
         int n = 0;
-        for (int k = 1; k <= phase_2_jecket_making::kStitchMarks; ++k) n += scene->stitch_marks[k]->getOpacity() == 254;
+        for (int k = 1; k <= phase_2_jecket_making::kStitchMarks; ++k) n += scene->sewing->stitch_marks[k]->getOpacity() == 254;
         return n;
     }
     static constexpr Vec2 kGrab{512.f, 300.f};
@@ -56,7 +56,7 @@ struct StepRow {
 };
 
 TEST_F(Guide, TheTenStepsMoveTurnAndPlaceTheCloth) {
-    EXPECT_EQ(scene->layer_machine->getPosition(), Vec2(0.f, -670.f));
+    EXPECT_EQ(scene->sewing->layer_machine->getPosition(), Vec2(0.f, -670.f));
     EXPECT_EQ(scene->hint_index, 0);
     // a tap starts the machine and its looping sound; the release stops both, no step changes
     finger->tap(kGrab);
@@ -94,7 +94,7 @@ TEST_F(Guide, TheTenStepsMoveTurnAndPlaceTheCloth) {
             drag(to, 3.f, false);
             // the same drag goes on into the turn
             EXPECT_EQ(scene->guide_step, 1);
-            EXPECT_EQ(scene->layer_machine->getAnchorPoint(), Vec2(0.48f, 0.735f));
+            EXPECT_EQ(scene->sewing->layer_machine->getAnchorPoint(), Vec2(0.48f, 0.735f));
             EXPECT_EQ(scene->hint_index, -1);
             finger->up(finger->at());
             continue;
@@ -102,7 +102,7 @@ TEST_F(Guide, TheTenStepsMoveTurnAndPlaceTheCloth) {
             drag(to, row.stepAfter == 5 ? 1.f : 3.f);
         }
         EXPECT_EQ(scene->guide_step, row.stepAfter);
-        EXPECT_FLOAT_EQ(scene->layer_machine->getRotation(), row.rotation);
+        EXPECT_FLOAT_EQ(scene->sewing->layer_machine->getRotation(), row.rotation);
         if (!std::isnan(row.x)) {
             EXPECT_FLOAT_EQ(layerAt().x, row.x);
         }
@@ -110,14 +110,14 @@ TEST_F(Guide, TheTenStepsMoveTurnAndPlaceTheCloth) {
             EXPECT_NEAR(layerAt().y, row.y, 3.f);
         }
         if (row.stepAfter == 3) {
-            EXPECT_EQ(scene->layer_machine->getAnchorPoint(), Vec2(0.6f, 0.65f));
+            EXPECT_EQ(scene->sewing->layer_machine->getAnchorPoint(), Vec2(0.6f, 0.65f));
         }
         if (row.stepAfter == 8) {
-            EXPECT_EQ(scene->layer_machine->getAnchorPoint(), Vec2(0.57f, 0.5f));
+            EXPECT_EQ(scene->sewing->layer_machine->getAnchorPoint(), Vec2(0.57f, 0.5f));
         }
     }
     // the bar at 100 %, the machine rises, the cloth shrinks, touch off; 1.5 s later the buttons
-    EXPECT_FLOAT_EQ(scene->progress_bar->getPercentage(), 100.f);
+    EXPECT_FLOAT_EQ(scene->sewing->progress_bar->getPercentage(), 100.f);
     EXPECT_FALSE(scene->isTouchEnabled());
     seconds(1.45);
     EXPECT_FALSE(inTransition());
@@ -152,7 +152,7 @@ TEST_F(Guide, DownMovesAndMovesAfterAStepsEndChangeNothing) {
     finger->up(finger->at());
     // the release with machine_drag at 2 is a release: machine still, the step's hint in 0.7 s
     EXPECT_EQ(scene->machine_drag, 0);
-    EXPECT_EQ(scene->machine_frame->numberOfRunningActions(), 0u);
+    EXPECT_EQ(scene->sewing->machine_frame->numberOfRunningActions(), 0u);
     seconds(0.65);
     EXPECT_FALSE(scene->hand_hint->isVisible());
     seconds(0.1);
@@ -167,16 +167,16 @@ TEST_F(Guide, StitchesFillTheBarOnce) {
     const int n = stitched();
     ASSERT_GT(n, 2);
     frames(1);
-    EXPECT_NEAR(scene->progress_bar->getPercentage(), 3.3f + 1.1f * (n - 1), 0.01f);
+    EXPECT_NEAR(scene->sewing->progress_bar->getPercentage(), 3.3f + 1.1f * (n - 1), 0.01f);
     EXPECT_NEAR(scene->stitch_progress, 3.3f + 1.1f * n, 0.01f);
-    for (int k = 1; k <= n; ++k) EXPECT_EQ(scene->stitch_marks[k]->getOpacity(), 254) << "mark " << k;
-    EXPECT_TRUE(scene->stitch_marks[1]->isVisible());
+    for (int k = 1; k <= n; ++k) EXPECT_EQ(scene->sewing->stitch_marks[k]->getOpacity(), 254) << "mark " << k;
+    EXPECT_TRUE(scene->sewing->stitch_marks[1]->isVisible());
     // a drag that brings no new mark under the needle adds nothing
-    const float percent = scene->progress_bar->getPercentage();
+    const float percent = scene->sewing->progress_bar->getPercentage();
     drag(layerAt() + Vec2(0.f, -30.f), 3.f);
     frames(1);
     EXPECT_EQ(stitched(), n);
-    EXPECT_FLOAT_EQ(scene->progress_bar->getPercentage(), percent);
+    EXPECT_FLOAT_EQ(scene->sewing->progress_bar->getPercentage(), percent);
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ void MakingFinger::cutPiece() {
 void MakingFinger::steer(Vec2 grab, const std::vector<Vec2>& targets, bool lift) {
     phase_2_jecket_making* s = scene();
     down(grab);
-    const Vec2 offset = s->layer_machine->getPosition() - grab;
+    const Vec2 offset = s->sewing->layer_machine->getPosition() - grab;
     for (const Vec2& D : targets) move(D - offset);
     if (lift) up(at_);
 }
@@ -128,7 +128,7 @@ void MakingFinger::sew() {
     phase_2_jecket_making* s = scene();
     for (int i = 0; i < 200 && !(s->machine_ready == 1 && s->isTouchEnabled()); ++i) game_.frames(1);
     const Vec2 grab{512.f, 300.f};
-    auto from = [s] { return s->layer_machine->getPosition(); };
+    auto from = [s] { return s->sewing->layer_machine->getPosition(); };
     // steps 0 and 1: up past -533, then turn right (D to the right and up of the cloth's corner)
     {
         std::vector<Vec2> t = gametest::stepsBetween(from(), {0.f, -520.f}, 4.f);

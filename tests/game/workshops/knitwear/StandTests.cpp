@@ -151,7 +151,7 @@ TEST_F(Stand, ATouchOnAButtonAndAPlacedStickerAtOncePicksTheButtonsStickerOnly) 
 
 TEST_F(Stand, ThePixelTestJudgesTheDrawnPixelsAlsoWhereTheBoxesLeaveTheCanvas) {
     startStand();
-    Sprite* a = stand->probeSprite;
+    Sprite* a = stand->drops->probe();
     Sprite* b = stand->garmentBase;
     wear(b, halfOpaque(), {20.f, 20.f});
     b->setScale(3.f);  // (-130, -130) to (170, 170), opaque for x < 20

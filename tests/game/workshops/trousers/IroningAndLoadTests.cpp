@@ -198,10 +198,10 @@ TEST_P(StyleLoad, AfterTheLastCutTheMachineOpensOnTime) {
     frames(8);   // 2.0 s and a frame or two: the switch and touch on, then off again for 1 s
     EXPECT_EQ(s->machine_ready, 1);
     EXPECT_FALSE(s->isTouchEnabled());
-    EXPECT_TRUE(s->progress_bar->isVisible());
+    EXPECT_TRUE(s->sewing->progress_bar->isVisible());
     seconds(2.5 - (now() - cut));
     frames(1);
-    EXPECT_FLOAT_EQ(s->layer_machine->getScaleX(), 1.f);
+    EXPECT_FLOAT_EQ(s->sewing->layer_machine->getScaleX(), 1.f);
     seconds(3.05 - (now() - cut));
     EXPECT_TRUE(s->isTouchEnabled());
     seconds(4.9 - (now() - cut));

@@ -32,7 +32,7 @@ protected:
     }
     int stitched() const {
         int n = 0;
-        for (int i = 1; i <= phase_1_paint_making::kStitchDots; ++i) n += making()->stitch_dots[i]->getOpacity() == 254;
+        for (int i = 1; i <= phase_1_paint_making::kStitchDots; ++i) n += making()->sewing->stitch_marks[i]->getOpacity() == 254;
         return n;
     }
     std::unique_ptr<TrousersFinger> finger;
@@ -47,7 +47,7 @@ TEST_F(Stitching, TheBarGrowsByOnePointTwoAStitchFromThreePointThree) {
     const int m = stitched();
     ASSERT_GT(m, 0);
     EXPECT_NEAR(s->stitch_progress, 3.3f + 1.2f * m, 1e-3);
-    EXPECT_NEAR(s->progress_bar->getPercentage(), 3.3f + 1.2f * (m - 1), 1e-3);
+    EXPECT_NEAR(s->sewing->progress_bar->getPercentage(), 3.3f + 1.2f * (m - 1), 1e-3);
     EXPECT_GT(s->cloth_advance, 0.f);
     EXPECT_LT(s->layer_anchor_y, 0.75f);
 }
@@ -57,14 +57,14 @@ TEST_F(Stitching, TheTiltStaysWithinNinePointTwoDegrees) {
     finger->down({512, 300});
     // the first move compares with x 0: it tilts to the right
     finger->move({300, 300});
-    EXPECT_NEAR(s->layer_machine->getRotation(), 0.2f, 1e-4);
+    EXPECT_NEAR(s->sewing->layer_machine->getRotation(), 0.2f, 1e-4);
     float x = 300;
     for (int i = 0; i < 80; ++i) finger->move({x += 2, 300});
-    EXPECT_GT(s->layer_machine->getRotation(), 9.f);
-    EXPECT_LE(s->layer_machine->getRotation(), 9.2f + 1e-3);
+    EXPECT_GT(s->sewing->layer_machine->getRotation(), 9.f);
+    EXPECT_LE(s->sewing->layer_machine->getRotation(), 9.2f + 1e-3);
     for (int i = 0; i < 150; ++i) finger->move({x -= 2, 300});
-    EXPECT_LT(s->layer_machine->getRotation(), -9.f);
-    EXPECT_GE(s->layer_machine->getRotation(), -9.2f - 1e-3);
+    EXPECT_LT(s->sewing->layer_machine->getRotation(), -9.f);
+    EXPECT_GE(s->sewing->layer_machine->getRotation(), -9.2f - 1e-3);
     // a move with no change of x tilts to the left like a move to the left
     finger->up({x, 300});
 }
@@ -73,18 +73,18 @@ TEST_F(Stitching, TheStitchingEndsAtDotEightyThreeOrLater) {
     phase_1_paint_making* s = making();
     ASSERT_TRUE(finger->stitch());
     bool late = false;
-    for (int i = 83; i <= phase_1_paint_making::kStitchDots; ++i) late |= s->stitch_dots[i]->getOpacity() == 254;
+    for (int i = 83; i <= phase_1_paint_making::kStitchDots; ++i) late |= s->sewing->stitch_marks[i]->getOpacity() == 254;
     EXPECT_TRUE(late);
     EXPECT_FALSE(s->isScheduled(schedule_selector(phase_1_paint_making::continue_move_layer)));
-    EXPECT_FLOAT_EQ(s->progress_bar->getPercentage(), 100.f);
-    EXPECT_FALSE(s->progress_bar->isVisible());
+    EXPECT_FLOAT_EQ(s->sewing->progress_bar->getPercentage(), 100.f);
+    EXPECT_FALSE(s->sewing->progress_bar->isVisible());
     EXPECT_EQ(s->machine_running, 0);
     EXPECT_TRUE(s->next_button->isVisible());
     EXPECT_EQ(s->next_button->getOpacity(), 254);
     EXPECT_EQ(s->cloth->getZOrder(), 20);
     EXPECT_TRUE(s->cloth->isVisible());
     game->seconds(0.3);
-    EXPECT_FLOAT_EQ(s->layer_machine->getScaleX(), 0.f);
+    EXPECT_FLOAT_EQ(s->sewing->layer_machine->getScaleX(), 0.f);
     game->seconds(1.0);
     EXPECT_EQ(plays("WOW THE BOTTOMS ARE READY .mp3"), 1u);
 }
@@ -122,7 +122,7 @@ TEST_F(Stitching, ThePhotoShowsTheTrousersAndNoOverlayAndTheBookSavesACopy) {
     EXPECT_LT(r, 140);
     // nothing of the play's overlays in the picture
     EXPECT_FALSE(s->hand_hint->isVisible());
-    EXPECT_FALSE(s->progress_bar->isVisible());
+    EXPECT_FALSE(s->sewing->progress_bar->isVisible());
     EXPECT_FALSE(s->next_button->isVisible());
     // the book, its save-design touch: one numbered copy and the share sheet
     game->seconds(1.2);

@@ -111,15 +111,15 @@ bool TrousersFinger::stitch(double maxSeconds) {
     while (s->next_button->getOpacity() != 254 && game_.frame() < end) {
         int target = 0;
         for (int i = 1; i <= phase_1_paint_making::kStitchDots && !target; ++i)
-            if (s->stitch_dots[i]->getOpacity() == 255) target = i;
-        const Vec2 needle = s->layer_machine->convertToNodeSpace(s->convertToWorldSpace(s->needle_mark->getPosition()));
-        const Vec2 dot = s->stitch_dots[target ? target : phase_1_paint_making::kStitchDots]->getPosition();
+            if (s->sewing->stitch_marks[i]->getOpacity() == 255) target = i;
+        const Vec2 needle = s->sewing->layer_machine->convertToNodeSpace(s->convertToWorldSpace(s->sewing->needle_marker->getPosition()));
+        const Vec2 dot = s->sewing->stitch_marks[target ? target : phase_1_paint_making::kStitchDots]->getPosition();
         const float err = dot.x - (needle.x + 10.f);
-        if (std::fabs(err) <= 3.f || std::fabs(s->layer_machine->getRotation()) > 9.f) {
+        if (std::fabs(err) <= 3.f || std::fabs(s->sewing->layer_machine->getRotation()) > 9.f) {
             frame();
             continue;
         }
-        const float pivotY = s->layer_machine->getAnchorPoint().y * s->layer_machine->getContentSize().height;
+        const float pivotY = s->sewing->layer_machine->getAnchorPoint().y * s->sewing->layer_machine->getContentSize().height;
         const bool above = needle.y > pivotY;
         // Turning clockwise (a move right) moves the needle to the left on the cloth when the
         // needle lies above the pivot.
