@@ -331,7 +331,8 @@ void phase_2_jecket_making::guide(const Touch* touch) {
             if (m.up) setLayerY(m.D.y);
         }
     } else if (guide_step >= 0 && guide_step < kGuideSteps) {
-        (this->*kGuide[guide_step])(m);
+        const GuideStep step = kGuide[guide_step];
+        (this->*step)(m);
     }
     stitchDetection(m.D);
 }
