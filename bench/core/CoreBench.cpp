@@ -4,6 +4,8 @@
 // clock; the budget is 200x real time at 60 fps, i.e. at least 12000 frames a second.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchMain.h"
+
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/director/Director.h"
@@ -58,8 +60,8 @@ void BM_HeadlessFrames(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
     Director::reset();
 }
-BENCHMARK(BM_HeadlessFrames)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessFrames)->Arg(500)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return framebench::runBenchmarks(argc, argv); }

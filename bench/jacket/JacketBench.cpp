@@ -1,13 +1,20 @@
 // The jacket workshop's costs: one drag event while cutting the first piece (the cut brush's
 // stamps into the cut cover in one pass plus the in-order matching against the recorded
-// points; budget 1 ms), and the sewing guide's frame in the middle of a drag (the cloth layer
-// turned with its 91 stitch marks, the machine, the bar), visited and rasterized at 1 and 8
-// bands (budget 4 ms).
+// points; budget 1 ms of CPU over every thread, with the render textures on one band and on the
+// pool's default), the sewing guide's frame in the middle of a
+// drag (the cloth layer turned with its 91 stitch marks, the machine, the bar), the colour
+// selection's heaviest frame once both swatches are chosen (the praise burst flying), and the
+// heaviest frame of the round iris from the colour selection into the workshop, each visited
+// and rasterized at 1 and 8 bands (budget 4 ms at 8, 8 ms at 1).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
 #include <vector>
+
+#include "bench/support/BenchMain.h"
+#include "bench/support/FrameBench.h"
+#include "bench/support/HeaviestMoment.h"
 
 #include "engine/director/Director.h"
 #include "engine/render/DrawList.h"
@@ -21,6 +28,8 @@
 #include "tests/support/GameHarness.h"
 #include "workshops/jacket/paths/JacketCutPaths.h"
 #include "workshops/jacket/phase_2_jecket_making.h"
+#include "engine/scene/MenuItem.h"
+#include "workshops/jacket/phse_2_jecket_selection.h"
 
 using namespace engine;
 
@@ -100,8 +109,26 @@ struct Making {
     size_t next = 0;
 };
 
+/// The program's games, torn down before the engine's own statics (the HTTP client they use).
+struct Games {
+    Making cutting, guide;
+    std::unique_ptr<gametest::GameHarness> other;
+    int otherRow = -1;
+    bool guideReady = false;
+};
+Games& games() {
+    static Games g;
+    return g;
+}
+
 void BM_CutDragEvent(benchmark::State& state) {
-    static Making m;
+    // range(0): the render textures' bands (1, or 0 for the pool's default).
+    RenderTexture::setBands(int(state.range(0)));
+    games().guide = Making{};
+    games().guideReady = false;
+    games().other.reset();
+    games().otherRow = -1;
+    Making& m = games().cutting;
     m.startCut();
     for (auto _ : state) {
         if (m.nearEnd()) {
@@ -114,13 +141,63 @@ void BM_CutDragEvent(benchmark::State& state) {
 }
 
 Making& guide() {
-    static Making m;
-    static bool ready = false;
-    if (!ready) {
-        m.startGuide();
-        ready = true;
+    Games& g = games();
+    if (!g.guideReady) {
+        g.cutting = Making{};
+        g.other.reset();
+        g.otherRow = -1;
+        g.guide.startGuide();
+        g.guideReady = true;
     }
-    return m;
+    return g.guide;
+}
+
+/// The colour selection of jacket 3, both swatches chosen.
+void chooseColours(gametest::GameHarness& game) {
+    isCapView = isMaflarView = false;
+    isjecket = true;
+    check_jecket = 3;
+    game.frames(1);
+    SceneSwitch::pushScene(phse_2_jecket_selection::scene());
+    game.seconds(2.1);
+    auto* colours = game.find<phse_2_jecket_selection>();
+    game.tapNode(colours->collarSwatch[1]);
+    game.tapNode(colours->fabricSwatch[4]);
+}
+
+/// The jacket chain's hand-over from the colours to the workshop: a round iris of 1.5 s.
+constexpr double kHandOverIrisSeconds = 1.5;
+
+/// 0: the colour selection after both choices; 1: the iris from it into the workshop.
+void playSelection(int row) {
+    Games& g = games();
+    if (g.otherRow == row) return;
+    g.cutting = Making{};
+    g.guide = Making{};
+    g.guideReady = false;
+    g.other.reset();
+    gametest::GameOptions o;
+    o.collector = false;
+    o.firstScene = [] { return Scene::create(); };
+    framebench::Moment moment;
+    if (row == 0) {
+        moment = {&chooseColours, 3.0};
+    } else {
+        moment = {[](gametest::GameHarness& game) {
+                      chooseColours(game);
+                      game.seconds(1.0);
+                      game.tapNode(game.find<phse_2_jecket_selection>()->nextButton);
+                  },
+                  kHandOverIrisSeconds + 0.2};
+    }
+    g.other = framebench::playToHeaviest(moment, o);
+    g.otherRow = row;
+}
+
+void BM_SelectionFrame(benchmark::State& state) {
+    playSelection(int(state.range(0)));
+    state.SetLabel(state.range(0) == 0 ? "colour selection" : "iris into the workshop");
+    framebench::timeFrames(state, int(state.range(1)), framebench::runningSceneList);
 }
 
 void BM_GuideFrame(benchmark::State& state) {
@@ -166,8 +243,15 @@ void BM_GuideFrameVariant(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_GuideFrameVariant)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CutDragEvent)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GuideFrame)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuideFrameVariant)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_CutDragEvent)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_GuideFrame)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_SelectionFrame)->ArgsProduct({{0, 1}, {1, 8}})->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return framebench::runBenchmarks(argc, argv, [] {
+        games().cutting = Making{};
+        games().guide = Making{};
+        games().other.reset();
+    });
+}

@@ -120,14 +120,10 @@ void BM_StickerDrop(benchmark::State& state) {
 BENCHMARK(BM_KnitwearFrame)
     ->ArgsProduct({{0, 1, 2}, {1, 8}})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_StickerDrop)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+    ->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_StickerDrop)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    current().reset();  // the game goes before the engine's own statics
-    return 0;
+    // The game goes before the engine's own statics.
+    return framebench::runBenchmarks(argc, argv, [] { current().reset(); });
 }

@@ -4,8 +4,9 @@
 //                        and scaled, 10 tinted label-like quads and a full-screen render-texture
 //                        cover shown flipped with (SRC_ALPHA, ONE_MINUS_SRC_ALPHA)
 //        upright         the background unscaled and 200 upright sprites at whole-unit positions
-//        title           the real title frame (the game booted headless, 2.5 s in: three
-//                        skeletons, the swinging sign, buttons, three particle batches of notes)
+//        title           the real title frame (the game booted headless, 7.25 s in: three
+//                        skeletons, the swinging sign, buttons, the note burst: three particle
+//                        batches, all fifteen notes flying)
 //        title-quads     the same without the particle batches (pixman has nothing that draws
 //                        textured triangles with a colour per vertex in that pair)
 //        workshop        a workshop's render-texture stamping: tinted paint stamps, hint-brush
@@ -21,7 +22,8 @@
 // --benchmark_repetitions=N; --benchmark_enable_random_interleaving=true spreads the machine's
 // load over all sides alike).
 //
-// Also: parts of lists at 1 band, the photo capture (the title scene into a render texture, read
+// Also: parts of lists at 1 band, one sprite upright, scaled, turned, tinted and with the cut
+// brush's pair, the memory floor (a frame copied from memory no cache holds), the photo capture (the title scene into a render texture, read
 // back and saved) with its steps, PNG encoding against libpng, and decoding the pictures of the
 // start to the title, one by one and in parallel.
 #include <SDL.h>
@@ -33,6 +35,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -380,6 +383,17 @@ void BM_Frame(benchmark::State& state, int id, int side, int bands) {
     }
 }
 
+/// The list drawn over a screen of one colour at 1 band, once an iteration.
+void timeAtOneBand(benchmark::State& state, const DrawList& list, uint32_t background) {
+    Rasterizer rasterizer(1);
+    std::vector<uint32_t> px(size_t(kW) * kH, background);
+    const PixelTarget target = PixelTarget::topDown(px.data(), kW, kH, Size(kW, kH));
+    for (auto _ : state) {
+        rasterizer.execute(list, target);
+        benchmark::ClobberMemory();
+    }
+}
+
 /// Our rasterizer on one part of a list at 1 band.
 void BM_OursPart(benchmark::State& state) {
     int part = int(state.range(0));
@@ -397,21 +411,64 @@ void BM_OursPart(benchmark::State& state) {
             state.SkipWithError("no title frame");
             return;
         }
+        size_t triangles = 0;
         for (const auto& c : listOf(kTitle)->commands())
-            if (std::holds_alternative<TrianglesCommand>(c)) list.add(DrawCommand(c));
+            if (const auto* t = std::get_if<TrianglesCommand>(&c)) {
+                list.add(DrawCommand(c));
+                triangles += t->strip ? t->vertices.size() - 2 : t->vertices.size() / 3;
+            }
+        state.counters["triangles"] = double(triangles);
         name = "the title's three particle batches";
     } else {
         list = cutBrushList();
         name = "40 cut-brush stamps, alpha only";
     }
-    Rasterizer rasterizer(1);
-    std::vector<uint32_t> px(size_t(kW) * kH, 0xff000000u);
-    PixelTarget target = PixelTarget::topDown(px.data(), kW, kH, Size(kW, kH));
+    timeAtOneBand(state, list, 0xff000000u);
+    state.SetLabel(std::string(name) + ", " + std::to_string(list.size()) + " commands");
+}
+
+/// One sprite of 200 x 160 texels at 1 band, the ways the game draws pictures: 0 upright at unit
+/// scale, 1 upright at 1.3, 2 turned by 30 degrees at 1.3, 3 upright at 1.3 tinted, 4 turned
+/// and scaled and tinted, 5 turned and scaled with the cut brush's pair (ZERO,
+/// ONE_MINUS_DST_ALPHA), 6 turned and scaled at half opacity, 7 upright at 1.3 at half opacity, 8
+/// upright at 1.3 with the covers' pair (SRC_ALPHA, ONE_MINUS_SRC_ALPHA).
+void BM_OneSprite(benchmark::State& state) {
+    static Texture2D* picture = blobTexture(200, 160, 77);
+    const int variant = int(state.range(0));
+    QuadCommand q;
+    q.texture = picture;
+    q.texRect = Rect(0, 0, 200, 160);
+    q.size = Size(200, 160);
+    const bool turned = variant == 2 || (variant >= 4 && variant <= 6);
+    const float scale = variant == 0 ? 1.f : 1.3f;
+    q.toCanvas = placed(500.f, 380.f, turned ? 30.f : 0.f, scale, scale, q.size);
+    if (variant == 3 || variant == 4) q.color = Color4B(230, 120, 60, 255);
+    if (variant == 5) q.blend = {BlendFactor::Zero, BlendFactor::OneMinusDstAlpha};
+    if (variant == 6 || variant == 7) q.color.a = 128;
+    if (variant == 8) q.blend = BlendFunc::alphaNonPremultiplied();
+    DrawList list;
+    list.add(q);
+    timeAtOneBand(state, list, 0xff203040u);
+    const char* names[] = {"upright", "upright at 1.3", "turned at 1.3", "upright at 1.3, tinted",
+                           "turned at 1.3, tinted", "turned at 1.3, cut brush pair", "turned at 1.3, half opacity",
+                           "upright at 1.3, half opacity", "upright at 1.3, the covers' pair"};
+    state.SetLabel(names[variant]);
+}
+
+/// The memory floor of a frame: a 1024 x 768 frame copied from memory that no cache holds (a
+/// ring of frames larger than the last-level cache), as a frame's pixels must at least travel.
+void BM_FrameMemcpyFromDram(benchmark::State& state) {
+    constexpr size_t kFrame = size_t(kW) * kH;
+    constexpr size_t kRing = 48;  // 144 MiB
+    static std::vector<uint32_t> ring(kFrame * kRing, 0x01020304u);
+    std::vector<uint32_t> out(kFrame);
+    size_t next = 0;
     for (auto _ : state) {
-        rasterizer.execute(list, target);
+        std::memcpy(out.data(), ring.data() + kFrame * next, kFrame * 4);
+        next = (next + 1) % kRing;
         benchmark::ClobberMemory();
     }
-    state.SetLabel(std::string(name) + ", " + std::to_string(list.size()) + " commands");
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kFrame * 4));
 }
 
 /// The photo finale on the title: the running scene drawn into a 1024 x 768 render texture, read
@@ -662,21 +719,26 @@ int main(int argc, char** argv) {
         for (int bands : {1, 2, 4, 8, 16, 32})
             benchmark::RegisterBenchmark(TableReporter::frameName(id, "ours", bands).c_str(), BM_Frame, id, 0, bands)
                 ->Unit(benchmark::kMillisecond)
-                ->UseRealTime();
+                ->UseRealTime()
+                ->MeasureProcessCPUTime();
         for (int bands : {1, 8})
             if (id != kTitle)
             benchmark::RegisterBenchmark(TableReporter::frameName(id, "pixman", bands).c_str(), BM_Frame, id, 1, bands)
                 ->Unit(benchmark::kMillisecond)
-                ->UseRealTime();
+                ->UseRealTime()
+                ->MeasureProcessCPUTime();
         if (id != kWorkshop)
             benchmark::RegisterBenchmark(TableReporter::frameName(id, "sdl2", 1).c_str(), BM_Frame, id, 2, 1)
                 ->Unit(benchmark::kMillisecond)
-                ->UseRealTime();
+                ->UseRealTime()
+                ->MeasureProcessCPUTime();
     }
-    benchmark::RegisterBenchmark("part", BM_OursPart)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("capture", BM_PhotoCapture)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("png_encode", BM_PngEncode)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("title_pictures", BM_TitlePictures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("part", BM_OursPart)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+    benchmark::RegisterBenchmark("sprite", BM_OneSprite)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+    benchmark::RegisterBenchmark("memory_floor", BM_FrameMemcpyFromDram)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+    benchmark::RegisterBenchmark("capture", BM_PhotoCapture)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+    benchmark::RegisterBenchmark("png_encode", BM_PngEncode)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+    benchmark::RegisterBenchmark("title_pictures", BM_TitlePictures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printTable();

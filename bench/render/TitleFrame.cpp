@@ -44,10 +44,10 @@ const TitleFrame& titleFrame() {
         harness->boot();
         static KeepLastFrame sink;
         harness->setFrameSink(&sink);
-        // The splash gives way at 0.1 s; two seconds later the girls, the notes and the buttons
-        // are all moving.
+        // The splash gives way at 0.1 s; the notes come out of the radio from 4.6 s, and at
+        // 7.25 s all fifteen are flying while the girls and the buttons move.
         const char* at = std::getenv("SEAMLARK_BENCH_TITLE_SECONDS");
-        harness->advanceSeconds(at ? std::atof(at) : 2.5);
+        harness->advanceSeconds(at ? std::atof(at) : 7.25);
         harness->setFrameSink(nullptr);
         engine::FileUtils::instance().setAssetRequestObserver(nullptr);
         f->list = sink.last;

@@ -1,5 +1,6 @@
 // The real title frame for the benchmarks: the game booted headless on its generated assets, run
-// to a moment of the title where its three skeletons and notes move, and that frame's draw list
+// to the title's note burst (its three skeletons moving, all fifteen notes flying), and that
+// frame's draw list
 // kept (the scene stays alive, so the list's textures do too).
 #pragma once
 #include <string>

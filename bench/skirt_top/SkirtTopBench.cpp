@@ -4,12 +4,15 @@
 // (the brush stamped one unit apart along a 20-unit stretch of the tip, each stamp turned at
 // random, through the alpha-only mask with (ZERO, ONE_MINUS_DST_ALPHA)), rasterized at 1 and 8
 // bands. BM_WaistCutDragEvent: the skirt's whole move handler during the circle (the tips taken
-// to the scene, the arm turned, the stamps, the ten checkpoint tests), as the scene runs it.
+// to the scene, the arm turned, the stamps, the ten checkpoint tests), as the scene runs it, with
+// the render textures on one band and on the pool's default.
 // BM_TopMaskRaster/bands: the mask and the pattern at 1.3 drawn into the top's 320 x 360 render
 // texture at 1 and 8 bands. BM_SkirtFrame and BM_TopFrame: the scenes' heaviest frames (the
 // cutting table mid-cut, the lace panel, the top's colouring panel) at 1 and 8 bands.
-// BM_TopMaskRebuild: maskTshirt as a left-bar tap runs it (the two
-// sprites made, the render texture, the overlay sprite added and the old one removed).
+// BM_TopMaskRebuild: maskTshirt as a left-bar tap runs it (the two sprites made, the render
+// texture, the overlay sprite added and the old one removed and let go of at the frame's end):
+// 1.5-1.6 ms of CPU before the rasterizer drew scaled pictures under IN with its own loops (most
+// of it the mask raster above), 0.4-0.5 ms since.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -18,6 +21,7 @@
 
 #include "bench/support/FrameBench.h"
 #include "engine/base/Random.h"
+#include "engine/base/Ref.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
@@ -55,9 +59,13 @@ struct Game {
     std::unique_ptr<gametest::GameHarness> harness;
 };
 
-Game& game() {
-    static Game g;
+std::unique_ptr<Game>& theGame() {
+    static std::unique_ptr<Game> g;
     return g;
+}
+Game& game() {
+    if (!theGame()) theGame() = std::make_unique<Game>();
+    return *theGame();
 }
 
 /// The skirt on its cutting table, the finger down on the compass arm.
@@ -108,6 +116,8 @@ void BM_WaistCutStamps(benchmark::State& state) {
 }
 
 void BM_WaistCutDragEvent(benchmark::State& state) {
+    // range(0): the render textures' bands (1, or 0 for the pool's default).
+    RenderTexture::setBands(int(state.range(0)));
     Ph3_frockView* skirt = skirtCutting();
     const Vec2 pin{513.f, 429.f};
     // A fast finger: 2 degrees a frame, so the tip moves about 2 units an event and a
@@ -170,6 +180,9 @@ void BM_TopMaskRebuild(benchmark::State& state) {
         if (top->patternOverlay) top->patternOverlay->removeFromParent();
         top->patternOverlay = nullptr;
         top->maskTshirt(pattern++ % 4 + 1, 1);
+        // What the tap's frame lets go of (the old overlay, its render texture) goes at the end of
+        // the frame, as the frame loop drains the pool.
+        AutoreleasePool::instance().drain();
         benchmark::ClobberMemory();
     }
 }
@@ -212,11 +225,14 @@ void BM_TopFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_WaistCutStamps)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_WaistCutDragEvent)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_TopMaskRaster)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_TopMaskRebuild)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_SkirtFrame)->Args({1, 0})->Args({8, 0})->Args({1, 1})->Args({8, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TopFrame)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WaistCutStamps)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_WaistCutDragEvent)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_TopMaskRaster)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_TopMaskRebuild)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_SkirtFrame)->Args({1, 0})->Args({8, 0})->Args({1, 1})->Args({8, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_TopFrame)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The game goes before the engine's own statics (the HTTP client it uses).
+    return framebench::runBenchmarks(argc, argv, [] { theGame().reset(); });
+}

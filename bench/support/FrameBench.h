@@ -1,10 +1,15 @@
-// What the scene benchmarks share: the running scene's draw list, and timing whole frames (the
-// visit and the rasterizing into a 1024 x 768 canvas) at a given band count.
+// What the scene benchmarks share: the running scene's draw list, timing whole frames (the
+// visit and the rasterizing into a 1024 x 768 canvas) at a given band count, and finding a
+// scene's heaviest frame among the next ones it plays.
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+#include "bench/support/BenchMain.h"
 
 #include "engine/director/Director.h"
 #include "engine/render/DrawList.h"
@@ -40,6 +45,37 @@ void timeFrames(benchmark::State& state, int bands, MakeList&& makeList) {
         benchmark::ClobberMemory();
     }
     state.counters["draws"] = double(commands);
+}
+
+/// The running scene's frame rasterized at one band: the least wall time of `tries`, in ms.
+inline double frameCostMs(int tries = 2) {
+    const engine::DrawList list = runningSceneList();
+    engine::Rasterizer rasterizer(1);
+    std::vector<uint32_t> px(size_t(kW) * kH);
+    const engine::PixelTarget target = engine::PixelTarget::topDown(px.data(), kW, kH, engine::Size(kW, kH));
+    double best = 1e30;
+    for (int i = 0; i < tries; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        engine::fillPixels(px.data(), kW, kH, kW * 4, 0xff000000u);
+        rasterizer.execute(list, target);
+        best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return best;
+}
+
+/// Plays `frames` frames through `nextFrame` (one frame a call), looking at every `step`-th,
+/// and answers after how many of them the slowest frame to draw came (0: the one showing now).
+/// A game replayed the same way to that frame then shows the scene at its heaviest.
+inline int heaviestFrameAhead(const std::function<void()>& nextFrame, int frames, int step = 1) {
+    int heaviest = 0;
+    double most = frameCostMs();
+    for (int f = 1; f <= frames; ++f) {
+        nextFrame();
+        if (f % step) continue;
+        const double cost = frameCostMs();
+        if (cost > most) most = cost, heaviest = f;
+    }
+    return heaviest;
 }
 
 }  // namespace framebench

@@ -1,5 +1,6 @@
 // The trousers making scene's costs: one drag event while cutting (the cut brush's stamps into
-// the cut cover in one pass plus the in-order matching against the recorded points; budget 1 ms)
+// the cut cover in one pass plus the in-order matching against the recorded points; budget 1 ms
+// of CPU over every thread, with the render textures on one band and on the pool's default)
 // and the scene's frame in the middle of a cut, with both covers, the markers and the hint
 // running, visited and rasterized at 1 and 8 bands (budget 4 ms).
 #include <benchmark/benchmark.h>
@@ -77,12 +78,18 @@ struct Cutting {
     size_t next = 0;
 };
 
-Cutting& cutting() {
-    static Cutting c;
+std::unique_ptr<Cutting>& theCutting() {
+    static std::unique_ptr<Cutting> c;
     return c;
+}
+Cutting& cutting() {
+    if (!theCutting()) theCutting() = std::make_unique<Cutting>();
+    return *theCutting();
 }
 
 void BM_CutDragEvent(benchmark::State& state) {
+    // range(0): the render textures' bands (1, or 0 for the pool's default).
+    RenderTexture::setBands(int(state.range(0)));
     Cutting& c = cutting();
     for (auto _ : state) {
         if (c.nearEnd()) {
@@ -128,8 +135,11 @@ void BM_MakingFrameVariant(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_MakingFrameVariant)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CutDragEvent)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MakingFrame)->Args({1, 0})->Args({8, 0})->Args({1, 1})->Args({8, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MakingFrameVariant)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_CutDragEvent)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_MakingFrame)->Args({1, 0})->Args({8, 0})->Args({1, 1})->Args({8, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The game goes before the engine's own statics (the HTTP client it uses).
+    return framebench::runBenchmarks(argc, argv, [] { theCutting().reset(); });
+}

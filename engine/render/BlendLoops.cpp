@@ -139,6 +139,21 @@ BlendRun blendRunFor(BlendFunc blend) {
     return table.runs[factorIndex(blend.src)][factorIndex(blend.dst)];
 }
 
+bool keepsUnderTransparent(BlendFunc blend) {
+    return blend.dst == BlendFactor::One || blend.dst == BlendFactor::OneMinusSrcAlpha ||
+           blend.dst == BlendFactor::OneMinusSrcColor;
+}
+
+void blendOpaqueRuns(BlendRun run, const uint32_t* src, uint32_t* dst, int n) {
+    for (int i = 0; i < n;) {
+        while (i < n && src[i] == 0) ++i;
+        int end = i;
+        while (end < n && src[end] != 0) ++end;
+        if (end > i) run(src + i, dst + i, nullptr, end - i);
+        i = end;
+    }
+}
+
 uint32_t blendPixelGL(uint32_t src, uint32_t dst, BlendFunc blend) {
     uint32_t out = dst;
     blendRunFor(blend)(&src, &out, nullptr, 1);

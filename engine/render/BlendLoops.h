@@ -17,4 +17,12 @@ BlendRun blendRunFor(BlendFunc blend);
 /// The equation on one pixel pair.
 uint32_t blendPixelGL(uint32_t src, uint32_t dst, BlendFunc blend);
 
+/// Whether a transparent source leaves the destination as it is under the pair (its destination
+/// factor is one for such a source).
+bool keepsUnderTransparent(BlendFunc blend);
+
+/// `run` over the runs of pixels of `src` that are not transparent only (for a pair that keeps
+/// the destination under a transparent source).
+void blendOpaqueRuns(BlendRun run, const uint32_t* src, uint32_t* dst, int n);
+
 }  // namespace engine

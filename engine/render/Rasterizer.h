@@ -1,11 +1,12 @@
 // The software rasterizer: executes a draw list into a premultiplied a8r8g8b8 pixel buffer.
 //
-// Textured quads go through pixman (its operators for the blend pairs they equal exactly, our own
-// blend loop for every other GL-style pair), tints are exact GL tints, vector shapes go through
-// cairo, textured triangles through a small routine of our own. Per-channel write masks are a
-// merge pass after each draw. The buffer is split into horizontal bands drawn on a persistent
-// thread pool; every pixel sees the same operations whatever the banding, so the result is
-// bit-identical to one band.
+// Textured quads go through pixman where its fast paths serve (its operators for the blend pairs
+// they equal exactly) and through our own loops with pixman's bytes elsewhere (tinted pictures,
+// turned pictures, every other GL-style pair); tints are exact GL tints, vector shapes go through
+// cairo, textured triangles through a routine of our own. Per-channel write masks are a merge
+// pass after each draw. The rows a list reaches are split into horizontal bands drawn on a
+// persistent thread pool (BandPlan.h); every pixel sees the same operations whatever the
+// banding, so the result is bit-identical to one band. The parts: BandPainter.h.
 #pragma once
 #include <cstdint>
 
@@ -32,8 +33,6 @@ struct PixelTarget {
 
 class Rasterizer {
 public:
-    /// Lists of at most this many commands drawn without a clear run on the calling thread.
-    static constexpr size_t kSmallListCommands = 8;
     /// `bands` horizontal bands (1 = everything on the calling thread).
     explicit Rasterizer(int bands = 1, ThreadPool* pool = nullptr);
     void setBands(int bands) { bands_ = bands < 1 ? 1 : bands; }

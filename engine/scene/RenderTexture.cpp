@@ -20,8 +20,8 @@ namespace {
 /// The begun render textures of this thread, innermost last.
 thread_local std::vector<RenderTexture*> tlTargets;
 
-const Rasterizer& offscreenRasterizer() {
-    static const Rasterizer rasterizer(Rasterizer::defaultBands(ThreadPool::shared()));
+Rasterizer& offscreenRasterizer() {
+    static Rasterizer rasterizer(Rasterizer::defaultBands(ThreadPool::shared()));
     return rasterizer;
 }
 
@@ -33,6 +33,10 @@ void setColorMask(bool red, bool green, bool blue, bool alpha) {
 }
 
 RenderTexture* RenderTexture::current() { return tlTargets.empty() ? nullptr : tlTargets.back(); }
+
+void RenderTexture::setBands(int bands) {
+    offscreenRasterizer().setBands(bands > 0 ? bands : Rasterizer::defaultBands(ThreadPool::shared()));
+}
 
 RenderTexture* RenderTexture::create(int width, int height) {
     return createWith<RenderTexture>([&](RenderTexture& rt) { return rt.initWithWidthAndHeight(width, height); });

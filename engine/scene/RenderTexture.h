@@ -47,6 +47,9 @@ public:
 
     /// The innermost begun render texture of this thread, or null.
     static RenderTexture* current();
+    /// How many bands render textures draw with (0, the start: a few bands per thread of the
+    /// shared pool); lists that reach few pixels draw on the calling thread whatever it is.
+    static void setBands(int bands);
 
     /// The sprite showing the texture: a child of this node, centred on it, flipped vertically so
     /// that the picture shows upright. Give it a blend pair to change how it is composed.

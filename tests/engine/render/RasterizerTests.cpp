@@ -1,5 +1,6 @@
 // The rasterizer's own parts: bands bit-identical to one thread, clips, triangle strips, flips,
-// shapes and the screen's exact-fit scaling.
+// shapes, the screen's exact-fit scaling, and our own picture loops byte for byte against pixman
+// drawing the same pictures.
 #include <pixman.h>
 
 #include <cstring>
@@ -7,6 +8,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/render/BlendLoops.h"
+#include "engine/render/PixmanTransform.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/ThreadPool.h"
@@ -253,6 +255,17 @@ TEST_F(RasterizerTest, TriangleRunsDrawWhatAPointByPointTestDraws) {
     nearest->setAliasTexParameters();
     const BlendFunc blends[] = {BlendFunc::premultiplied(), BlendFunc::alphaNonPremultiplied(), BlendFunc::additive()};
     constexpr int W = 97, H = 71;
+    // How many pixels the rasterizer draws otherwise than the point-by-point rule, over `start`.
+    auto differingFromTheRule = [](const TrianglesCommand& t, const std::vector<uint32_t>& start) {
+        std::vector<uint32_t> ours = start, expected = start;
+        DrawList list;
+        list.add(t);
+        Rasterizer(1).execute(list, PixelTarget::topDown(ours.data(), W, H, Size(W, H)));
+        referenceTriangles(t, expected, W, H);
+        size_t differing = 0;
+        for (size_t i = 0; i < ours.size(); ++i) differing += ours[i] != expected[i];
+        return differing;
+    };
     for (int round = 0; round < 60; ++round) {
         TrianglesCommand t;
         t.texture = round % 7 == 6 ? nullptr : (round % 3 ? tex : nearest);
@@ -274,14 +287,20 @@ TEST_F(RasterizerTest, TriangleRunsDrawWhatAPointByPointTestDraws) {
         }
         std::vector<uint32_t> start(size_t(W) * H);
         for (auto& p : start) p = argb(255, rng() % 256, rng() % 256, rng() % 256);
-        std::vector<uint32_t> ours = start, expected = start;
-        DrawList list;
-        list.add(t);
-        Rasterizer(1).execute(list, PixelTarget::topDown(ours.data(), W, H, Size(W, H)));
-        referenceTriangles(t, expected, W, H);
-        size_t differing = 0;
-        for (size_t i = 0; i < ours.size(); ++i) differing += ours[i] != expected[i];
-        ASSERT_EQ(differing, 0u) << "round " << round;
+        ASSERT_EQ(differingFromTheRule(t, start), 0u) << "round " << round;
+    }
+    // Texel centres on pixel centres and colours that land on halves: every value the rule
+    // rounds sits on a rounding step, where the fixed-point walk must hand the pixel to the rule.
+    for (int round = 0; round < 8; ++round) {
+        TrianglesCommand t;
+        t.texture = round % 2 ? tex : nearest;
+        t.blend = blends[round % 3];
+        const float side = float(t.texture->getPixelsWide()) * float(1 + round % 3);
+        const Color4B a(0, 255, 1, 255), b(255, 0, 2, round % 4 < 2 ? 255 : 3);
+        t.vertices = {{Vec2(3, 2), Vec2(0, 0), a}, {Vec2(3 + side, 2), Vec2(1 + round % 3, 0), b},
+                      {Vec2(3, 2 + side), Vec2(0, 1 + round % 3), b}};
+        ASSERT_EQ(differingFromTheRule(t, std::vector<uint32_t>(size_t(W) * H, argb(255, 40, 80, 120))), 0u)
+            << "aligned round " << round;
     }
 }
 
@@ -428,6 +447,119 @@ TEST_F(RasterizerTest, TurnedPicturesDrawWhatPixmanDraws) {
             if (ours[i] != theirs[i] && !differing++) first = i;
         ASSERT_EQ(differing, 0u) << "round " << round << " first at " << first % W << "," << first / W << ": "
                                  << std::hex << ours[first] << " against " << theirs[first] << " start " << start[first];
+    }
+}
+
+/// A quad as pixman draws it by itself, placed as the rasterizer places it (over a top-down
+/// target): a blend pair pixman has an operator for composited with it, a tint as OUT_REVERSE by
+/// the opacity then ADD through the tint as a component-alpha mask, an opacity as an alpha mask;
+/// any other pair (and a turned quad under an operator that changes uncovered pixels) sampled
+/// through its mask into a scratch copy and blended by the GL equation where the quad covers a
+/// pixel's centre. Turned quads are composited over their whole bounding box (their fringe stays
+/// within the rasterizer's strips up to 1.4 times the texels' size).
+void pixmanQuad(const QuadCommand& q, std::vector<uint32_t>& px, int w, int h) {
+    QuadPlacement at;
+    if (!placeQuad(q, AffineD(1, 0, 0, -1, 0, h), IRect{0, 0, w, h}, at)) return;
+    const Texture2D& tex = *q.texture;
+    const int x0 = int(std::floor(at.bounds.getMinX())), y0 = int(std::floor(at.bounds.getMinY()));
+    pixman_image_t* src = pixman_image_create_bits(
+        tex.isOpaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, at.rw, at.rh,
+        const_cast<uint32_t*>(tex.pixels()) + size_t(at.ry) * tex.getPixelsWide() + at.rx, tex.strideBytes());
+    setPixmanTransform(src, at.pixelToTex * AffineD(1, 0, 0, 1, x0, y0));
+    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(src, at.axisAligned ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+    const bool tinted = q.color.r != 255 || q.color.g != 255 || q.color.b != 255;
+    pixman_image_t* opacity = solidImage(uint32_t(q.color.a) * 0x01010101u, false);
+    pixman_image_t* tint = solidImage(premultiplyColor(q.color), true);
+    const IRect r = at.region;
+    auto composite = [&](pixman_op_t op, pixman_image_t* mask, pixman_image_t* dst, int dx, int dy) {
+        pixman_image_composite32(op, src, mask, dst, r.x0 - x0, r.y0 - y0, 0, 0, dx, dy, r.width(), r.height());
+    };
+    pixman_op_t op;
+    const bool uncovers = pixmanOperator(q.blend, op) && (op == PIXMAN_OP_SRC || op == PIXMAN_OP_IN || op == PIXMAN_OP_IN_REVERSE);
+    if (pixmanOperator(q.blend, op) && (at.axisAligned || !uncovers)) {
+        pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, px.data(), w * 4);
+        if (!tinted && q.color.a == 255) composite(op, nullptr, dst, r.x0, r.y0);
+        else if (!tinted || op == PIXMAN_OP_OUT_REVERSE || op == PIXMAN_OP_IN_REVERSE) composite(op, opacity, dst, r.x0, r.y0);
+        else if (op == PIXMAN_OP_OVER) {
+            composite(PIXMAN_OP_OUT_REVERSE, opacity, dst, r.x0, r.y0);
+            composite(PIXMAN_OP_ADD, tint, dst, r.x0, r.y0);
+        } else composite(op, tint, dst, r.x0, r.y0);
+        pixman_image_unref(dst);
+    } else {
+        std::vector<uint32_t> scratch(size_t(r.width()) * r.height(), 0u);
+        pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, r.width(), r.height(), scratch.data(), r.width() * 4);
+        composite(PIXMAN_OP_SRC, tinted ? tint : q.color.a != 255 ? opacity : nullptr, dst, 0, 0);
+        pixman_image_unref(dst);
+        for (int y = r.y0; y < r.y1; ++y)
+            for (int x = r.x0; x < r.x1; ++x) {
+                double u, v;
+                at.pixelToTex.apply(x + 0.5, y + 0.5, u, v);
+                if (!at.axisAligned && !(u >= 0 && u < at.rw && v >= 0 && v < at.rh)) continue;
+                uint32_t& d = px[size_t(y) * w + x];
+                d = glBlend(scratch[size_t(y - r.y0) * r.width() + (x - r.x0)], d, q.blend);
+            }
+    }
+    pixman_image_unref(tint);
+    pixman_image_unref(opacity);
+    pixman_image_unref(src);
+}
+
+TEST_F(RasterizerTest, TintedTurnedAndScaledPicturesDrawWhatPixmanDrawsOnAnyBands) {
+    // Our own loops against pixman: upright pictures scaled and at unit scale, turned ones, each
+    // plain, tinted or at part opacity, soft-edged or opaque, under the pairs pixman has an
+    // operator for and under pairs it has none for, some reaching past the canvas; one quad a
+    // list, drawn on one band and on several (a short list over many rows shares its rows out).
+    std::mt19937 rng(29);
+    auto uni = [&](float lo, float hi) { return lo + (hi - lo) * float(rng() % 100000) / 100000.f; };
+    const BlendFunc blends[] = {BlendFunc::premultiplied(),
+                                {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha},  // OUT_REVERSE
+                                {BlendFactor::One, BlendFactor::One},                // ADD
+                                {BlendFactor::DstAlpha, BlendFactor::Zero},          // IN
+                                BlendFunc::disable(),                                // SRC
+                                {BlendFactor::Zero, BlendFactor::OneMinusDstAlpha},  // the cut brush's pair
+                                BlendFunc::alphaNonPremultiplied(), BlendFunc::additive()};
+    const Color4B colours[] = {{255, 255, 255, 255}, {230, 120, 60, 255}, {255, 255, 255, 140}, {90, 200, 255, 170}};
+    constexpr int W = 160, H = 120;
+    ThreadPool pool(3);
+    for (int round = 0; round < 96; ++round) {
+        const int shape = round % 3;  // upright scaled, upright at unit scale, turned
+        Texture2D* tex = round % 4 == 0 ? opaqueNoise(19 + round % 13, 13 + round % 7, uint32_t(round))
+                                        : noiseTexture(19 + round % 13, 13 + round % 7, uint32_t(round));
+        if (round % 4 == 1) {  // mostly transparent, as a cover is where nothing was cut yet
+            uint32_t* texels = tex->pixels();
+            for (int i = 0; i < tex->getPixelsWide() * tex->getPixelsHigh(); ++i)
+                if (i % 29 > 2 || (i / tex->getPixelsWide()) % 5 > 1) texels[i] = 0;
+        }
+        QuadCommand q;
+        q.texture = tex;
+        q.texRect = Rect(0, 0, float(tex->getPixelsWide()), float(tex->getPixelsHigh()));
+        q.size = Size(q.texRect.size.width, q.texRect.size.height);
+        const float x = std::round(uni(-20, 150)), y = std::round(uni(-20, 110));
+        q.toCanvas = shape == 0 ? placed(x, y, 0, uni(0.4f, 3.f), uni(0.4f, 3.f))
+                     : shape == 1 ? placed(x, y, 0, 1, 1)
+                                  : placed(x, y, uni(1, 359), uni(0.3f, 1.4f), uni(0.3f, 1.4f));
+        q.color = colours[(round / 3) % std::size(colours)];
+        q.blend = blends[(round / 12) % std::size(blends)];
+        q.flipX = round % 7 == 3;
+        std::vector<uint32_t> start(size_t(W) * H);
+        for (auto& p : start) {
+            const uint32_t a = rng() % 256;
+            p = argb(a, rng() % (a + 1), rng() % (a + 1), rng() % (a + 1));
+        }
+        std::vector<uint32_t> expected = start;
+        pixmanQuad(q, expected, W, H);
+        DrawList list;
+        list.add(q);
+        for (int bands : {1, 3, 8}) {
+            std::vector<uint32_t> ours = start;
+            Rasterizer(bands, &pool).execute(list, PixelTarget::topDown(ours.data(), W, H, Size(W, H)));
+            size_t differing = 0, first = 0;
+            for (size_t i = 0; i < ours.size(); ++i)
+                if (ours[i] != expected[i] && !differing++) first = i;
+            ASSERT_EQ(differing, 0u) << "round " << round << " on " << bands << " bands, first at " << first % W << ","
+                                     << first / W << ": " << std::hex << ours[first] << " against " << expected[first];
+        }
     }
 }
 
