@@ -2,7 +2,8 @@
 
 assets/pictures/table.py lists every picture (one entry per picture or per numbered family)
 with its size and drawing function; a picture is rebuilt when its drawing module, the kit,
-the table or this generator changed.
+the table or this generator changed. Once they are drawn, the physics-shape files that picture
+modules list in SHAPES are traced from their pictures (tools/shapes.py).
 
     python3 assets/tools/pictures.py --sizes assets   prints the size table (assets/SIZES.md)
 """
@@ -16,6 +17,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import common  # noqa: E402
+import shapes  # noqa: E402
 
 PACKAGE = "seamlark_pictures"
 _LOADING = threading.Lock()   # kinds build in parallel threads; import the package once
@@ -42,6 +44,13 @@ def entries(src):
         return importlib.import_module(PACKAGE + ".table").PICTURES
 
 
+def shape_files(src):
+    """The physics-shape files traced from pictures (see tools/shapes.py)."""
+    load_art(src)
+    with _LOADING:
+        return importlib.import_module(PACKAGE + ".table").SHAPES
+
+
 def render(entry, out):
     common.render_svg(entry.svg(), out, entry.width, entry.height, entry.name)
 
@@ -59,6 +68,8 @@ def build(ctx):
         if ctx.needs(out, [*shared, entry.module_file]):
             futures.append(ctx.submit(entry.name, render, entry, out))
     common.wait_all(futures)
+    # Then the shape files traced from the pictures just drawn.
+    shapes.build_shapes(ctx, shape_files(ctx.src))
 
 
 def size_table(src):
