@@ -15,6 +15,7 @@
 #include "shell/platform/Globals.h"
 #include "side_games/PH16_Counter_DressUP.h"
 #include "side_games/Phase15_MeasureVIew.h"
+#include "tests/support/ExampleScripts.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -71,14 +72,9 @@ TEST_F(FromTheShop, TheFittingRoomOpensTheBoothAndItsBackKeyLeavesTheRoomOpen) {
 }
 
 TEST(FromTheShopScript, TheDressUpScriptDressesTheShopsGirl) {
-    std::ifstream in(gametest::sourceFolder() + "scripts/examples/dressup_from_shop.txt");
-    ASSERT_TRUE(in);
-    std::vector<headless::ScriptEvent> events;
-    headless::ScriptError error;
-    ASSERT_TRUE(headless::parseScript(in, events, error)) << error.line << ": " << error.message;
-    gametest::GameOptions options;
-    options.collector = false;
-    gametest::GameHarness game(options);
+    const std::vector<headless::ScriptEvent> events = gametest::exampleScript("dressup_from_shop.txt");
+    ASSERT_FALSE(events.empty());
+    gametest::GameHarness game(gametest::scriptOptions(1));
     game.boot();
     game.host().runScript(events, 16.0);
     auto* shop = game.content<levelscreen>();

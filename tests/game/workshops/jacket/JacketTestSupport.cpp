@@ -29,48 +29,33 @@ engine::Scene* shopStandIn() { return engine::Scene::create(); }
 
 // --- the finger
 
-void InputLog::add(const gametest::GameHarness& game, const char* kind, Vec2 p) {
-    char line[96];
-    std::snprintf(line, sizeof line, "%.4f %s %.2f %.2f", game.frame() / 60.0, kind, p.x, p.y);
-    lines.push_back(line);
-}
-
-void Finger::send(const char* kind, Vec2 s) {
-    if (log_) log_->add(game_, kind, s);
-    const std::string k = kind;
-    if (k == "down") game_.host().down(s.x, s.y);
-    else if (k == "move") game_.host().move(s.x, s.y);
-    else game_.host().up(s.x, s.y);
-}
-
 Vec2 Finger::screen(Vec2 p) const {
     const engine::Node* l = layer();
-    const Vec2 w = l ? l->convertToWorldSpace(p) : p;
-    return {std::round(w.x * 100.f) / 100.f, std::round(w.y * 100.f) / 100.f};
+    return l ? l->convertToWorldSpace(p) : p;
 }
 
 void Finger::down(Vec2 p) {
     at_ = p;
-    send("down", screen(p));
+    log_.down(screen(p));
     game_.frames(1);
 }
 
 void Finger::move(Vec2 p) {
     at_ = p;
-    send("move", screen(p));
+    log_.move(screen(p));
     game_.frames(1);
 }
 
 void Finger::up(Vec2 p) {
-    send("up", screen(p));
+    log_.up(screen(p));
     game_.frames(1);
 }
 
 void Finger::tap(Vec2 p) {
     const Vec2 s = screen(p);
-    send("down", s);
+    log_.down(s);
     game_.frames(1);
-    send("up", s);
+    log_.up(s);
     game_.frames(1);
 }
 
@@ -169,14 +154,14 @@ bool until(gametest::GameHarness& game, const std::function<bool()>& done, doubl
 }
 
 struct LayerFinger : Finger {
-    LayerFinger(gametest::GameHarness& g, InputLog* log, engine::Node* l) : Finger(g, log), l_(l) {}
+    LayerFinger(gametest::GameHarness& g, gametest::ScriptRecorder* log, engine::Node* l) : Finger(g, log), l_(l) {}
     engine::Node* layer() const override { return l_; }
     engine::Node* l_;
 };
 
 }  // namespace
 
-bool playJacketOrder(gametest::GameHarness& game, InputLog* log, BeforeThePhoto* seen) {
+bool playJacketOrder(gametest::GameHarness& game, gametest::ScriptRecorder* log, BeforeThePhoto* seen) {
     ScreenFinger screen(game, log);
     game.seconds(4.0);
     screen.tap({483.f, 185.f});   // the title's play

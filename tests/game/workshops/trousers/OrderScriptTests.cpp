@@ -15,7 +15,7 @@
 #include "shell/platform/Globals.h"
 #include "shell/kit/Ph18_bookView.h"
 #include "tests/support/Picture.h"
-#include "tests/support/ScriptPlay.h"
+#include "tests/support/ExampleScripts.h"
 #include "workshops/trousers/phase_1_paint_color_select.h"
 #include "workshops/trousers/phase_1_paint_selection.h"
 
@@ -41,12 +41,6 @@ gametest::GameOptions orderOptions(uint64_t seed = kSeed) {
     o.collector = false;
     o.seed = seed;
     return o;
-}
-
-Vec2 middle(const engine::Node* node) {
-    const engine::Rect box = node->getBoundingBox();
-    const Vec2 p = node->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()});
-    return {std::round(p.x * 100.f) / 100.f, std::round(p.y * 100.f) / 100.f};
 }
 
 template <class F>
@@ -83,7 +77,7 @@ TEST_P(OrderScript, DISABLED_Record) {
     const int style = GetParam();
     gametest::GameHarness game(orderOptions());
     game.boot();
-    InputLog log;
+    gametest::ScriptRecorder log(game);
     TrousersFinger finger(game, &log);
     game.seconds(4.0);
     finger.tapScreen(kTitlePlay);
@@ -92,7 +86,7 @@ TEST_P(OrderScript, DISABLED_Record) {
     levelscreen* shop = game.content<levelscreen>();
     ASSERT_NE(shop->garmentBubble, nullptr);
     ASSERT_TRUE(shop->ordered(LaunchTable::Item::Trousers)) << "this seed's day has no trousers order";
-    finger.tapScreen(middle(shop->garmentBubble));
+    finger.tapScreen(gametest::middleOnScreen(shop->garmentBubble));
     ASSERT_TRUE(shop->bookOpen());
     finger.tapScreen(kBookPlay);
     ASSERT_TRUE(waitFor(game, [&] {
@@ -100,22 +94,22 @@ TEST_P(OrderScript, DISABLED_Record) {
         return s && s->isTouchEnabled() && game.content<phase_1_paint_color_select>();
     }, 5.0));
     game.seconds(1.0);
-    finger.tapScreen(middle(game.find<phase_1_paint_color_select>()->pages[style]));
+    finger.tapScreen(gametest::middleOnScreen(game.find<phase_1_paint_color_select>()->pages[style]));
     ASSERT_TRUE(waitFor(game, [&] {
         auto* s = game.content<phase_1_paint_selection>();
         return s && s->isTouchEnabled();
     }, 5.0));
     game.seconds(1.0);
-    finger.tapScreen(middle(game.find<phase_1_paint_selection>()->pages[style]));
+    finger.tapScreen(gametest::middleOnScreen(game.find<phase_1_paint_selection>()->pages[style]));
     ASSERT_TRUE(waitFor(game, [&] { return game.content<phase_1_paint_making>() != nullptr; }, 6.0));
     finger.iron();
     for (int k = 1; k <= 4; ++k) finger.cutSegment(k);
     ASSERT_TRUE(finger.stitch());
     finger.photo();
     ASSERT_NE(book1, nullptr);
-    finger.tapScreen(middle(book1->saveDesignButton));
+    finger.tapScreen(gametest::middleOnScreen(book1->saveDesignButton));
     game.seconds(4.0);
-    finger.tapScreen(middle(book1->okButton()));
+    finger.tapScreen(gametest::middleOnScreen(book1->okButton()));
     game.seconds(2.0);
     ASSERT_NE(game.content<levelscreen>(), nullptr);
     std::ofstream out(scriptPath(style));
@@ -124,7 +118,7 @@ TEST_P(OrderScript, DISABLED_Record) {
         << "# the style's recorded path). The day of seed " << kSeed << " brings the trousers order:\n"
         << "#   seamlark-headless --seed " << kSeed << " --assets build/assets --script scripts/examples/"
         << "trousers_order_style_" << style << ".txt --seconds " << static_cast<int>(game.frame() / 60 + 3) << "\n";
-    for (const std::string& line : log.lines) out << line << "\n";
+    out << log.text();
 }
 
 // Plays the recorded script and checks where the order ends.
@@ -143,12 +137,9 @@ TEST_P(OrderScript, PlaysFromTheOrderBookToTheDesignBookAndBack) {
     EXPECT_EQ(photo.differencesIn(beforeNext, kTrousersOnScreen, 2), 0) << "the photo shows the trousers as made";
     EXPECT_EQ(check_paint, style);
     EXPECT_EQ(check_cloth_main_paint, 7) << "the path was cut";
-    EXPECT_TRUE(game.hasFile("Image_Save.png"));
-    EXPECT_TRUE(game.hasFile("Photo_click1_1.png"));
-    EXPECT_EQ(game.hostCalls("SaveImageAndroidJNI"), 1u);
+    gametest::expectPhotoSavedAndShared(game, "Photo_click1_1.png");
     EXPECT_TRUE(char1book || char2book || char3book || char4book) << "the order is done";
-    EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u);
-    EXPECT_NE(game.content<levelscreen>(), nullptr) << "back in the shop";
+    gametest::expectBackInShopWithOrderDone(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStyle, OrderScript, ::testing::Range(1, 7));
