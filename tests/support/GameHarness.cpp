@@ -88,6 +88,11 @@ void GameHarness::boot() { host_.boot(); }
 
 double GameHarness::gameTime() const { return engine::Director::getInstance()->getGameTime(); }
 
+bool GameHarness::runUntil(const std::function<bool()>& done, double limit) {
+    for (int i = 0; i < int(limit * 60) && !done(); ++i) frames(1);
+    return done();
+}
+
 void GameHarness::tapNode(const engine::Node* node) {
     if (!node) {
         ADD_FAILURE() << "tapNode: no node to tap";

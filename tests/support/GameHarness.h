@@ -14,6 +14,7 @@
 // and sourceFolder() (the ctest environment's SEAMLARK_BUILD_DIR, the source tree's folder).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,8 @@ public:
     // --- the clock (virtual: 60 frames a game second)
     void frames(int n) { host_.advanceFrames(n); }
     void seconds(double s) { host_.advanceSeconds(s); }
+    /// Runs frames until `done` holds, at most `limit` seconds; false when it never did.
+    bool runUntil(const std::function<bool()>& done, double limit);
     double gameTime() const;
 
     /// The frames run so far.

@@ -73,11 +73,6 @@ void ScriptRecorder::snapshot(const std::string& name) {
     out_ << buf;
 }
 
-bool ScriptRecorder::until(const std::function<bool()>& done, double limit) {
-    for (int i = 0; i < int(limit * 60) && !done(); ++i) game_.frames(1);
-    return done();
-}
-
 bool ScriptRecorder::write(const std::string& path, const std::vector<std::string>& header) const {
     std::ofstream out(path);
     for (const std::string& line : header) out << "# " << line << "\n";

@@ -44,7 +44,7 @@ public:
     /// A `snapshot NAME` line at this frame (the headless host saves the screen there).
     void snapshot(const std::string& name);
     /// Runs frames until `done` holds (at most `limit` seconds); false when it never did.
-    bool until(const std::function<bool()>& done, double limit);
+    bool until(const std::function<bool()>& done, double limit) { return game_.runUntil(done, limit); }
     void wait(double seconds) { game_.seconds(seconds); }
     /// A comment line at this point of the script.
     void note(const std::string& text);

@@ -285,11 +285,6 @@ INSTANTIATE_TEST_SUITE_P(OneSeed, BoothLayout, ::testing::Values(1u));
 constexpr uint64_t kVisitSeed = 5;
 const char* const kVisitScript = "measure_from_shop.txt";  // in scripts/examples
 
-bool runUntil(gametest::GameHarness& game, const std::function<bool()>& done, double limit) {
-    for (int i = 0; i < static_cast<int>(limit * 60) && !done(); ++i) game.frames(1);
-    return done();
-}
-
 /// A press the script keeps as its down and up a frame apart, a frame before the next input.
 void press(gametest::ScriptRecorder& finger, Vec2 p) {
     finger.down(p);
@@ -306,12 +301,12 @@ bool playBoothVisit(gametest::GameHarness& game, gametest::ScriptRecorder& finge
     game.seconds(4.0);
     press(finger, {483, 185});  // the title's play
     levelscreen* shop = nullptr;
-    if (!runUntil(game, [&] { return (shop = game.content<levelscreen>()) != nullptr; }, 5.0)) return false;
-    if (!runUntil(game, [&] { return Issizeviewopen && shop->isTouchEnabled(); }, 40.0)) return false;
+    if (!game.runUntil([&] { return (shop = game.content<levelscreen>()) != nullptr; }, 5.0)) return false;
+    if (!game.runUntil([&] { return Issizeviewopen && shop->isTouchEnabled(); }, 40.0)) return false;
     const Rect room = shop->fittingRoomRect;
     press(finger, {room.getMidX(), room.getMidY()});
     Booth* booth = nullptr;
-    if (!runUntil(game, [&] { return (booth = game.find<Booth>()) != nullptr; }, 2.0)) return false;
+    if (!game.runUntil([&] { return (booth = game.find<Booth>()) != nullptr; }, 2.0)) return false;
     game.seconds(1.6);  // the iris
     auto screen = [&](Vec2 p) { return booth->convertToWorldSpace(p); };
     for (int m = 0; m < Booth::kMeasuresPerVisit; ++m) {
@@ -351,7 +346,7 @@ bool playBoothVisit(gametest::GameHarness& game, gametest::ScriptRecorder& finge
     if (!booth->resultPanel()->isVisible()) return false;
     game.seconds(0.5);
     press(finger, gametest::middleOnScreen(booth->okItem()));
-    if (!runUntil(game, [&] { return game.content<levelscreen>() && engine::Director::getInstance()->getSceneCount() == 1; }, 3.0))
+    if (!game.runUntil([&] { return game.content<levelscreen>() && engine::Director::getInstance()->getSceneCount() == 1; }, 3.0))
         return false;
     game.seconds(2.0);  // the fitting room's curtain opens
     return true;

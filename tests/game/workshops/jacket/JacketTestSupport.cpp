@@ -142,16 +142,7 @@ void MakingFinger::sew() {
 
 namespace {
 
-template <class T>
-T* running(gametest::GameHarness& game) {
-    if (dynamic_cast<engine::TransitionScene*>(engine::Director::getInstance()->getRunningScene())) return nullptr;
-    return game.content<T>();
-}
-
-bool until(gametest::GameHarness& game, const std::function<bool()>& done, double limit) {
-    for (int i = 0; i < int(limit * 60) && !done(); ++i) game.frames(1);
-    return done();
-}
+using gametest::running;
 
 struct LayerFinger : Finger {
     LayerFinger(gametest::GameHarness& g, gametest::ScriptRecorder* log, engine::Node* l) : Finger(g, log), l_(l) {}
@@ -166,8 +157,8 @@ bool playJacketOrder(gametest::GameHarness& game, gametest::ScriptRecorder* log,
     game.seconds(4.0);
     screen.tap({483.f, 185.f});   // the title's play
     levelscreen* shop = nullptr;
-    if (!until(game, [&] { return (shop = running<levelscreen>(game)) != nullptr; }, 5.0)) return false;
-    if (!until(game, [&] { return shop->garmentBubbleUp && shop->garmentBubble->getScaleX() >= 0.4f; }, 45.0)) return false;
+    if (!game.runUntil([&] { return (shop = running<levelscreen>(game)) != nullptr; }, 5.0)) return false;
+    if (!game.runUntil([&] { return shop->garmentBubbleUp && shop->garmentBubble->getScaleX() >= 0.4f; }, 45.0)) return false;
     game.seconds(0.5);
     if (!shop->ordered(LaunchTable::Item::Jacket)) return false;
     const Vec2 b = shop->garmentBubble->getPosition();
@@ -176,10 +167,10 @@ bool playJacketOrder(gametest::GameHarness& game, gametest::ScriptRecorder* log,
     screen.tap({512.f, 290.f});   // the order book's play
 
     PH12_CAPVIEW* chooser = nullptr;
-    if (!until(game, [&] { return (chooser = running<PH12_CAPVIEW>(game)) && chooser->isTouchEnabled(); }, 6.0)) return false;
+    if (!game.runUntil([&] { return (chooser = running<PH12_CAPVIEW>(game)) && chooser->isTouchEnabled(); }, 6.0)) return false;
     screen.tapNode(chooser->cards[3]);
     phse_2_jecket_selection* colours = nullptr;
-    if (!until(game, [&] { return (colours = running<phse_2_jecket_selection>(game)) && colours->isTouchEnabled(); }, 6.0))
+    if (!game.runUntil([&] { return (colours = running<phse_2_jecket_selection>(game)) && colours->isTouchEnabled(); }, 6.0))
         return false;
     screen.tapNode(colours->collarSwatch[1]);
     screen.tapNode(colours->fabricSwatch[4]);
@@ -188,7 +179,7 @@ bool playJacketOrder(gametest::GameHarness& game, gametest::ScriptRecorder* log,
     screen.tapNode(colours->nextButton);
 
     phase_2_jecket_making* making = nullptr;
-    if (!until(game, [&] { return (making = running<phase_2_jecket_making>(game)) != nullptr; }, 6.0)) return false;
+    if (!game.runUntil([&] { return (making = running<phase_2_jecket_making>(game)) != nullptr; }, 6.0)) return false;
     MakingFinger finger(game, log);
     finger.cutSegment(1, false);
     JacketTest::snapshotNow("jacket_cutting.png");
@@ -203,7 +194,7 @@ bool playJacketOrder(gametest::GameHarness& game, gametest::ScriptRecorder* log,
     if (making->guide_step != 10) return false;
 
     phase_2_jecket_complated* last = nullptr;
-    if (!until(game, [&] { return (last = running<phase_2_jecket_complated>(game)) != nullptr; }, 6.0)) return false;
+    if (!game.runUntil([&] { return (last = running<phase_2_jecket_complated>(game)) != nullptr; }, 6.0)) return false;
     LayerFinger hand(game, log, last);
     // each button to a ring still free (one it passes on the way may take it first)
     for (int k = 1; k <= 6; ++k) {
@@ -234,7 +225,7 @@ bool playJacketOrder(gametest::GameHarness& game, gametest::ScriptRecorder* log,
     hand.tap(book2->saveDesignButton->getPosition());   // the book's coordinates are the scene's
     game.seconds(4.2);
     screen.tapNode(book2->okButton());
-    return until(game, [&] { return engine::Director::getInstance()->getSceneCount() == 1 && running<levelscreen>(game); }, 3.0);
+    return game.runUntil([&] { return engine::Director::getInstance()->getSceneCount() == 1 && running<levelscreen>(game); }, 3.0);
 }
 
 // --- the fixture

@@ -43,15 +43,6 @@ gametest::GameOptions orderOptions(uint64_t seed = kSeed) {
     return o;
 }
 
-template <class F>
-bool waitFor(gametest::GameHarness& game, F&& done, double limit) {
-    for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
-        if (done()) return true;
-        game.frames(1);
-    }
-    return done();
-}
-
 class OrderScript : public ::testing::TestWithParam<int> {};
 
 // Not a test: the first seed from 1 whose day brings a trousers order.
@@ -61,7 +52,7 @@ TEST(OrderSeed, DISABLED_Find) {
         game.boot();
         game.seconds(4.0);
         game.tap(kTitlePlay);
-        if (!waitFor(game, [&] { return game.content<levelscreen>() != nullptr; }, 5.0)) continue;
+        if (!game.runUntil([&] { return game.content<levelscreen>() != nullptr; }, 5.0)) continue;
         game.seconds(29.5);
         levelscreen* shop = game.content<levelscreen>();
         if (shop->garmentBubble && shop->ordered(LaunchTable::Item::Trousers)) {
@@ -81,7 +72,7 @@ TEST_P(OrderScript, DISABLED_Record) {
     TrousersFinger finger(game, &log);
     game.seconds(4.0);
     finger.tapScreen(kTitlePlay);
-    ASSERT_TRUE(waitFor(game, [&] { return game.content<levelscreen>() != nullptr; }, 5.0));
+    ASSERT_TRUE(game.runUntil([&] { return game.content<levelscreen>() != nullptr; }, 5.0));
     game.seconds(29.5);
     levelscreen* shop = game.content<levelscreen>();
     ASSERT_NE(shop->garmentBubble, nullptr);
@@ -89,19 +80,19 @@ TEST_P(OrderScript, DISABLED_Record) {
     finger.tapScreen(gametest::middleOnScreen(shop->garmentBubble));
     ASSERT_TRUE(shop->bookOpen());
     finger.tapScreen(kBookPlay);
-    ASSERT_TRUE(waitFor(game, [&] {
+    ASSERT_TRUE(game.runUntil([&] {
         auto* s = game.find<phase_1_paint_color_select>();
         return s && s->isTouchEnabled() && game.content<phase_1_paint_color_select>();
     }, 5.0));
     game.seconds(1.0);
     finger.tapScreen(gametest::middleOnScreen(game.find<phase_1_paint_color_select>()->pages[style]));
-    ASSERT_TRUE(waitFor(game, [&] {
+    ASSERT_TRUE(game.runUntil([&] {
         auto* s = game.content<phase_1_paint_selection>();
         return s && s->isTouchEnabled();
     }, 5.0));
     game.seconds(1.0);
     finger.tapScreen(gametest::middleOnScreen(game.find<phase_1_paint_selection>()->pages[style]));
-    ASSERT_TRUE(waitFor(game, [&] { return game.content<phase_1_paint_making>() != nullptr; }, 6.0));
+    ASSERT_TRUE(game.runUntil([&] { return game.content<phase_1_paint_making>() != nullptr; }, 6.0));
     finger.iron();
     for (int k = 1; k <= 4; ++k) finger.cutSegment(k);
     ASSERT_TRUE(finger.stitch());
