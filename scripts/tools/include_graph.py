@@ -38,30 +38,51 @@ def unit_of(rel):
     return rel.rsplit(".", 1)[0]
 
 
-def find_cycle(graph):
-    """One cycle of the graph as a list of nodes, or None."""
-    colour, stack = {}, []
+def find_cycles(graph):
+    """One cycle through each group of nodes that reach each other (a strongly connected group of
+    more than one node), as lists of nodes, in name order."""
+    index, low, stack, on_stack, groups = {}, {}, [], set(), []
 
-    def visit(node):
-        colour[node] = 1
+    def connect(node):
+        index[node] = low[node] = len(index)
         stack.append(node)
+        on_stack.add(node)
         for succ in sorted(graph.get(node, ())):
-            if colour.get(succ) == 1:
-                return stack[stack.index(succ):] + [succ]
-            if succ not in colour:
-                found = visit(succ)
-                if found:
-                    return found
-        colour[node] = 2
-        stack.pop()
-        return None
+            if succ not in index:
+                connect(succ)
+                low[node] = min(low[node], low[succ])
+            elif succ in on_stack:
+                low[node] = min(low[node], index[succ])
+        if low[node] == index[node]:
+            group = set()
+            while True:
+                member = stack.pop()
+                on_stack.discard(member)
+                group.add(member)
+                if member == node:
+                    break
+            if len(group) > 1:
+                groups.append(group)
 
     for node in sorted(graph):
-        if node not in colour:
-            found = visit(node)
-            if found:
-                return found
-    return None
+        if node not in index:
+            connect(node)
+    return sorted((cycle_within(graph, group) for group in groups), key=lambda c: c[0])
+
+
+def cycle_within(graph, group):
+    """A shortest cycle from the group's first node back to it, through the group only."""
+    start = min(group)
+    paths, seen = [[start]], {start}
+    while paths:
+        path = paths.pop(0)
+        for succ in sorted(graph.get(path[-1], ())):
+            if succ == start:
+                return path + [start]
+            if succ in group and succ not in seen:
+                seen.add(succ)
+                paths.append(path + [succ])
+    return [start, start]
 
 
 def main():
@@ -86,11 +107,9 @@ def main():
                 folders[a][b] += 1
             if unit_of(rel) != unit_of(target):
                 units[unit_of(rel)].add(unit_of(target))
-    cycle = find_cycle({a: set(bs) for a, bs in folders.items()})
-    if cycle:
+    for cycle in find_cycles({a: set(bs) for a, bs in folders.items()}):
         breaches.append("folders include each other in a circle: " + " -> ".join(c or "Classes" for c in cycle))
-    cycle = find_cycle(units)
-    if cycle:
+    for cycle in find_cycles(units):
         breaches.append("classes include each other in a circle: " + " -> ".join(cycle))
     if args.print:
         for a in sorted(folders):
