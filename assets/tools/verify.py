@@ -1,7 +1,8 @@
 """Checks a generated asset folder against its sources (run by ctest as assets_verify):
 
 - every picture of pictures/table.py exists with exactly its table size (so a family shares
-  one size);
+  one size) and is no older than any source it is drawn from (its module and the art modules
+  that module imports, such as a workshop's cut paths);
 - every particle plist reads, carries every emitter key and names a texture that exists;
 - every physics-shape file reads, names its body and holds only convex counter-clockwise polygons
   of 3 to 8 points that lie on its picture;
@@ -47,6 +48,10 @@ def check_pictures(src, out, problems):
             continue
         if size != (entry.width, entry.height):
             problems.append(f"{entry.name}: {size[0]} x {size[1]}, table says {entry.width} x {entry.height}")
+        made = path.stat().st_mtime_ns
+        for source in pictures.drawn_from(entry.module_file):
+            if source.stat().st_mtime_ns > made:
+                problems.append(f"{entry.name}: older than {source.name}, which it is drawn from")
 
 
 def check_particles(src, out, problems):
