@@ -51,7 +51,10 @@ def dress_part():
     return [(float(w[0]) - play, " ".join(w[1:])) for w in lines[start:end + 1] if w[1] != "snapshot"]
 
 
-def write(name, seed, seconds, head, body):
+def write(name, seed, head, body, next_day):
+    """The script: its head, the day's lines and, at `next_day`, a tap on the next day's shop."""
+    body = body + ["# The next day: its shop stands, its first customer walks in.", (next_day, "tap 900 700")]
+    seconds = int(next_day + 2)
     text = [f"# {line}" for line in head[:1]]
     text.append(f"#   seamlark-headless --assets build/assets --script scripts/examples/{name} "
                 f"--seconds {seconds} --seed {seed}")
@@ -82,14 +85,11 @@ def plain_day(seed):
              (t, f"tap {GARMENT_BUBBLE}"), (t + 0.5, "tap 512 290"), (t + 3.5, "back"),
              (t + 5.0, f"tap {GARMENT_BUBBLE}"), (t + 5.5, f"tap {SEND_AWAY}"),
              "# Three customers gone: the night 4 s after the last check, 12.5 s of moon and sun, and a",
-             "# fresh shop whose first customer walks in at once.",
-             "# The next day: its shop stands, its first customer walks in.",
-             (t + 34.0, "tap 900 700")]
-    end = t + 34.0
-    write("hub_day.txt", seed, int(end + 2),
+             "# fresh shop whose first customer walks in at once."]
+    write("hub_day.txt", seed,
           ["One whole day in the shop, from the title to the next day's first arrival:",
            "With this seed the outfit order is the dress. Written by scripts/tools/hub_day_scripts.py."],
-          body)
+          body, t + 34.0)
 
 
 def gift_day(seed):
@@ -100,16 +100,13 @@ def gift_day(seed):
              "# here through its back key (from 1.5 s); the customer then walks out.",
              (t, f"tap {GIFT_BUBBLE}"), (t + 2.0, "back"),
              "# The garment order: sent away. The night follows, then the next day.",
-             (t + 3.0, f"tap {GARMENT_BUBBLE}"), (t + 3.5, f"tap {SEND_AWAY}"),
-             "# The next day: its shop stands, its first customer walks in.",
-             (t + 32.0, "tap 900 700")]
-    end = t + 32.0
-    write("hub_day_gift.txt", seed, int(end + 2),
+             (t + 3.0, f"tap {GARMENT_BUBBLE}"), (t + 3.5, f"tap {SEND_AWAY}")]
+    write("hub_day_gift.txt", seed,
           ["One whole day in the shop with the gift table:",
            "(with this seed the outfit order is the dress and its served customer goes to the gift table,",
            "which happens once a day with a chance of 1 in 10 for each served customer). Written by",
            "scripts/tools/hub_day_scripts.py; times as in hub_day.txt."],
-          body)
+          body, t + 32.0)
 
 
 def main():
