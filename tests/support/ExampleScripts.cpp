@@ -36,6 +36,11 @@ std::vector<headless::ScriptEvent> byFrame(std::vector<headless::ScriptEvent> ev
     return events;
 }
 
+bool pressNear(const headless::ScriptEvent& ev, engine::Vec2 at) {
+    return (ev.kind == Kind::Tap || ev.kind == Kind::Down) && std::fabs(ev.x1 - at.x) <= 3.f &&
+           std::fabs(ev.y1 - at.y) <= 3.f;
+}
+
 }  // namespace
 
 std::vector<ExampleScript> exampleScripts(const std::string& prefix) {
@@ -137,6 +142,36 @@ Picture playSeeingBeforePress(GameHarness& game, const std::vector<headless::Scr
         return {};
     }
     return playSeeingAt(game, events, press, seconds, atThatFrame);
+}
+
+bool playPartFromNow(GameHarness& game, const std::vector<headless::ScriptEvent>& events, engine::Vec2 from,
+                     engine::Vec2 until) {
+    const std::vector<headless::ScriptEvent> ordered = byFrame(events);
+    const auto first = std::find_if(ordered.begin(), ordered.end(), [&](const auto& ev) { return pressNear(ev, from); });
+    auto last = ordered.end();
+    for (auto it = first; it != ordered.end(); ++it)
+        if (pressNear(*it, until)) last = it;
+    if (first == ordered.end() || last == ordered.end() || last == first) {
+        ADD_FAILURE() << "the script has no press near " << from.x << ", " << from.y << " followed by one near "
+                      << until.x << ", " << until.y;
+        return false;
+    }
+    const int64_t shift = static_cast<int64_t>(game.frame()) - frameOf(first->time);
+    const int64_t endFrame = frameOf(last->time) + shift;
+    std::vector<headless::ScriptEvent> part;
+    for (auto it = first; it != last; ++it) {
+        if (it->kind == Kind::Snapshot) continue;
+        if (lastFrameOf(*it) >= frameOf(last->time)) {
+            ADD_FAILURE() << "line " << it->line << " still acts when the press near " << until.x << ", " << until.y
+                          << " comes";
+            return false;
+        }
+        headless::ScriptEvent moved = *it;
+        moved.time = static_cast<double>(frameOf(it->time) + shift) / 60.0;
+        part.push_back(moved);
+    }
+    game.host().runScript(part, static_cast<double>(endFrame) / 60.0);
+    return true;
 }
 
 void playFrameByFrame(GameHarness& game, const std::vector<headless::ScriptEvent>& events, double seconds,

@@ -57,6 +57,13 @@ Picture playSeeingAt(GameHarness& game, const std::vector<headless::ScriptEvent>
 /// frame before a finale's tap, say); not valid() when the script has no such press.
 Picture playSeeingBeforePress(GameHarness& game, const std::vector<headless::ScriptEvent>& events, engine::Vec2 at,
                               double seconds, const std::function<void()>& atThatFrame = {});
+/// Plays the part of the script from its first press within 3 units of `from` up to the frame of
+/// its last press within 3 units of `until`, moved in time so that the first press comes now; the
+/// part's snapshots are left out and so is the press at `until`, which the test makes itself at
+/// the frame where the game stands then. False (the test fails) when the script has no such
+/// presses in that order or an input of the part still acts at that frame.
+bool playPartFromNow(GameHarness& game, const std::vector<headless::ScriptEvent>& events, engine::Vec2 from,
+                     engine::Vec2 until);
 /// Plays the script a frame at a time up to `seconds` (each tap as its down and, a frame later,
 /// its up), running `eachFrame` after each frame's inputs and before the frame itself.
 void playFrameByFrame(GameHarness& game, const std::vector<headless::ScriptEvent>& events, double seconds,
