@@ -5,9 +5,15 @@
 #include "side_games/SideGamesState.h"
 #include "workshops/knitwear/KnitwearState.h"
 #include "workshops/jacket/JacketState.h"
+#include "workshops/shirt_shoes/ShirtState.h"
+#include "workshops/shirt_shoes/ShoesState.h"
+#include "workshops/belt_necklace/BeltState.h"
 
 #define SEAMLARK_EVERY_STATE(X)  \
     SEAMLARK_SHELL_STATE(X)      \
     SEAMLARK_SIDE_GAMES_STATE(X) \
     SEAMLARK_KNITWEAR_STATE(X)   \
-    SEAMLARK_JACKET_STATE(X)
+    SEAMLARK_JACKET_STATE(X)     \
+    SEAMLARK_SHIRT_STATE(X) \
+    SEAMLARK_SHOES_STATE(X) \
+    SEAMLARK_BELT_STATE(X)

@@ -42,8 +42,7 @@ struct Game : framebench::WorkshopGame {
     gametest::GameHarness& h() { return *harness; }
     /// A fresh workshop over the shop.
     void fresh(Scene* (*factory)()) {
-        backToShop();
-        open(factory);
+        reopen(factory);
     }
     void drag(Vec2 a, Vec2 b) {
         harness->host().down(a.x, a.y);

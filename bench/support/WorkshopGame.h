@@ -20,7 +20,8 @@ struct WorkshopGame {
         harness->boot();
         harness->frames(1);
     }
-    /// Pushes the workshop over what runs and lets it enter.
+    /// Pushes the workshop over what runs and lets it enter (the scene is made after the frame
+    /// that drains the autorelease pool).
     void open(engine::Scene* (*factory)()) {
         harness->frames(1);
         SceneSwitch::pushScene(factory());
@@ -32,6 +33,11 @@ struct WorkshopGame {
             SceneSwitch::popScene();
             harness->frames(1);
         }
+    }
+    /// Back to the shop alone, then the workshop pushed over it.
+    void reopen(engine::Scene* (*factory)()) {
+        backToShop();
+        open(factory);
     }
     std::unique_ptr<gametest::GameHarness> harness;
 };

@@ -14,6 +14,7 @@
 #include "engine/base/Settings.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/FileWriteQueue.h"
 #include "shell/platform/Globals.h"
@@ -93,6 +94,29 @@ void GameHarness::tapNode(const engine::Node* node) {
     }
     const engine::Size size = node->getContentSize();
     tap(node->convertToWorldSpace(engine::Vec2(size.width / 2.f, size.height / 2.f)));
+}
+
+void GameHarness::stroke(const std::vector<engine::Vec2>& points) {
+    if (points.empty()) return;
+    host_.down(points.front().x, points.front().y);
+    for (size_t i = 1; i < points.size(); ++i) {
+        frames(1);
+        host_.move(points[i].x, points[i].y);
+    }
+    frames(1);
+    host_.up(points.back().x, points.back().y);
+    frames(1);
+}
+
+void GameHarness::look(const std::string& name) const {
+    const char* dir = std::getenv("SEAMLARK_LOOK_DIR");
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!dir || !scene) return;
+    engine::RenderTexture* rt = engine::RenderTexture::create(1024, 768);
+    rt->begin();
+    scene->visit();
+    rt->end();
+    rt->saveToFile(std::string(dir) + "/" + name + ".png");
 }
 
 bool GameHarness::hasFile(const std::string& name) const { return std::filesystem::is_regular_file(folder_ + name); }

@@ -77,6 +77,9 @@ public:
     /// included). A null node is a test error: it fails the test and taps nothing.
     void tapNode(const engine::Node* node);
     void drag(float x1, float y1, float x2, float y2, double s) { host_.drag(x1, y1, x2, y2, s); }
+    /// A finger down at the first point, moving a frame at a time through the others and lifted
+    /// at the last, then one more frame (design units).
+    void stroke(const std::vector<engine::Vec2>& points);
     void back() { host_.back(); }
     void pause() { host_.pause(); }
     void resume() { host_.resume(); }
@@ -120,6 +123,9 @@ public:
             if (T* hit = findIn<T>(child)) return hit;
         return nullptr;
     }
+    /// The running scene drawn into a picture saved as SEAMLARK_LOOK_DIR/name.png, for looking at
+    /// a test's moments by eye (nothing when that variable is not set).
+    void look(const std::string& name) const;
     /// Waits until the collector has `count` hits and the requests have finished, then runs one
     /// frame to hand their completions back (a generous wall-clock bound is only a safety net).
     bool awaitHits(size_t count);

@@ -4,7 +4,10 @@
 #include <cstdlib>
 
 #include "engine/director/Director.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "shell/kit/PhotoCapture.h"
 
 namespace gametest {
@@ -43,6 +46,16 @@ void Picture::keep(const std::string& name) const {
     const char* dir = std::getenv("SEAMLARK_SNAPSHOT_DIR");
     if (!dir || !*dir || !valid()) return;
     image_->saveToFile(std::string(dir) + "/" + name);
+}
+
+bool showsPicture(const engine::Sprite* sprite, const std::string& file) {
+    if (!sprite || !sprite->getTexture()) return false;
+    const engine::Texture2D* shown = sprite->getTexture();
+    const engine::Texture2D* picture = engine::TextureCache::getInstance()->addImage(file);
+    if (shown == picture) return true;
+    const int w = picture->getPixelsWide(), h = picture->getPixelsHigh();
+    return shown->getPixelsWide() == w && shown->getPixelsHigh() == h && !picture->isPlaceholder() &&
+           std::equal(shown->pixels(), shown->pixels() + size_t(w) * size_t(h), picture->pixels());
 }
 
 bool near(engine::Color3B a, engine::Color3B b, int tolerance) {

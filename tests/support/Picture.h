@@ -13,6 +13,10 @@
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace gametest {
 
 class Picture {
@@ -42,6 +46,11 @@ private:
     explicit Picture(engine::RefPtr<engine::Image> image) : image_(std::move(image)) {}
     engine::RefPtr<engine::Image> image_;
 };
+
+/// Whether the sprite shows the picture `file`: its texture is the cached one, or holds the same
+/// pixels (a photo empties the texture cache, so the picture a sprite keeps may be an earlier
+/// decode of the same file).
+bool showsPicture(const engine::Sprite* sprite, const std::string& file);
 
 /// Whether each channel of `a` lies within `tolerance` of the one of `b`.
 bool near(engine::Color3B a, engine::Color3B b, int tolerance);

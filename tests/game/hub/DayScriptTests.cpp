@@ -80,6 +80,6 @@ TEST_P(DayScripts, PlayOneWholeDayAndTheNextDaysFirstArrival) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, DayScripts,
-                         ::testing::Values(DayScript{"hub_day.txt", 4, false}, DayScript{"hub_day_gift.txt", 1, true}));
+                         ::testing::Values(DayScript{"hub_day.txt", 4, false}, DayScript{"hub_day_gift.txt", 7, true}));
 
 }  // namespace

@@ -18,9 +18,6 @@ void WorkshopTest::drag(Vec2 from, Vec2 to, int steps) {
     frames(1);
 }
 
-bool WorkshopTest::shows(const Sprite* sprite, const std::string& file) {
-    return sprite && sprite->getTexture() == TextureCache::getInstance()->addImage(file);
-}
 
 Vec2 WorkshopTest::onScreen(const Node* layer, Vec2 layerPoint) { return layer->convertToWorldSpace(layerPoint); }
 

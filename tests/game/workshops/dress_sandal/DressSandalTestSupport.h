@@ -21,7 +21,7 @@ protected:
     void drag(engine::Vec2 from, engine::Vec2 to, int steps = 8);
 
     /// Whether the sprite draws the picture `file`.
-    static bool shows(const engine::Sprite* sprite, const std::string& file);
+    static bool shows(const engine::Sprite* sprite, const std::string& file) { return gametest::showsPicture(sprite, file); }
     /// Where a point of the layer's space shows on the canvas.
     static engine::Vec2 onScreen(const engine::Node* layer, engine::Vec2 layerPoint);
 };

@@ -21,6 +21,7 @@ using namespace engine;
 
 namespace jackettest {
 namespace {
+using gametest::showsPicture;
 
 class Cutting : public JacketTest {
 protected:
@@ -32,9 +33,6 @@ protected:
         ASSERT_NE(scene, nullptr);
     }
     const CutPathKit::PathTable* piece(int n) const { return JacketCutPaths::piece(n); }
-    static bool shows(const Sprite* s, const std::string& file) {
-        return s->getTexture() == TextureCache::getInstance()->addImage(file);
-    }
     phase_2_jecket_making* scene = nullptr;
 };
 
@@ -82,17 +80,17 @@ TEST_F(Cutting, AForwardDragCompletesEachSegmentAtItsEnd) {
     EXPECT_EQ(scene->cutting->segment_no, 2);
     EXPECT_EQ(scene->cutting->img_no, 2);
     EXPECT_EQ(scene->cutting->Start_Point_No, 91);
-    EXPECT_TRUE(shows(scene->cut_line, "phase_2_cut_white_cut_first_image_2.png"));
+    EXPECT_TRUE(showsPicture(scene->cut_line, "phase_2_cut_white_cut_first_image_2.png"));
     // segment 2's first marker shows; the off-cut drops at +0.2 s, the next one is loaded at +1.0 s
     EXPECT_TRUE(scene->cutting->cut_markers[5]->isVisible());
     EXPECT_FALSE(scene->offcut->isVisible());
     seconds(0.2);
     EXPECT_TRUE(scene->offcut->isVisible());
-    EXPECT_TRUE(shows(scene->cloth, "phase_2_jecket_cut_first_main_2.png"));
+    EXPECT_TRUE(showsPicture(scene->cloth, "phase_2_jecket_cut_first_main_2.png"));
     EXPECT_EQ(scene->cutting->cut_active, 0);
     seconds(0.8);
     EXPECT_FALSE(scene->offcut->isVisible());
-    EXPECT_TRUE(shows(scene->offcut, "phase_2_jecket_first_cut_2.png"));
+    EXPECT_TRUE(showsPicture(scene->offcut, "phase_2_jecket_first_cut_2.png"));
     finger.up(finger.at());
     for (int k = 2; k <= 4; ++k) {
         finger.cutSegment(k);
@@ -237,7 +235,7 @@ TEST_F(Cutting, APieceEndsWithTouchOffThreeSecondsAndTheNextPieceLaidOut) {
     EXPECT_EQ(scene->piece_no, 2);
     EXPECT_FALSE(scene->isTouchEnabled());
     for (Sprite* marker : scene->cutting->cut_markers) EXPECT_FALSE(marker->isVisible());
-    EXPECT_TRUE(shows(scene->cloth, "phase_2_jecket_cut_first_main_5.png"));
+    EXPECT_TRUE(showsPicture(scene->cloth, "phase_2_jecket_cut_first_main_5.png"));
     finger.up(finger.at());
     seconds(2.95);
     EXPECT_EQ(scene->cutting->mypointarray->count(), 301u);
@@ -248,8 +246,8 @@ TEST_F(Cutting, APieceEndsWithTouchOffThreeSecondsAndTheNextPieceLaidOut) {
     EXPECT_EQ(scene->cutting->mypointarray->getControlPointAtIndex(209), Vec2(607.82f, 616.49f));
     const int expected[] = {0, 74, 113, 169, 210, 211};
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(scene->cutting->count_point[k], expected[k]);
-    EXPECT_TRUE(shows(scene->piece_overlay, "phase_2_jecket_cut_second_main_1.png"));
-    EXPECT_TRUE(shows(scene->cloth, "phase_2_panel_3_cloth.png"));
+    EXPECT_TRUE(showsPicture(scene->piece_overlay, "phase_2_jecket_cut_second_main_1.png"));
+    EXPECT_TRUE(showsPicture(scene->cloth, "phase_2_panel_3_cloth.png"));
     EXPECT_EQ(scene->cutting->hint_brush->getPosition(), Vec2(736.55f, 667.4f));
     // piece 2's markers stand on its own path
     EXPECT_EQ(scene->cutting->cut_markers[4]->getPosition(), Vec2(749.68f, 290.05f));

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "hosts/headless/Script.h"
 #include "hub/levelscreen.h"
 #include "shell/platform/Globals.h"
+#include "tests/support/ExampleScripts.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Picture.h"
 #include "tests/support/ScriptPlay.h"
@@ -23,43 +22,12 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+using gametest::ExampleScript;
 
-struct ScriptCase {
-    std::string name;
-    std::string path;
-    uint64_t seed;
-};
-void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
-
-/// The seed of a script named "knitwear_cap_seed3" or "knitwear_muffler_seed12"; 0 for any other name.
-uint64_t seedOf(const std::string& stem) {
-    for (const char* prefix : {"knitwear_cap_seed", "knitwear_muffler_seed"}) {
-        const std::string p = prefix;
-        if (stem.size() <= p.size() || stem.compare(0, p.size(), p) != 0) continue;
-        const std::string digits = stem.substr(p.size());
-        if (digits.find_first_not_of("0123456789") != std::string::npos) return 0;
-        return std::stoull(digits);
-    }
-    return 0;
-}
-
-std::vector<ScriptCase> knitwearScripts() {
-    std::vector<ScriptCase> list;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(fs::path(gametest::sourceFolder()) / "scripts/examples", ec)) {
-        const std::string stem = entry.path().stem().string();
-        const uint64_t seed = seedOf(stem);
-        if (entry.path().extension() == ".txt" && seed > 0) list.push_back({stem, entry.path().string(), seed});
-    }
-    std::sort(list.begin(), list.end(), [](const ScriptCase& a, const ScriptCase& b) { return a.name < b.name; });
-    return list;
-}
-
-class KnitwearScript : public ::testing::TestWithParam<ScriptCase> {};
+class KnitwearScript : public ::testing::TestWithParam<ExampleScript> {};
 
 TEST_P(KnitwearScript, PlaysTheOrderToTheDesignBookAndBackToTheShop) {
-    const ScriptCase& c = GetParam();
+    const ExampleScript& c = GetParam();
     const std::vector<headless::ScriptEvent> events = gametest::exampleScript(c.name + ".txt");
     ASSERT_FALSE(events.empty());
 
@@ -100,7 +68,7 @@ TEST_P(KnitwearScript, PlaysTheOrderToTheDesignBookAndBackToTheShop) {
         << "the served customer leaves or waits at the gift table";
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, KnitwearScript, ::testing::ValuesIn(knitwearScripts()),
-                         [](const ::testing::TestParamInfo<ScriptCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Examples, KnitwearScript, ::testing::ValuesIn(gametest::exampleScripts("knitwear_")),
+                         [](const ::testing::TestParamInfo<ExampleScript>& info) { return info.param.name; });
 
 }  // namespace

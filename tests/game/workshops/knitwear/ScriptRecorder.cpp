@@ -20,6 +20,7 @@
 #include "hub/levelscreen.h"
 #include "shell/platform/Globals.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/OrderRecorder.h"
 #include "workshops/knitwear/PH12_CAPSET.h"
 #include "workshops/knitwear/PH12_CAPVIEW.h"
 #include "workshops/knitwear/PH12_CAP_CREATEVIEW.h"
@@ -31,46 +32,11 @@ using namespace engine;
 
 namespace {
 
-class Recorder {
-public:
-    Recorder(gametest::GameHarness& game) : game_(game) {}
-
-    void tap(Vec2 p) {
-        line("tap", p);
-        game_.tap(p);
-    }
-    /// Down at `from`, one move to `to` and up there, between two frames.
-    void drag(Vec2 from, Vec2 to) {
-        line("down", from);
-        line("move", to);
-        line("up", to);
-        game_.host().down(from.x, from.y);
-        game_.host().move(to.x, to.y);
-        game_.host().up(to.x, to.y);
-    }
-    /// Runs frames until `done` holds (at most `limit` seconds); false when it never did.
-    bool until(const std::function<bool()>& done, double limit) {
-        for (int i = 0; i < int(limit * 60) && !done(); ++i) game_.frames(1);
-        return done();
-    }
-    void wait(double seconds) { game_.seconds(seconds); }
-    std::string text() const { return out_.str(); }
-
-private:
-    void line(const char* verb, Vec2 p) {
-        char buf[96];
-        std::snprintf(buf, sizeof buf, "%.4f %s %.0f %.0f\n", double(game_.frame()) / 60.0, verb, p.x, p.y);
-        out_ << buf;
-    }
-    gametest::GameHarness& game_;
-    std::ostringstream out_;
-};
+using Recorder = gametest::OrderRecorder;
 
 template <class T>
 T* running(gametest::GameHarness& game) {
-    Director* director = Director::getInstance();
-    if (dynamic_cast<TransitionScene*>(director->getRunningScene())) return nullptr;
-    return game.content<T>();
+    return gametest::runningContent<T>(game);
 }
 
 Vec2 middleOnScreen(const Node* node) {
@@ -142,11 +108,8 @@ bool decorateAndPhotograph(gametest::GameHarness& game, Recorder& rec, int stick
         return false;
     }
     rec.tap(Vec2(960, 725));
-    rec.wait(2.2);   // the photo 1.0 s after the next tap, the book a second later
-    rec.tap(Vec2(724, 343));  // save design: the numbered copy and the share sheet
-    rec.wait(3.5);   // the book takes touches 4 s after the photo
-    rec.tap(Vec2(352, 186));  // OK: back to the shop
-    return rec.until([&] { return Director::getInstance()->getSceneCount() == 1 && running<levelscreen>(game); }, 3.0);
+    rec.wait(2.2);  // the photo 1.0 s after the next tap, the book a second later
+    return gametest::saveDesignAndLeave(game, rec, Vec2(724, 343), Vec2(352, 186));
 }
 
 }  // namespace
@@ -165,18 +128,7 @@ int main(int argc, char** argv) {
     gametest::GameHarness game(options);
     game.boot();
     Recorder rec(game);
-    game.seconds(4.0);
-    rec.tap(Vec2(483, 185));  // the title's play
-    levelscreen* shop = nullptr;
-    if (!rec.until([&] { return (shop = running<levelscreen>(game)) != nullptr; }, 5.0)) return 1;
-    // The accessory customer's bubble, grown, ordering the wanted item.
-    if (!rec.until([&] { return shop->accessoryBubbleUp && shop->accessoryBubble->getScaleX() >= 0.4f; }, 45.0)) return 1;
-    rec.wait(0.5);
-    if (!shop->ordered(wanted)) return 1;
-    const Vec2 p = shop->accessoryBubble->getPosition();
-    rec.tap(Vec2(p.x + 256 * 0.4f / 2, p.y + 240 * 0.4f / 2));
-    if (!shop->bookOpen()) return 1;
-    rec.tap(Vec2(512, 290));  // the order book's play
+    if (!gametest::openShopOrder(game, rec, wanted)) return 1;
     const int pick = 1 + int(seed % 6);
     const bool played = wanted == LaunchTable::Item::Cap
                             ? playCapChain(game, rec, pick, 1 + int(seed % 4))

@@ -3,16 +3,12 @@
 // the item as it stood when next was tapped.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "engine/director/Director.h"
-#include "hosts/headless/Script.h"
-#include "hub/levelscreen.h"
-#include "shell/platform/Globals.h"
+#include "tests/support/ExampleScripts.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Picture.h"
 #include "tests/support/ScriptPlay.h"
@@ -56,14 +52,8 @@ TEST_P(OrderScript, PlaysFromTheOrderBookToTheDesignBookAndBack) {
     for (const std::string& line : game.log())
         if (line.find(std::string("cd=") + order.workshopHit + "&") != std::string::npos) ++workshopHits;
     EXPECT_EQ(workshopHits, 1u) << "the order book opened the workshop";
-    EXPECT_TRUE(game.hasFile("Image_Save.png"));
-    EXPECT_TRUE(game.hasFile(order.copy));
-    EXPECT_EQ(game.hostCalls("SaveImageAndroidJNI"), 1u);
-    EXPECT_NE(game.content<levelscreen>(), nullptr) << "back in the shop";
-    EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u);
-    ASSERT_GE(book_char, 1);
-    const bool done[] = {char1book, char2book, char3book, char4book};
-    EXPECT_TRUE(done[book_char - 1]) << "the customer's order is done";
+    gametest::expectPhotoSavedAndShared(game, order.copy);
+    gametest::expectBackInShopWithOrderDone(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, OrderScript,

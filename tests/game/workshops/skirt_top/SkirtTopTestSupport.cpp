@@ -2,33 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/director/Director.h"
-#include "engine/scene/RenderTexture.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScrollView.h"
 #include "shell/kit/SceneSwitch.h"
 #include "hub/levelscreen.h"
 #include "tests/support/Picture.h"
-#include "workshops/skirt_top/DecorationBar.h"
+#include "shell/kit/DecorationBar.h"
 
 using namespace engine;
 
 namespace skirttop {
 
-void WorkshopTest::stroke(const std::vector<Vec2>& points) {
-    if (points.empty()) return;
-    down(points.front());
-    for (size_t i = 1; i < points.size(); ++i) {
-        frames(1);
-        move(points[i]);
-    }
-    frames(1);
-    up(points.back());
-    frames(1);
-}
+void WorkshopTest::stroke(const std::vector<Vec2>& points) { game->stroke(points); }
 
 Vec2 WorkshopTest::onScreen(const Node* node) {
     const Size s = node->getContentSize();
@@ -93,15 +81,7 @@ void WorkshopTest::pressBarButton(const DecorationBar& bar, int tag) {
     frames(1);
 }
 
-void WorkshopTest::look(const std::string& name) {
-    const char* dir = std::getenv("SEAMLARK_LOOK_DIR");
-    if (!dir) return;
-    RenderTexture* rt = RenderTexture::create(1024, 768);
-    rt->begin();
-    Director::getInstance()->getRunningScene()->visit();
-    rt->end();
-    rt->saveToFile(std::string(dir) + "/" + name + ".png");
-}
+void WorkshopTest::look(const std::string& name) { game->look(name); }
 
 std::vector<Vec2> arc(const Vec2& centre, float radius, float fromDegrees, float sweepDegrees, int steps) {
     std::vector<Vec2> out;

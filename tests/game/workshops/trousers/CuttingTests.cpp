@@ -11,6 +11,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/Picture.h"
 #include "shell/kit/CutPathKit.h"
 #include "shell/platform/Globals.h"
 #include "workshops/trousers/paths/TrousersCutPaths.h"
@@ -20,9 +21,7 @@ namespace {
 
 using engine::Vec2;
 
-bool shows(const engine::Sprite* sprite, const std::string& file) {
-    return sprite->getTexture() == engine::TextureCache::getInstance()->addImage(file);
-}
+using gametest::showsPicture;
 
 uint8_t alphaAt(engine::RenderTexture* cover, Vec2 p) {
     return cover->readPixels(static_cast<int>(p.x), static_cast<int>(p.y), 1, 1)[3];
@@ -173,13 +172,13 @@ TEST_P(Cutting, ASegmentsEndDropsItsOffCutAndShowsTheCut) {
         EXPECT_EQ(s->cutting->Start_Point_No, table->countPoint[k] + 1);
         game->seconds(0.25);
         std::snprintf(name, sizeof name, "phase_1_paint_%d_cut_main_%d.png", style, k + 1);
-        EXPECT_TRUE(shows(s->cloth, name)) << name;
+        EXPECT_TRUE(showsPicture(s->cloth, name)) << name;
         EXPECT_TRUE(s->cloth_dummy->isVisible());
         game->seconds(1.0);
         EXPECT_FALSE(s->cloth_dummy->isVisible());
         EXPECT_EQ(s->cloth_dummy->getPosition(), Vec2(522, 470));
         std::snprintf(name, sizeof name, "phase_1_paint_cut_%d_%d.png", style, k + 1);
-        EXPECT_TRUE(shows(s->cloth_dummy, name)) << name;
+        EXPECT_TRUE(showsPicture(s->cloth_dummy, name)) << name;
     }
 }
 

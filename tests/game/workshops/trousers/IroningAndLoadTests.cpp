@@ -11,6 +11,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/Picture.h"
 #include "shell/platform/Globals.h"
 #include "shell/kit/SceneSwitch.h"
 #include "workshops/trousers/paths/TrousersCutPaths.h"
@@ -20,9 +21,7 @@ namespace {
 
 using engine::Vec2;
 
-bool shows(const engine::Sprite* sprite, const char* file) {
-    return sprite->getTexture() == engine::TextureCache::getInstance()->addImage(file);
-}
+using gametest::showsPicture;
 
 constexpr Vec2 kZoneCentre[10] = {{388, 623}, {544, 622}, {723, 607}, {372, 439}, {553, 448},
                                   {727, 427}, {373, 667}, {370, 299}, {542, 686}, {735, 281}};
@@ -108,7 +107,7 @@ TEST_F(Ironing, TheTenthZoneLoadsThePathAndOpensTheCutting) {
     EXPECT_EQ(making()->cut_stage, 2);
     EXPECT_EQ(making()->cutting->mypointarray->count(), 232);
     EXPECT_TRUE(making()->isTouchEnabled()) << "the load turns touch on again at once";
-    EXPECT_TRUE(shows(making()->cloth, "phase_1_panel_2_cloth.png"));
+    EXPECT_TRUE(showsPicture(making()->cloth, "phase_1_panel_2_cloth.png"));
     EXPECT_EQ(making()->cloth->getZOrder(), 4);
     // The rest of that drag and its release do nothing.
     finger.move({700, 500});
@@ -158,15 +157,15 @@ TEST_P(StyleLoad, LeavesThePathMarkersBrushAndPicturesOfTheStyle) {
     // the five sprites' pictures: the cloth stays smooth for every style
     static const char* kWords[] = {"", "first", "second", "third", "forth", "fifth", "six"};
     char name[96];
-    EXPECT_TRUE(shows(s->cloth, "phase_1_panel_2_cloth.png"));
+    EXPECT_TRUE(showsPicture(s->cloth, "phase_1_panel_2_cloth.png"));
     std::snprintf(name, sizeof name, "phase_1_paint_%d_cut_main_1.png", style);
-    EXPECT_TRUE(shows(s->cut_cloth, name)) << name;
+    EXPECT_TRUE(showsPicture(s->cut_cloth, name)) << name;
     std::snprintf(name, sizeof name, "phase_1_cut_white_cut_%s_image_1.png", kWords[style]);
-    EXPECT_TRUE(shows(s->white_cut_image, name)) << name;
+    EXPECT_TRUE(showsPicture(s->white_cut_image, name)) << name;
     std::snprintf(name, sizeof name, "phase_1_cut_white_full_%s_image_1.png", kWords[style]);
-    EXPECT_TRUE(shows(s->white_full_image, name)) << name;
+    EXPECT_TRUE(showsPicture(s->white_full_image, name)) << name;
     std::snprintf(name, sizeof name, "phase_1_paint_cut_%d_1.png", style);
-    EXPECT_TRUE(shows(s->cloth_dummy, name)) << name;
+    EXPECT_TRUE(showsPicture(s->cloth_dummy, name)) << name;
     EXPECT_EQ(s->white_full_image->getZOrder(), 4);
     EXPECT_FALSE(s->cutting->isScheduled(schedule_selector(CuttingStep::MovePencil)));
 }
