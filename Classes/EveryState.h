@@ -8,6 +8,7 @@
 #include "workshops/shirt_shoes/ShirtState.h"
 #include "workshops/shirt_shoes/ShoesState.h"
 #include "workshops/belt_necklace/BeltState.h"
+#include "workshops/belt_necklace/NecklaceState.h"
 
 #define SEAMLARK_EVERY_STATE(X)  \
     SEAMLARK_SHELL_STATE(X)      \
@@ -16,4 +17,5 @@
     SEAMLARK_JACKET_STATE(X)     \
     SEAMLARK_SHIRT_STATE(X) \
     SEAMLARK_SHOES_STATE(X) \
-    SEAMLARK_BELT_STATE(X)
+    SEAMLARK_BELT_STATE(X) \
+    SEAMLARK_NECKLACE_STATE(X)

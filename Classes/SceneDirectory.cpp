@@ -25,6 +25,7 @@
 #include "workshops/shirt_shoes/ShoesChain.h"
 #include "workshops/skirt_top/SkirtTopChains.h"
 #include "workshops/trousers/TrousersChain.h"
+#include "workshops/belt_necklace/NecklaceChain.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ constexpr const SceneKit::StepChain* kChains[] = {
     &kShirtChain,
     &kShoesChain,
     &kBeltChain,
+    &kNecklaceChain,
 };
 
 std::vector<SceneEntry> makeEntries() {

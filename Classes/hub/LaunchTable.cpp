@@ -30,6 +30,7 @@
 
 // belt and necklace: Ph6_beltView, ph_8_jewelley_new_making
 #include "workshops/belt_necklace/BeltChain.h"
+#include "workshops/belt_necklace/NecklaceChain.h"
 
 using engine::Scene;
 
@@ -38,7 +39,6 @@ namespace LaunchTable {
 namespace {
 
 // The stand-ins of the workshops still to come, one line each.
-Scene* necklaceStandIn() { return StandInWorkshopScene::scene(Item::Necklace); }
 
 constexpr std::array<ChooserStore, 3> kNoChooser{};
 
@@ -47,7 +47,7 @@ const std::array<Row, kItemCount> kRows{{
     {OrderKind::Accessory, Item::Belt, "belt", "Ph6_beltView", kNoChooser, &kBeltChain},
     {OrderKind::Accessory, Item::Cap, "cap", "PH12_CAPVIEW",
      {{{&isMaflarView, false}, {&isjecket, false}, {&isCapView, true}}}, &kCapChain},
-    {OrderKind::Accessory, Item::Necklace, "necklace", "ph_8_jewelley_new_making", kNoChooser, nullptr, &necklaceStandIn},
+    {OrderKind::Accessory, Item::Necklace, "necklace", "ph_8_jewelley_new_making", kNoChooser, &kNecklaceChain},
     {OrderKind::Accessory, Item::Muffler, "muffler", "PH12_CAPVIEW",
      {{{&isCapView, false}, {&isjecket, false}, {&isMaflarView, true}}}, &kMufflerChain},
     {OrderKind::Garment, Item::Trousers, "trousers", "phase_1_paint_color_select", kNoChooser, &kTrousersChain},
