@@ -1,7 +1,9 @@
 #include "shell/kit/DropStep.h"
 
 #include <algorithm>
+#include <functional>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "shell/kit/MaskedSprite.h"
@@ -63,6 +65,51 @@ engine::Sprite* DropStep::clipTo(const std::string& patternFile, engine::Sprite*
 
 engine::Sprite* DropStep::clip(const std::string& patternFile, const std::string& shapeFile, const engine::Vec2& shapeAt) const {
     return clipTo(patternFile, engine::Sprite::create(shapeFile), shapeAt);
+}
+
+namespace {
+
+// A sprite whose picture is made when it is shown and let go when it is hidden.
+class ShownOnly : public engine::Sprite {
+public:
+    using Make = std::function<engine::Sprite*()>;
+    static ShownOnly* create(Make make) {
+        return engine::createWith<ShownOnly>([&](ShownOnly& s) {
+            s.make_ = std::move(make);
+            return s.init();
+        });
+    }
+    void setVisible(bool visible) override {
+        if (visible && !getTexture() && !failed_) {
+            engine::Sprite* made = make_();
+            failed_ = !made;
+            if (made) {
+                setTexture(made->getTexture());
+                setTextureRect(made->getTextureRect());
+                setFlipY(made->isFlipY());
+            }
+        } else if (!visible && getTexture()) {
+            setTexture(nullptr);
+        }
+        engine::Sprite::setVisible(visible);
+    }
+
+private:
+    Make make_;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+engine::Sprite* DropStep::clipWhenShown(const std::string& patternFile, const std::string& shapeFile,
+                                        const engine::Vec2& shapeAt) const {
+    // The step may be gone when the sprite is shown: the clip takes the def it needs with it.
+    ShownOnly* sprite = ShownOnly::create([def = def_, patternFile, shapeFile, shapeAt] {
+        return DropStep(nullptr, def).clip(patternFile, shapeFile, shapeAt);
+    });
+    sprite->setVisible(false);
+    sprite->setPosition(shapeAt);
+    return sprite;
 }
 
 engine::Sprite* DropStep::layPattern(engine::Sprite* piece, const std::string& patternFile, const std::string& shapeFile,

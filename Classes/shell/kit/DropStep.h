@@ -77,6 +77,12 @@ public:
     /// sprite placed there and attached to nothing (null, logged, when it could not be made). For
     /// the patterns a step makes once, ahead of play, and later only shows or hides.
     engine::Sprite* clip(const std::string& patternFile, const std::string& shapeFile, const engine::Vec2& shapeAt) const;
+    /// The same clip made only while it is shown: a hidden sprite, attached to nothing, that
+    /// clips its picture each time it is shown and lets the picture go when it is hidden again,
+    /// so a step that keeps many patterns ready holds the pixels of the shown ones only. One that
+    /// cannot be made logs once and shows nothing.
+    engine::Sprite* clipWhenShown(const std::string& patternFile, const std::string& shapeFile,
+                                  const engine::Vec2& shapeAt) const;
     /// The pattern laid on `piece` (null when none).
     engine::Sprite* patternOn(const engine::Sprite* piece) const;
     /// Takes the piece's pattern away.

@@ -110,10 +110,9 @@ std::array<Sprite*, 4> Phase11_SandleView::makeSet(const PatternSet& set, int st
     std::array<Sprite*, 4> out{};
     const std::string mask = style > 0 ? SceneKit::numbered(set.mask, style) : set.mask;
     for (int k = 0; k < kPatterns; ++k) {
-        Sprite* s = drops_->clip(SceneKit::numbered(kPatternPictures, k + 1), mask, set.maskAt);
-        if (!s) s = Sprite::create();  // could not be made (logged): an empty sprite shows nothing
+        // Made when shown: the bench keeps 52 patterns ready, and holds the pixels of the few shown.
+        Sprite* s = drops_->clipWhenShown(SceneKit::numbered(kPatternPictures, k + 1), mask, set.maskAt);
         s->setPosition(set.placedAt);
-        s->setVisible(false);
         addChild(s, set.z);
         out[k] = s;
     }

@@ -2,6 +2,7 @@
 // piece is clipped to the piece's own shape, one pattern a piece (a new one replaces it).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -106,6 +107,36 @@ TEST_F(DropStepTest, TheProbeTakesItsScaleAndZAndPatternsCanBeMadeAheadOfPlay) {
     EXPECT_EQ(made->getParent(), nullptr) << "attached to nothing: the step places and shows it";
     EXPECT_EQ(made->getPosition(), Vec2(300.f, 250.f));
     EXPECT_EQ(drops.patternOn(piece), nullptr) << "not laid on any piece";
+}
+
+TEST_F(DropStepTest, APatternMadeWhenShownHoldsItsPictureOnlyWhileShown) {
+    DropStepDef def = defaultDropStepDef();
+    def.maskOffset = {0.f, 0.f};
+    RefPtr<Sprite> shown;
+    {
+        DropStep drops(layer.get(), def);
+        shown = drops.clipWhenShown("no such pattern.png", "no such shape.png", {300.f, 250.f});
+    }  // the step may go before its patterns are shown
+    RefPtr<Sprite> made = DropStep(layer.get(), def).clip("no such pattern.png", "no such shape.png", {300.f, 250.f});
+    ASSERT_TRUE(shown && made);
+    EXPECT_EQ(shown->getParent(), nullptr);
+    EXPECT_EQ(shown->getPosition(), Vec2(300.f, 250.f));
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_EQ(shown->getTexture(), nullptr) << "hidden, it holds no picture";
+    const Texture2D* want = made->getTexture();
+    for (int round = 0; round < 2; ++round) {
+        shown->setVisible(true);
+        const Texture2D* got = shown->getTexture();
+        ASSERT_NE(got, nullptr) << round;
+        ASSERT_EQ(got->getPixelsWide(), want->getPixelsWide());
+        ASSERT_EQ(got->getPixelsHigh(), want->getPixelsHigh());
+        EXPECT_TRUE(std::equal(got->pixels(), got->pixels() + size_t(got->getPixelsWide()) * got->getPixelsHigh(), want->pixels()))
+            << "the clip's own picture";
+        EXPECT_EQ(shown->getContentSize(), made->getContentSize());
+        EXPECT_EQ(shown->isFlipY(), made->isFlipY());
+        shown->setVisible(false);
+        EXPECT_EQ(shown->getTexture(), nullptr) << "hidden again, the picture goes";
+    }
 }
 
 }  // namespace

@@ -114,19 +114,24 @@ TEST_F(SandalTest, AColourOverWhereSoleAndStrapMeetTintsTheSoleAndThePairsSolesO
     EXPECT_EQ(sandal()->leftItems[1]->getPosition(), Phase11_SandleView::leftSlots[1]);
 }
 
+// The bench keeps every pattern sprite ready, but only a shown one holds its picture (52 clipped
+// pictures held from the start took some 30 MB for the whole visit).
 TEST_F(SandalTest, EveryPatternSpriteIsMadeAtTheStartAndADropOnlyShowsOne) {
-    const auto hiddenPatterns = [this] {
+    const auto count = [this](auto&& counts) {
         int n = 0;
         for (const auto& style : sandal()->strapPatterns)
-            for (Sprite* s : style) n += !s->isVisible();
+            for (Sprite* s : style) n += counts(s);
         for (const auto& style : sandal()->solePatterns)
-            for (Sprite* s : style) n += !s->isVisible();
+            for (Sprite* s : style) n += counts(s);
         for (const auto* set : {&sandal()->bodyPatterns, &sandal()->pairLeftStrapPatterns, &sandal()->pairRightStrapPatterns,
                                 &sandal()->pairLeftSolePatterns, &sandal()->pairRightSolePatterns})
-            for (Sprite* s : *set) n += !s->isVisible();
+            for (Sprite* s : *set) n += counts(s);
         return n;
     };
+    const auto hiddenPatterns = [&] { return count([](Sprite* s) { return !s->isVisible(); }); };
+    const auto picturesHeld = [&] { return count([](Sprite* s) { return s->getTexture() != nullptr; }); };
     EXPECT_EQ(hiddenPatterns(), 52);
+    EXPECT_EQ(picturesHeld(), 0);
     toColourStep();
     const size_t children = sandal()->getChildrenCount();
     dropPattern(2, kSwatchOnStrap);
@@ -142,6 +147,7 @@ TEST_F(SandalTest, EveryPatternSpriteIsMadeAtTheStartAndADropOnlyShowsOne) {
     seconds(0.3);
     EXPECT_TRUE(sandal()->solePatterns[0][3]->isVisible());
     EXPECT_EQ(hiddenPatterns(), 52 - 3);
+    EXPECT_EQ(picturesHeld(), 3) << "the hidden let their pictures go";
     EXPECT_EQ(sandal()->getChildrenCount(), children) << "no sprite made or dropped during play";
 }
 
