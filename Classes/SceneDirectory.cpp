@@ -17,12 +17,15 @@
 #include "side_games/ph10_Gift_View.h"
 
 // Every workshop's chain, one include line each.
+#include "workshops/belt_necklace/BeltChain.h"
 #include "workshops/dress_sandal/DressSandalChains.h"
 #include "workshops/jacket/JacketChain.h"
 #include "workshops/knitwear/KnitwearChains.h"
 #include "workshops/shirt_shoes/ShirtChain.h"
+#include "workshops/shirt_shoes/ShoesChain.h"
 #include "workshops/skirt_top/SkirtTopChains.h"
 #include "workshops/trousers/TrousersChain.h"
+#include "workshops/belt_necklace/NecklaceChain.h"
 
 namespace {
 
@@ -52,13 +55,19 @@ constexpr const SceneKit::StepChain* kChains[] = {
     &kDressChain,
     &kSandalChain,
     &kShirtChain,
+    &kShoesChain,
+    &kBeltChain,
+    &kNecklaceChain,
 };
 
 std::vector<SceneEntry> makeEntries() {
     std::vector<SceneEntry> rows(std::begin(kFixedRows), std::end(kFixedRows));
     for (const SceneKit::StepChain* chain : kChains)
-        for (const SceneKit::StepRow& step : chain->rows())
+        for (const SceneKit::StepRow& step : chain->rows()) {
             rows.push_back({step.name, step.what, &levelscreen::scene, nullptr, chain, &step});
+            for (const SceneKit::StepPanel& panel : step.panels)
+                rows.push_back({panel.name, panel.what, &levelscreen::scene, nullptr, chain, &step, &panel});
+        }
     return rows;
 }
 
@@ -104,6 +113,7 @@ std::string chainColumn(const SceneEntry& entry) {
     else
         std::snprintf(text, sizeof text, "%s %zu/%zu, %.1f s after the step before, %s", entry.chain->workshop(),
                       index + 1, rows.size(), in.delay, irisText(in).c_str());
+    if (entry.panel) return std::string(text) + ", started on a later panel";
     return text;
 }
 
@@ -111,7 +121,8 @@ void prepareLaunch(const SceneEntry& entry) { AppDelegate::setFirstSceneFactory(
 
 bool pushOver(const SceneEntry& entry) {
     if (entry.step) {
-        if (entry.step->preset) entry.step->preset();
+        void (*preset)() = entry.panel ? entry.panel->preset : entry.step->preset;
+        if (preset) preset();
         SceneSwitch::pushScene(SceneKit::makeStepScene(*entry.step, entry.chain));
         return true;
     }

@@ -1,7 +1,8 @@
 // The scenes a run can start on: the headless host's --scene and --random-play, and CI's random
 // play over every scene. The table in SceneDirectory.cpp holds the screens of the shell, the hub
 // and the side games, one row each; every workshop chain listed there (one line a chain) adds a
-// row for each of its steps, named by the chain (StepChain.h), with the preset the step needs.
+// row for each of its steps, named by the chain (StepChain.h), with the preset the step needs, and
+// one for each later panel of a step that plays its panels in place.
 // Adding a scene is adding its row or its chain's line; nothing registers itself.
 #pragma once
 #include <span>
@@ -14,6 +15,7 @@ class Scene;
 
 namespace SceneKit {
 class StepChain;
+struct StepPanel;
 struct StepRow;
 }  // namespace SceneKit
 
@@ -28,6 +30,8 @@ struct SceneEntry {
     /// A workshop step's row: its chain and its step, pushed over `first` after the row's preset.
     const SceneKit::StepChain* chain = nullptr;
     const SceneKit::StepRow* step = nullptr;
+    /// A later panel of that step: its preset replaces the step's (null: the step's first panel).
+    const SceneKit::StepPanel* panel = nullptr;
 
     /// Whether the row pushes a scene over its first one.
     bool pushesOver() const { return over || step; }
@@ -41,14 +45,14 @@ std::span<const SceneEntry> entries();
 const SceneEntry* find(std::string_view name);
 /// Every workshop chain, in the table's order.
 std::span<const SceneKit::StepChain* const> chains();
-/// A line on a row's place in its chain ("trousers 2/3, after 1.0 s, iris 3.0 s (100, 100, 100)");
-/// empty for a row that is no chain's step.
+/// A line on a row's place in its chain ("trousers 2/3, after 1.0 s, iris 3.0 s (100, 100, 100)",
+/// "started on a later panel" added for a panel's row); empty for a row that is no chain's step.
 std::string chainColumn(const SceneEntry& entry);
 
 /// Before the launch: makes it push the row's first scene instead of the splash.
 void prepareLaunch(const SceneEntry& entry);
 /// After the launch's first frame: pushes the row's `over` scene or its step (after the step's
-/// preset), if it has one. Answers whether it pushed.
+/// preset, or its panel's), if it has one. Answers whether it pushed.
 bool pushOver(const SceneEntry& entry);
 
 }  // namespace SceneDirectory

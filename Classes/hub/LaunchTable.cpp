@@ -26,8 +26,11 @@
 
 // shirt and shoes: Phase05_ShirtView, Phase07_ShoesView
 #include "workshops/shirt_shoes/ShirtChain.h"
+#include "workshops/shirt_shoes/ShoesChain.h"
 
 // belt and necklace: Ph6_beltView, ph_8_jewelley_new_making
+#include "workshops/belt_necklace/BeltChain.h"
+#include "workshops/belt_necklace/NecklaceChain.h"
 
 using engine::Scene;
 
@@ -36,24 +39,21 @@ namespace LaunchTable {
 namespace {
 
 // The stand-ins of the workshops still to come, one line each.
-Scene* beltStandIn() { return StandInWorkshopScene::scene(Item::Belt); }
-Scene* necklaceStandIn() { return StandInWorkshopScene::scene(Item::Necklace); }
-Scene* shoesStandIn() { return StandInWorkshopScene::scene(Item::Shoes); }
 
 constexpr std::array<ChooserStore, 3> kNoChooser{};
 
 // kind, item, its name, its first scene's class, the chooser globals, its chain (or stand-in).
 const std::array<Row, kItemCount> kRows{{
-    {OrderKind::Accessory, Item::Belt, "belt", "Ph6_beltView", kNoChooser, nullptr, &beltStandIn},
+    {OrderKind::Accessory, Item::Belt, "belt", "Ph6_beltView", kNoChooser, &kBeltChain},
     {OrderKind::Accessory, Item::Cap, "cap", "PH12_CAPVIEW",
      {{{&isMaflarView, false}, {&isjecket, false}, {&isCapView, true}}}, &kCapChain},
-    {OrderKind::Accessory, Item::Necklace, "necklace", "ph_8_jewelley_new_making", kNoChooser, nullptr, &necklaceStandIn},
+    {OrderKind::Accessory, Item::Necklace, "necklace", "ph_8_jewelley_new_making", kNoChooser, &kNecklaceChain},
     {OrderKind::Accessory, Item::Muffler, "muffler", "PH12_CAPVIEW",
      {{{&isCapView, false}, {&isjecket, false}, {&isMaflarView, true}}}, &kMufflerChain},
     {OrderKind::Garment, Item::Trousers, "trousers", "phase_1_paint_color_select", kNoChooser, &kTrousersChain},
     {OrderKind::Garment, Item::Jacket, "jacket", "PH12_CAPVIEW",
      {{{&isCapView, false}, {&isMaflarView, false}, {&isjecket, true}}}, &kJacketChain},
-    {OrderKind::Garment, Item::Shoes, "shoes", "Phase07_ShoesView", kNoChooser, nullptr, &shoesStandIn},
+    {OrderKind::Garment, Item::Shoes, "shoes", "Phase07_ShoesView", kNoChooser, &kShoesChain},
     {OrderKind::Garment, Item::Shirt, "shirt", "Phase05_ShirtView", kNoChooser, &kShirtChain},
     {OrderKind::Outfit, Item::Skirt, "skirt", "Ph3_frockView", kNoChooser, &kSkirtChain},
     {OrderKind::Outfit, Item::Sandals, "sandals", "Phase11_SandleView", kNoChooser, &kSandalChain},

@@ -313,7 +313,9 @@ def GROUPS(one, family, Group, CANVAS):
               one("ph10_shdow_cutter.png", (120, 22), shadow, "scissors' shadow at (826, 271)"),
               one("ph10_cutter.png", (120, 64), scissors, "scissors at (832, 271), jump"),
               one("close.png", (60, 60), target,
-                  "aiming mark: the gift lid's target at (512, 345) x 0.6, the booth's start and end marks"),
+                  "aiming mark: the gift lid's target at (512, 345) x 0.6, the booth's start and end marks; "
+                  "hidden, the shoe nails' targets (30 x 54 at 0.5 x 0.9, 30 x 48 at 0.5 x 0.8) and the "
+                  "bow's four overlapping 60 x 60 tap areas"),
               ),
         Group("Gift table: the box (one 300 x 260 frame at (512, 280))",
               one("ph10_box_sdhow.png", (320, 60), box_shadow, "shadow under the box at (512, 150)"),

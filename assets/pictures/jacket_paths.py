@@ -131,6 +131,18 @@ def _notch(a, b, h):
     return [at(0.3, h), at(0.5, h * 0.35), at(0.72, h)]
 
 
+def _cap(a, b, h, n=16):
+    """A sleeve head from a to b: n points strictly between them on a bump h high to the left of
+    a-b, rising gently from a and rounding over steeply into b."""
+    nx, ny = _left(a, b)
+    out = []
+    for i in range(1, n + 1):
+        t = i / (n + 1)
+        up = h * math.sin(math.pi * (t - 0.15 * t * (1 - t)))
+        out.append((a[0] + (b[0] - a[0]) * t + nx * up, a[1] + (b[1] - a[1]) * t + ny * up))
+    return out
+
+
 # The points between a segment's first point (its head's last) and its last point, for h.
 SHAPES = {
     1: [lambda h: [_peak((729.58, 644.46), (620, 607), -h), (620, 607), *_arc((620, 607), (653, 488), -12),
@@ -150,11 +162,10 @@ SHAPES = {
         lambda h: [(466, 284), _peak((466, 284), (436.12, 224.22), h)],
         lambda h: [(462, 470), *_arc((462, 470), (518, 614), h, 10), (518, 614)],
         lambda h: [*_arc((521.89, 624.52), (598.74, 623.54), h)]],
-    4: [lambda h: [_peak((745.63, 627.52), (578, 566), -h), (578, 566), *_arc((578, 566), (605, 340), 8),
-                   (605, 340)],
-        lambda h: [(473, 354), _peak((473, 354), (286.32, 363.98), h)],
-        lambda h: [*_arc((467.09, 357.01), (480, 546), -45, 10), (480, 546), _peak((480, 546), (424.13, 699.34), h)],
-        lambda h: _notch((482.01, 587.55), (574.91, 569.64), h)],
+    4: [lambda h: [_peak((745.63, 627.52), (580, 564), -h), (580, 564), (589, 350), (522, 317)],
+        lambda h: [(474, 355), _peak((474, 355), (286.32, 363.98), h)],
+        lambda h: [*_arc((467.09, 357.01), (479, 586), -35, 14), (479, 586), _peak((479, 586), (424.13, 699.34), h)],
+        lambda h: _cap((482.01, 587.55), (574.91, 569.64), h)],
 }
 
 # The pieces' corners, in the order of their cuts: corner k joins cut k - 1 to cut k (corner 1
@@ -163,7 +174,7 @@ CORNERS = {
     1: [(620, 607), (650, 343), (401, 345), (433, 608)],
     2: [(620, 612), (645, 347), (398, 345), (421, 619)],
     3: [(597, 618), (600, 336), (463, 287), (518, 614)],
-    4: [(577, 568), (558, 277), (470, 355), (474, 587)],
+    4: [(578, 566), (514, 321), (472, 357), (480, 587)],
 }
 
 

@@ -118,7 +118,13 @@ def _scene_modules():
             yield module
 
 
-for _module in _scene_modules():
+_MODULES = list(_scene_modules())
+for _module in _MODULES:
     GROUPS.extend(_module.GROUPS(one, family, Group, CANVAS))
 
 PICTURES = [entry for group in GROUPS for item in group.items for entry in item.entries()]
+
+# Physics-shape files traced from pictures (tools/shapes.py): each module's SHAPES, with the
+# module's source file, which the shape file depends on.
+SHAPES = [dict(shape, module_file=inspect.getsourcefile(_module))
+          for _module in _MODULES for shape in getattr(_module, "SHAPES", ())]

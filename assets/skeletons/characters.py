@@ -10,11 +10,12 @@ game gives each skeleton so that it reads right on screen:
 - the title girls (node scale 0.8 x 1.0) stand 250 px tall, feet at their position: the title
   sign in front of them (its board's top edge near y 525) hides their legs, their heads and
   shoulders rise above it, and girl 1's bow stays under the top of the 768-px canvas;
-- the moon is about 170 px across at 0.4 x 0.45, the sun about 220 px with its rays at 1.5.
+- the moon is about 170 px across at 0.4 x 0.45, the sun about 220 px with its rays at 1.5;
+- the polishing cloth is about 180 px wide at scale 1, resting 540 units above its origin.
 `density` is atlas pixels per design unit (about twice the largest on-screen size).
 """
 
-from . import people, props
+from . import people, props, shoes
 
 # A person's design height (feet to the top of the hair).
 PERSON = 300
@@ -100,4 +101,6 @@ SKELETONS = {
     # The night interlude's moon (design radius 100) and sun (design radius of the rays 94).
     "moon": lambda: props.moon(2.0, 1.2),
     "Sun": lambda: props.sun(0.78, 1.6),
+    # The shoe polishing cloth (a gloved hand and a duster, shown at scale 1).
+    "Polish_Part": lambda: shoes.polish_cloth(1.0, 2.0),
 }

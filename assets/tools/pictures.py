@@ -1,12 +1,16 @@
 """Pictures: SVG drawn by the Python sources in assets/pictures/, rendered by rsvg-convert.
 
 assets/pictures/table.py lists every picture (one entry per picture or per numbered family)
-with its size and drawing function; a picture is rebuilt when its drawing module, the kit,
-the table or this generator changed.
+with its size and drawing function; a picture is rebuilt when its drawing module, an art
+module it draws with (its imports from the folder, such as a workshop's cut paths), the kit,
+the table or this generator changed. Once they are drawn, the physics-shape files that picture
+modules list in SHAPES are traced from their pictures (tools/shapes.py).
 
     python3 assets/tools/pictures.py --sizes assets   prints the size table (assets/SIZES.md)
 """
 
+import ast
+import functools
 import importlib.util
 import sys
 import threading
@@ -16,6 +20,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import common  # noqa: E402
+import shapes  # noqa: E402
 
 PACKAGE = "seamlark_pictures"
 _LOADING = threading.Lock()   # kinds build in parallel threads; import the package once
@@ -42,6 +47,29 @@ def entries(src):
         return importlib.import_module(PACKAGE + ".table").PICTURES
 
 
+def shape_files(src):
+    """The physics-shape files traced from pictures (see tools/shapes.py)."""
+    load_art(src)
+    with _LOADING:
+        return importlib.import_module(PACKAGE + ".table").SHAPES
+
+
+@functools.lru_cache(maxsize=None)
+def drawn_from(module_file):
+    """The drawing module and every module of its folder it imports, directly or through
+    another (`from . import x`, `from .x import y`)."""
+    found = [Path(module_file)]
+    for module in found:   # grows while it is walked
+        for node in ast.walk(ast.parse(module.read_text(), str(module))):
+            if not isinstance(node, ast.ImportFrom) or node.level != 1:
+                continue
+            for name in [node.module] if node.module else [alias.name for alias in node.names]:
+                source = module.parent / (name.split(".")[0] + ".py")
+                if source.is_file() and source not in found:
+                    found.append(source)
+    return tuple(found)
+
+
 def render(entry, out):
     common.render_svg(entry.svg(), out, entry.width, entry.height, entry.name)
 
@@ -56,9 +84,11 @@ def build(ctx):
             raise common.AssetError(entry.name, "listed twice in pictures/table.py")
         seen.add(entry.name)
         out = ctx.out / entry.name
-        if ctx.needs(out, [*shared, entry.module_file]):
+        if ctx.needs(out, [*shared, *drawn_from(entry.module_file)]):
             futures.append(ctx.submit(entry.name, render, entry, out))
     common.wait_all(futures)
+    # Then the shape files traced from the pictures just drawn.
+    shapes.build_shapes(ctx, shape_files(ctx.src))
 
 
 def size_table(src):

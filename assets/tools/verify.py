@@ -1,8 +1,11 @@
 """Checks a generated asset folder against its sources (run by ctest as assets_verify):
 
 - every picture of pictures/table.py exists with exactly its table size (so a family shares
-  one size);
+  one size) and is no older than any source it is drawn from (its module and the art modules
+  that module imports, such as a workshop's cut paths);
 - every particle plist reads, carries every emitter key and names a texture that exists;
+- every physics-shape file reads, names its body and holds only convex counter-clockwise polygons
+  of 3 to 8 points that lie on its picture;
 - every text-table key has a non-empty string per language, and the font is there;
 - MANIFEST.txt lists exactly the files of the folder;
 - a second generator run over the up-to-date folder rewrites nothing.
@@ -45,6 +48,10 @@ def check_pictures(src, out, problems):
             continue
         if size != (entry.width, entry.height):
             problems.append(f"{entry.name}: {size[0]} x {size[1]}, table says {entry.width} x {entry.height}")
+        made = path.stat().st_mtime_ns
+        for source in pictures.drawn_from(entry.module_file):
+            if source.stat().st_mtime_ns > made:
+                problems.append(f"{entry.name}: older than {source.name}, which it is drawn from")
 
 
 def check_particles(src, out, problems):
@@ -62,6 +69,33 @@ def check_particles(src, out, problems):
             problems.append(f"{name}: missing keys {sorted(missing)}")
         if not (out / d.get("textureFileName", "")).is_file():
             problems.append(f"{name}: texture {d.get('textureFileName')!r} missing")
+
+
+def check_shapes(src, out, problems):
+    for shape in pictures.shape_files(src):
+        name = shape["file"]
+        try:
+            d = plistlib.loads((out / name).read_bytes())
+            width, height = png_size(out / shape["picture"])
+        except Exception as exc:  # noqa: BLE001
+            problems.append(f"{name}: {exc}")
+            continue
+        meta = d.get("metadata", {})
+        if meta.get("format") != 1 or meta.get("ptm_ratio") != shape["ratio"]:
+            problems.append(f"{name}: metadata {meta}")
+        fixtures = d.get("bodies", {}).get(shape["body"], {}).get("fixtures", [])
+        polygons = [p for f in fixtures for p in f.get("polygons", [])]
+        if not polygons:
+            problems.append(f"{name}: body {shape['body']!r} has no polygons")
+        for polygon in polygons:
+            points = [tuple(float(v) for v in text.strip("{}").split(",")) for text in polygon]
+            n = len(points)
+            turns = [(points[i][0] - points[i - 1][0]) * (points[(i + 1) % n][1] - points[i][1])
+                     - (points[i][1] - points[i - 1][1]) * (points[(i + 1) % n][0] - points[i][0])
+                     for i in range(n)]
+            inside = all(abs(x) <= width / 2 and abs(y) <= height / 2 for x, y in points)
+            if not (3 <= n <= 8 and min(turns) > 0 and inside):
+                problems.append(f"{name}: polygon {polygon} is not a convex counter-clockwise piece of its picture")
 
 
 def check_texts(out, problems):
@@ -112,6 +146,7 @@ def main():
     problems = []
     check_pictures(args.src, args.out, problems)
     check_particles(args.src, args.out, problems)
+    check_shapes(args.src, args.out, problems)
     check_texts(args.out, problems)
     check_manifest(args.out, problems)
     check_noop(args.src, args.out, problems)

@@ -62,6 +62,10 @@ const char* DragTable::tryDrop(const engine::Vec2& point) {
 
 const char* DragTable::moved(const engine::Touch* touch, const engine::Vec2& point) {
     if (!isDragging(touch)) return nullptr;
+    if (row_->onCarry) {
+        row_->onCarry(carried_);
+        if (!row_) return nullptr;  // the call ended the drag
+    }
     carryTo(point);
     if (row_->onMove) row_->onMove(carried_, point);
     if (!row_) return nullptr;  // the move's hook ended the drag

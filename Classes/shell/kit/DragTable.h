@@ -86,6 +86,9 @@ struct DragRow {
     std::function<void(engine::Node* carried)> onPick{};
     std::function<void(engine::Node* carried, const engine::Vec2& finger)> onMove{};
     std::function<void(engine::Node* carried)> onMiss{};
+    /// Called on every move of the dragging finger, before the node is carried (a piece that
+    /// grows to its full size and rises above the rest while it is moved, say).
+    std::function<void(engine::Node* carried)> onCarry{};
     /// Hide the overlay's controls while the drag lasts.
     bool hideOverlay = true;
 };

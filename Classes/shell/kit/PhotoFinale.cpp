@@ -74,8 +74,8 @@ void PhotoFinale::flash() {
     flashSprite_->setOpacity(0);
     flashSprite_->setScale(config_.flashScale);
     layer_->addChild(flashSprite_, kFlashZ);
-    // The camera sound starts as the flash begins to fade. Faded out, the flash is hidden: it
-    // stays in the scene but is no longer drawn over the whole canvas each frame.
+    // The camera sound starts as the flash begins to fade. Faded out, the flash hides: a
+    // transparent sprite over the whole canvas would still be blended every frame under the book.
     flashSprite_->runAction(Spawn::create(
         Sequence::create(FadeIn::create(0.2f), FadeOut::create(0.3f), Hide::create(), nullptr),
         Sequence::create(DelayTime::create(0.3f), SoundAction::create(kCameraSound, 1.0f), nullptr), nullptr));

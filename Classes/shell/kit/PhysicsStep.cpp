@@ -60,7 +60,8 @@ engine::Node* PhysicsStep::nodeOf(const b2Body* body) {
 
 void PhysicsStep::destroyBody(b2Body* body) {
     if (!body) return;
-    if (mouseJoint_ && mouseJoint_->GetBodyB() == body) release();
+    // Box2D destroys a body's joints with it: the drag ends when either of its bodies goes.
+    if (mouseJoint_ && (mouseJoint_->GetBodyB() == body || mouseJoint_->GetBodyA() == body)) release();
     world_.DestroyBody(body);
 }
 
@@ -88,15 +89,25 @@ b2Body* PhysicsStep::bodyAt(const engine::Vec2& point, bool (*accept)(b2Body*)) 
     return query.newest;
 }
 
-bool PhysicsStep::grab(b2Body* body, const engine::Vec2& target) {
+b2Body* PhysicsStep::bodyWithNodeAt(const engine::Vec2& point, bool (*accept)(b2Body*)) const {
+    // Box2D keeps its body list newest first.
+    for (b2Body* body = const_cast<b2World&>(world_).GetBodyList(); body; body = body->GetNext()) {
+        const engine::Node* node = nodeOf(body);
+        if (node && node->getBoundingBox().containsPoint(point) && (!accept || accept(body))) return body;
+    }
+    return nullptr;
+}
+
+bool PhysicsStep::grab(b2Body* body, const engine::Vec2& target, b2Body* anchor) {
     if (!body) return false;
     release();
+    if (!anchor) anchor = ground_;
     b2MouseJointDef jointDef;
-    jointDef.bodyA = ground_;
+    jointDef.bodyA = anchor;
     jointDef.bodyB = body;
     jointDef.target = metres(target);
-    jointDef.maxForce = def_.mouseForcePerKg * body->GetMass();
-    b2LinearStiffness(jointDef.stiffness, jointDef.damping, def_.mouseFrequencyHz, def_.mouseDampingRatio, ground_,
+    jointDef.maxForce = def_.mouseMaxForce > 0.f ? def_.mouseMaxForce : def_.mouseForcePerKg * body->GetMass();
+    b2LinearStiffness(jointDef.stiffness, jointDef.damping, def_.mouseFrequencyHz, def_.mouseDampingRatio, anchor,
                       body);
     mouseJoint_ = static_cast<b2MouseJoint*>(world_.CreateJoint(&jointDef));
     body->SetAwake(true);

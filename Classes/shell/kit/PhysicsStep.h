@@ -36,6 +36,8 @@ struct PhysicsStepDef {
     float mouseFrequencyHz = 100.f;
     float mouseDampingRatio = 0.f;
     float mouseForcePerKg = 1000.f;
+    /// The mouse joint's greatest force in newtons, whatever the body's mass (0: the per-kg rule).
+    float mouseMaxForce = 0.f;
 };
 
 /// The defaults above.
@@ -63,7 +65,7 @@ public:
     b2Body* addNodeBody(engine::Node* node, b2BodyDef bodyDef, const engine::Vec2& at);
     /// The node a body carries (null when it carries none).
     static engine::Node* nodeOf(const b2Body* body);
-    /// Destroys the body (and the mouse joint when it drags it).
+    /// Destroys the body (and the mouse joint when it is one of the joint's two).
     void destroyBody(b2Body* body);
 
     /// One world step of `dt` seconds with the definition's iterations.
@@ -75,10 +77,15 @@ public:
     /// The newest body (the last made) one of whose fixtures holds the point; null when none.
     /// `accept` (when given) passes over the bodies it refuses.
     b2Body* bodyAt(const engine::Vec2& point, bool (*accept)(b2Body*) = nullptr) const;
+    /// The same by the bounding box of the node a body carries (edges included) rather than by
+    /// its fixtures: what the player sees is what a touch picks.
+    b2Body* bodyWithNodeAt(const engine::Vec2& point, bool (*accept)(b2Body*) = nullptr) const;
 
     /// Starts dragging `body` towards `target` (design units) on a mouse joint; a drag already
-    /// running is released first. False for a null body.
-    bool grab(b2Body* body, const engine::Vec2& target);
+    /// running is released first. The joint's other body is `anchor` (null: ground()): the
+    /// dragged body passes through it while held, as two joined bodies do not collide. False for
+    /// a null body.
+    bool grab(b2Body* body, const engine::Vec2& target, b2Body* anchor = nullptr);
     /// Moves the drag's target.
     void drag(const engine::Vec2& target);
     /// Ends the drag (the joint is destroyed); nothing when none runs.

@@ -16,7 +16,10 @@
 // finishStep() at its event; the step after it comes in after that row's delay, through its
 // transition. The rows also
 // make the scene directory's step rows: `name` is the row's name there and `preset` stores what
-// the steps before it choose, so a run can start on the step directly.
+// the steps before it choose, so a run can start on the step directly. A step that plays several
+// panels in place (the belt's machine, buckle and keychain panels) lists the later ones as its
+// `panels`: each is a directory row of its own whose preset also stores where the step starts,
+// which the step reads (and clears) when it is made.
 #pragma once
 #include <optional>
 #include <span>
@@ -54,6 +57,15 @@ constexpr HandOver hubPush(float seconds = 1.5f) {
 /// A step replacing the step before it, `delay` after that step's event, through `iris`.
 constexpr HandOver replaceAfter(float delay, Iris iris) { return {HandOver::Kind::Replace, delay, iris}; }
 
+/// A later panel of a step that plays its panels in place, as a start of its own: the scene
+/// directory's name of it ("belt-buckle"), what it is, and the preset that stores what the panels
+/// before it choose and that the step is to start on it.
+struct StepPanel {
+    const char* name;
+    void (*preset)();
+    const char* what = "";
+};
+
 struct StepRow {
     /// The scene directory's name of the step ("shirt-sleeve-1").
     const char* name;
@@ -65,6 +77,8 @@ struct StepRow {
     /// none needed).
     void (*preset)() = nullptr;
     const char* what = "";
+    /// The step's later panels, each a start of its own (none for a step of one panel).
+    std::span<const StepPanel> panels{};
 };
 
 class StepChain {

@@ -1,5 +1,6 @@
 #include "shell/slicing/PhysicsBodies.h"
 
+#include "GB2ShapeCache.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "shell/kit/SceneKit.h"
@@ -71,11 +72,9 @@ b2Body* AddBodyUsingShapes(b2World* world, Node* node, const std::string& shapeF
     bodyDef.userData.pointer = reinterpret_cast<uintptr_t>(node);
     b2Body* body = world->CreateBody(&bodyDef);
     body->SetBullet(true);
-    // The physics-shape reader (GB2ShapeCache) is still to be written. Whoever adds it: load
-    // `shapeFile` into it here and add the fixtures of `shapeName` to `body`, in place of this
-    // log line (and update the header comment).
-    log("AddBodyUsingShapes: no physics-shape reader yet; body %s of %s has no fixtures", shapeName.c_str(),
-        shapeFile.c_str());
+    GB2ShapeCache* shapes = GB2ShapeCache::sharedGB2ShapeCache();
+    shapes->addShapesWithFile(shapeFile);
+    shapes->addFixturesToBody(body, shapeName);
     return body;
 }
 

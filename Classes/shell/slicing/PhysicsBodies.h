@@ -17,8 +17,9 @@ b2Body* AddBox(b2World* world, engine::Node* parent, float halfWidth, float half
 b2Body* AddBox(b2World* world, engine::Node* parent, const std::string& file, float x, float y);
 /// A static box: density 1, friction 1, restitution 0.1.
 b2Body* AddWall(b2World* world, float halfWidth, float halfHeight, float x, float y);
-/// A bullet body carrying the node, with the fixtures of a named shape of a physics-shape file.
-/// Until the game has its physics-shape reader the body is made without fixtures (and logged).
+/// A bullet body carrying the node, with the fixtures of a named shape of a physics-shape file,
+/// read into the shared physics-shape cache (GB2ShapeCache). A file that cannot be read, or a
+/// shape it does not name, leaves the body without fixtures (the cache logs the file's faults).
 b2Body* AddBodyUsingShapes(b2World* world, engine::Node* node, const std::string& shapeFile,
                            const std::string& shapeName, float x, float y, bool isDynamic);
 

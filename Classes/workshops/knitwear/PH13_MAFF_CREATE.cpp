@@ -12,6 +12,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "shell/platform/Globals.h"
+#include "shell/kit/Countdown.h"
 #include "shell/kit/ParticleSetup.h"
 #include "shell/kit/SettingPannel.h"
 #include "workshops/knitwear/KnitTable.h"
@@ -49,14 +50,6 @@ bool PH13_MAFF_CREATE::init() {
     voiceReady = 0;  // shut through the countdown
     scheduleOnce(schedule_selector(PH13_MAFF_CREATE::voiceCut), 5.98f);
     buildContent();
-    // The countdown: "3" from 1 s, a frame a second, gone at 5 s.
-    Animation* count = Animation::create();
-    for (const char* frame : {"pnl_screen_3.png", "pnl_screen_2.png", "pnl_screen_1.png", "countToStart0.png"})
-        count->addSpriteFrameWithFileName(frame);
-    count->setDelayPerUnit(1.0f);
-    countdownPanel->runAction(SceneKit::delayed(1.0f, ScaleTo::create(0.f, 1.f)));
-    countdownPanel->runAction(SceneKit::delayed(1.0f, Animate::create(count)));
-    countdownPanel->runAction(SceneKit::delayed(5.0f, ScaleTo::create(0.f, 0.f)));
     const SceneKit::DesignFactors f = SceneKit::designFactors();
     for (Sprite* rope : {leftRope, rightRope})
         rope->runAction(SceneKit::delayed(5.0f, ScaleTo::create(2.0f, f.x, f.y)));
@@ -101,7 +94,8 @@ void PH13_MAFF_CREATE::buildContent() {
     rightSparkles = sparkles[1];
     leftRing = KnitTable::placeRing(this, KnitSide::Left);
     rightRing = KnitTable::placeRing(this, KnitSide::Right);
-    countdownPanel = SceneKit::placeSprite(this, {"pnl_screen_3.png", {512.f, 384.f}, kCountdownZ, {0.f, 0.f}});
+    // The countdown: "3" from 1 s, a frame a second, gone at 5 s.
+    countdownPanel = SceneKit::runCountdown(this, {.z = kCountdownZ, .showAt = 1.0f, .hideAt = 5.0f});
 }
 
 void PH13_MAFF_CREATE::snd321(float) { AudioEngine::getInstance()->playEffect("321 go.mp3"); }

@@ -21,7 +21,7 @@
 #include "engine/base/Math.h"
 #include "shell/kit/PhotoFinale.h"
 #include "shell/kit/SceneKit.h"
-#include "workshops/skirt_top/DecorationBar.h"
+#include "shell/kit/DecorationBar.h"
 
 namespace engine {
 class ParticleSystem;

@@ -142,6 +142,14 @@ TEST_F(SceneKitTest, TheHitTableTakesTheFirstTargetThatHoldsInItsOrder) {
     ASSERT_NE(screen->finale(), nullptr);
     EXPECT_EQ(screen->finale()->captureState(), 1);
     EXPECT_TRUE(game->hasFile("Image_Save.png"));
+    // The flash comes and goes in 0.5 s, then hides (no transparent full-canvas draw stays).
+    engine::Sprite* flash = screen->finale()->flashSprite();
+    ASSERT_NE(flash, nullptr);
+    game->seconds(0.25);
+    EXPECT_TRUE(flash->isVisible());
+    EXPECT_GT(flash->getOpacity(), 200);
+    game->seconds(0.3);
+    EXPECT_FALSE(flash->isVisible());
 }
 
 TEST_F(SceneKitTest, ANodeAtScaleZeroHoldsNoPoint) {

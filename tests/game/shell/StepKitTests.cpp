@@ -123,7 +123,8 @@ public:
                     .targets = {{"tray", [this](engine::Node* c, const engine::Vec2&) { return SceneKit::inBox(tray, c->getPosition()); },
                                  [this](engine::Node*) { ++drops; }}},
                     .dropOnMove = dropOnMove,
-                    .home = {.how = SceneKit::HomeRule::How::Move, .seconds = 0.2f, .sound = "NO.mp3"}}});
+                    .home = {.how = SceneKit::HomeRule::How::Move, .seconds = 0.2f, .sound = "NO.mp3"},
+                    .onCarry = [this](engine::Node* c) { carriedFrom.push_back(c->getPosition()); }}});
         finishScene();
         return true;
     }
@@ -134,7 +135,9 @@ public:
         tiles.dispatch(touchPoint);
     }
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override {
-        if (keepTouchPoint(touches)) drags.moved(touches.front(), touchPoint);
+        if (!keepTouchPoint(touches)) return;
+        movedTheDragger = drags.isDragging(touches.front());
+        drags.moved(touches.front(), touchPoint);
     }
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override {
         if (keepTouchPoint(touches)) drags.ended(touches.front(), touchPoint);
@@ -144,7 +147,9 @@ public:
     SceneKit::HitTable tiles;
     SceneKit::DragTable drags;
     std::vector<std::string> acted;
+    std::vector<engine::Vec2> carriedFrom;  // where the chip stood at each carry
     int drops = 0;
+    bool movedTheDragger = false;  // the last move was the dragging finger's
 };
 
 class GestureTest : public ShellTest {
@@ -190,6 +195,21 @@ TEST_F(GestureTest, TheChipRidesAboveTheFingerAndDropsOnTheTrayOnRelease) {
     EXPECT_EQ(game->plays("NO.mp3"), 0u);
 }
 
+TEST_F(GestureTest, OnCarryRunsBeforeEachMoveOfTheDraggingFingerOnly) {
+    open();
+    game->host().fingerDown(1, 200.f, 200.f);
+    game->host().fingerMove(1, 300.f, 240.f);
+    game->host().fingerDown(2, 600.f, 600.f);
+    game->host().fingerMove(2, 610.f, 600.f);
+    game->host().fingerMove(1, 320.f, 240.f);
+    // Called before the chip follows: first where it was picked, then where the first move put it.
+    EXPECT_EQ(step->carriedFrom, (std::vector<engine::Vec2>{{200.f, 200.f}, {300.f, 300.f}}));
+    game->host().fingerUp(2, 610.f, 600.f);
+    EXPECT_TRUE(step->drags.dragging());
+    game->host().fingerUp(1, 320.f, 240.f);
+    EXPECT_FALSE(step->drags.dragging());
+}
+
 TEST_F(GestureTest, AMissGoesHomeByAShortMoveWithItsSound) {
     open();
     game->drag(200.f, 200.f, 300.f, 100.f, 0.2);
@@ -217,8 +237,10 @@ TEST_F(GestureTest, ASecondFingerNeitherMovesNorDropsTheChip) {
     game->host().fingerDown(1, 200.f, 200.f);
     game->frames(1);
     game->host().fingerMove(1, 300.f, 300.f);
+    EXPECT_TRUE(step->movedTheDragger);
     game->host().fingerDown(2, 800.f, 150.f);  // the wait button, under a drag
     game->host().fingerMove(2, 800.f, 540.f);
+    EXPECT_FALSE(step->movedTheDragger) << "the scene tells the other finger's moves apart";
     game->host().fingerUp(2, 800.f, 540.f);
     EXPECT_EQ(step->chip->getPosition(), engine::Vec2(300.f, 360.f));
     EXPECT_TRUE(step->drags.dragging());

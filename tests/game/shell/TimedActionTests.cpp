@@ -1,4 +1,5 @@
-// SoundAction's hold and cut, the clip left playing when the action is removed, ZOrderChange.
+// SoundAction's hold and cut, the clip left playing when the action is removed, ZOrderChange, and
+// the 3-2-1-go countdown's pictures at their times.
 #include "ShellFixture.h"
 
 #include <ostream>
@@ -9,6 +10,9 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+#include "shell/kit/Countdown.h"
 #include "shell/kit/SoundAction.h"
 #include "shell/kit/ZOrderChange.h"
 
@@ -131,6 +135,25 @@ TEST_F(TimedActionTest, ZOrderChangeSetsTheOrderWithoutTakingTime) {
     EXPECT_EQ(*zWhenDelayBegins, 3);
     EXPECT_EQ(*frameOfZ, ranAt + 1);
     EXPECT_EQ(layer()->getChildren().back(), walker) << "re-ordered among its siblings";
+}
+
+TEST_F(TimedActionTest, TheCountdownShowsThreeTwoOneGoASecondEachThenGoes) {
+    engine::Sprite* count = SceneKit::runCountdown(layer(), {.z = 5, .showAt = 1.0f, .hideAt = 5.0f});
+    auto shows = [&](const char* picture) {
+        return count->getScaleX() > 0.f && count->getTexture() == engine::TextureCache::getInstance()->addImage(picture);
+    };
+    EXPECT_EQ(count->getScaleX(), 0.f);
+    game->seconds(0.9);
+    EXPECT_EQ(count->getScaleX(), 0.f) << "waiting";
+    const char* const frames[] = {"pnl_screen_3.png", "pnl_screen_2.png", "pnl_screen_1.png", "countToStart0.png"};
+    for (int k = 0; k < 4; ++k) {
+        game->seconds(k == 0 ? 0.2 : 1.0);
+        EXPECT_TRUE(shows(frames[k])) << frames[k];
+    }
+    game->seconds(0.8);
+    EXPECT_TRUE(shows("countToStart0.png")) << "the last frame stays";
+    game->seconds(0.2);
+    EXPECT_EQ(count->getScaleX(), 0.f) << "gone at 5 s";
 }
 
 }  // namespace

@@ -151,18 +151,41 @@ TEST_F(PhysicsKit, AnOutlineThatMakesNoShapeMakesNoBody) {
     EXPECT_EQ(PolygonSprite::spriteWithTexture(texture.get(), nullptr, true), nullptr);
 }
 
-TEST_F(PhysicsKit, ABodyFromAShapeFileIsABulletCarryingItsNodeWithoutFixturesUntilShapesCanBeRead) {
-    kit_test::LogCapture log;
+TEST_F(PhysicsKit, ABodyFromAShapeFileIsABulletCarryingItsNodeAndTheNamedShapesFixtures) {
+    kit_test::TempDir dir;
+    const std::string file = dir.write("beads.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>metadata</key><dict><key>format</key><integer>1</integer><key>ptm_ratio</key><real>32</real></dict>
+  <key>bodies</key><dict><key>bead</key><dict><key>anchorpoint</key><string>{0.5, 0.5}</string>
+    <key>fixtures</key><array><dict>
+      <key>fixture_type</key><string>CIRCLE</string><key>density</key><real>1</real>
+      <key>friction</key><real>0.5</real><key>restitution</key><real>0</real><key>isSensor</key><integer>0</integer>
+      <key>filter_categoryBits</key><integer>1</integer><key>filter_maskBits</key><integer>65535</integer>
+      <key>filter_groupIndex</key><integer>0</integer>
+      <key>circle</key><dict><key>radius</key><real>16</real><key>position</key><string>{0, 0}</string></dict>
+    </dict></array></dict></dict>
+</dict></plist>)");
     RefPtr<Node> node(Node::create());
-    b2Body* body = AddBodyUsingShapes(&world, node.get(), "necklace.plist", "bead", 64.f, 32.f, true);
+    b2Body* body = AddBodyUsingShapes(&world, node.get(), file, "bead", 64.f, 32.f, true);
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->GetType(), b2_dynamicBody);
     EXPECT_TRUE(body->IsBullet());
     EXPECT_EQ(reinterpret_cast<Node*>(body->GetUserData().pointer), node.get());
     EXPECT_FLOAT_EQ(body->GetPosition().x, 2.f);
+    ASSERT_NE(body->GetFixtureList(), nullptr);
+    EXPECT_EQ(body->GetFixtureList()->GetType(), b2Shape::e_circle);
+    EXPECT_FLOAT_EQ(body->GetFixtureList()->GetShape()->m_radius, 0.5f);
+    EXPECT_EQ(AddBodyUsingShapes(nullptr, node.get(), file, "bead", 0.f, 0.f, false), nullptr);
+}
+
+// (The cache is the program's one: a shape name no test loads, so nothing an earlier one read.)
+TEST_F(PhysicsKit, ABodyFromAMissingShapeFileHasNoFixtures) {
+    kit_test::LogCapture log;
+    RefPtr<Node> node(Node::create());
+    b2Body* body = AddBodyUsingShapes(&world, node.get(), "no-such-shapes.plist", "pebble", 0.f, 0.f, false);
+    ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->GetFixtureList(), nullptr);
-    EXPECT_TRUE(log.contains("body bead of necklace.plist has no fixtures"));
-    EXPECT_EQ(AddBodyUsingShapes(nullptr, node.get(), "necklace.plist", "bead", 0.f, 0.f, false), nullptr);
+    EXPECT_EQ(log.count("Assert failed: Shape-file not found (no-such-shapes.plist"), 1);
 }
 
 /// The part of a convex outline on the left of the directed line from p to q.

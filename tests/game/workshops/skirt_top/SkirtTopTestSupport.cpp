@@ -10,7 +10,7 @@
 #include "shell/kit/SceneSwitch.h"
 #include "hub/levelscreen.h"
 #include "tests/support/Picture.h"
-#include "workshops/skirt_top/DecorationBar.h"
+#include "shell/kit/DecorationBar.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "workshops/skirt_top/DecorationBar.h"
+#include "shell/kit/DecorationBar.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"

@@ -1,8 +1,9 @@
-// The scrolling decoration bar of the skirt's and the top's last panels, built once for both: a
-// vertical scroll view (view 132 x 450, content 50 x 1125) at z 22 with its backing picture at
-// z 0, ten buttons "p4_button.png" tagged 1 to 10, each alone in a strip menu at
-// (70, 50 + 112 (i - 1)) with its icon at (55, 55), z 990. Bar, backing and buttons wait off
-// the canvas (the buttons 1300 units below their places) until slideIn brings them in.
+// The scrolling decoration bar of a last panel (the skirt's laces, the top's patterns and
+// accessories, the belt's keychains), built once for all: a vertical scroll view (view 132 x 450,
+// content 50 x 1125) at z 22 with its backing picture at z 0, ten buttons "p4_button.png" tagged
+// 1 to 10, each alone in a strip menu (MenuTouchDown: it fires at most once a release) at
+// (70, 50 + 112 (i - 1)) with its icon at (55, 55), z 990. Bar, backing and buttons wait off the
+// canvas (the buttons 1300 units below their places) until slideIn brings them in.
 #pragma once
 #include <array>
 #include <functional>
