@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 #include <random>
+#include <sstream>
 
 #include "RenderTestSupport.h"
 #include "engine/render/BlendLoops.h"
@@ -35,6 +36,18 @@ Texture2D* noiseTexture(int w, int h, uint32_t seed) {
 AffineTransform placed(float x, float y, float degrees, float sx, float sy) {
     float r = degreesToRadians(degrees), c = std::cos(r), s = std::sin(r);
     return AffineTransform{c * sx, -s * sx, s * sy, c * sy, x, y};
+}
+
+/// Where two pictures `w` pixels wide first differ, with the pixels there ("" when they agree).
+std::string firstDifference(const std::vector<uint32_t>& ours, const std::vector<uint32_t>& expected, int w) {
+    size_t differing = 0, first = 0;
+    for (size_t i = 0; i < ours.size(); ++i)
+        if (ours[i] != expected[i] && !differing++) first = i;
+    if (!differing) return {};
+    std::ostringstream text;
+    text << differing << " differing, the first at " << first % size_t(w) << "," << first / size_t(w) << ": " << std::hex
+         << ours[first] << " against " << expected[first];
+    return text.str();
 }
 
 /// Something of every kind of command, crossing many band boundaries.
@@ -453,11 +466,7 @@ TEST_F(RasterizerTest, PicturesHiddenByLaterOnesLeaveTheSameBytesAsEveryPictureD
         for (int bands : {1, 4, 13}) {
             std::vector<uint32_t> ours = start;
             Rasterizer(bands, &pool).execute(list, PixelTarget::topDown(ours.data(), W, H, Size(W, H)));
-            size_t differing = 0, first = 0;
-            for (size_t i = 0; i < ours.size(); ++i)
-                if (ours[i] != expected[i] && !differing++) first = i;
-            EXPECT_EQ(differing, 0u) << bands << " bands, first at " << first % W << "," << first / W << ": " << std::hex
-                                     << ours[first] << " against " << expected[first];
+            EXPECT_EQ(firstDifference(ours, expected, W), "") << bands << " bands";
         }
     }
 }
@@ -673,11 +682,7 @@ TEST_F(RasterizerTest, TintedTurnedAndScaledPicturesDrawWhatPixmanDrawsOnAnyBand
         for (int bands : {1, 3, 8}) {
             std::vector<uint32_t> ours = start;
             Rasterizer(bands, &pool).execute(list, PixelTarget::topDown(ours.data(), W, H, Size(W, H)));
-            size_t differing = 0, first = 0;
-            for (size_t i = 0; i < ours.size(); ++i)
-                if (ours[i] != expected[i] && !differing++) first = i;
-            ASSERT_EQ(differing, 0u) << "round " << round << " on " << bands << " bands, first at " << first % W << ","
-                                     << first / W << ": " << std::hex << ours[first] << " against " << expected[first];
+            ASSERT_EQ(firstDifference(ours, expected, W), "") << "round " << round << " on " << bands << " bands";
         }
     }
 }
