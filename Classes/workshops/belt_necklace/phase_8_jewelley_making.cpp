@@ -127,6 +127,7 @@ void phase_8_jewelley_making::buildContent() {
         if (number < 1 || number > 12) {
             log("phase_8_jewelley_making: slot %d holds no pendant (%d); pendant 1 shown", i + 1, number);
             number = 1;
+            collected_diamonds[size_t(i + 1)] = number;  // the pendant picked from the slot is the one shown
         }
         const std::string icon = SceneKit::numbered("ph8_dimond2_main_%d.png", number);
         trayIcons[size_t(i)] = SceneKit::placeSprite(this, {icon.c_str(), kTraySpots[i], 0, {kIconScale, kIconScale}});

@@ -11,6 +11,7 @@
 
 #include "NecklaceFixture.h"
 #include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 #include "hub/levelscreen.h"
 #include "shell/kit/ParticleSetup.h"
@@ -52,6 +53,18 @@ protected:
 
     Chain* scene = nullptr;
 };
+
+// A slot whose catch is out of range shows pendant 1 in the tray, and the pendant picked from it
+// is pendant 1 too, not the missing-picture placeholder.
+TEST_F(NecklaceTest, ASlotHoldingNoPendantShowsAndGivesPendantOne) {
+    std::array<int, 9> caught = kCaught;
+    caught[0] = 0;
+    ASSERT_NE(openChain(caught), nullptr);
+    dragPendant(1, kInsideChain);
+    const Sprite* pendant = chain()->pendantSprite(1);
+    ASSERT_NE(pendant, nullptr);
+    EXPECT_FALSE(pendant->getTexture()->isPlaceholder());
+}
 
 struct DropCase {
     const char* name;
