@@ -1,6 +1,5 @@
 #include "hub/LaunchTable.h"
 
-#include "hub/StandInWorkshopScene.h"
 #include "shell/kit/StepChain.h"
 #include "shell/platform/Globals.h"
 #include "side_games/PH16_Counter_DressUP.h"
@@ -38,11 +37,9 @@ namespace LaunchTable {
 
 namespace {
 
-// The stand-ins of the workshops still to come, one line each.
-
 constexpr std::array<ChooserStore, 3> kNoChooser{};
 
-// kind, item, its name, its first scene's class, the chooser globals, its chain (or stand-in).
+// kind, item, its name, its first scene's class, the chooser globals, its chain.
 const std::array<Row, kItemCount> kRows{{
     {OrderKind::Accessory, Item::Belt, "belt", "Ph6_beltView", kNoChooser, &kBeltChain},
     {OrderKind::Accessory, Item::Cap, "cap", "PH12_CAPVIEW",
@@ -74,10 +71,7 @@ const Row& rowOf(Item item) {
 Scene* launch(const Row& row) {
     for (const ChooserStore& store : row.chooser)
         if (store.global) *store.global = store.value;
-    if (row.chain) return row.chain->enter(row.chain->head());
-    if (!row.standIn) return nullptr;
-    const SceneKit::StepRow standIn{row.itemName, row.sceneName, row.standIn, SceneKit::hubPush()};
-    return SceneKit::makeStep(standIn, nullptr);
+    return row.chain ? row.chain->enter(row.chain->head()) : nullptr;
 }
 
 Scene* measuringScene() { return Phase15_MeasureVIew::scene(); }

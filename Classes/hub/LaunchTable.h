@@ -5,11 +5,8 @@
 // games through the three entries after it.
 //
 // Each row names its workshop's step chain (StepChain.h): the launch makes the chain's first step
-// wrapped in the chain's head hand-over (the round iris of 1.5 s). Until a workshop exists its row
-// has no chain and a stand-in factory (StandInWorkshopScene) that shows the item's name and leads
-// back to the shop, entered the same way; a workshop gives its row its chain in LaunchTable.cpp
-// (each row is one line there, and each workshop has its own include line, so branches merge
-// cleanly).
+// wrapped in the chain's head hand-over (the round iris of 1.5 s). Each row is one line of
+// LaunchTable.cpp, and each workshop has its own include line there.
 #pragma once
 #include <array>
 
@@ -29,8 +26,6 @@ enum class OrderKind { Garment = 1, Outfit = 2, Accessory = 3 };
 enum class Item { Belt, Cap, Necklace, Muffler, Trousers, Jacket, Shoes, Shirt, Skirt, Sandals, Dress, Top };
 constexpr int kItemCount = 12;
 
-using SceneFactory = engine::Scene* (*)();
-
 /// One chooser global and the value the row stores in it.
 struct ChooserStore {
     bool* global = nullptr;
@@ -40,14 +35,12 @@ struct ChooserStore {
 struct Row {
     OrderKind kind;
     Item item;
-    const char* itemName;   ///< "belt", "cap", ...: the stand-in's title
+    const char* itemName;   ///< "belt", "cap", ...: the item as log lines name it
     const char* sceneName;  ///< the class of the item's first scene ("Ph6_beltView")
     /// The chooser globals, stored in this order before the factory runs (none: all null).
     std::array<ChooserStore, 3> chooser;
-    /// The workshop's chain; null until the workshop exists.
+    /// The workshop's chain.
     const SceneKit::StepChain* chain = nullptr;
-    /// The stand-in's factory, for a row without a chain.
-    SceneFactory standIn = nullptr;
 };
 
 /// The twelve rows: accessory (belt, cap, necklace, muffler), garment (trousers, jacket, shoes,
@@ -57,7 +50,7 @@ const std::array<Row, kItemCount>& rows();
 const Row& rowOf(Item item);
 
 /// Stores the row's chooser globals in their order and makes its first scene, wrapped in the head
-/// hand-over's transition (the caller pushes it as it is).
+/// hand-over's transition (the caller pushes it as it is); null for a row without a chain.
 engine::Scene* launch(const Row& row);
 
 // The side games the hub pushes itself.

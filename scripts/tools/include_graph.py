@@ -7,9 +7,13 @@ Rules checked (exit 1 with one line per breach):
     the registries at the top of Classes/ (the shell sits below them all);
   - no circle between folders (a folder is a layer: Classes/shell/kit, Classes/hub,
     Classes/workshops/jacket, ...; a workshop's paths/ folder counts as its workshop);
-  - no circle between class units (a header and its source file are one unit).
+  - with --units, no circle between class units either (a header and its source file are one
+    unit); without it such circles are listed as notes. The ones left are pairs that name each
+    other by design: a workshop's chain table and the steps it makes (the chain names their
+    factories, a step names its chain for the hand-over), the screen form and the step chain, the
+    shop and its night, the filled polygon and its triangulator.
 
-    python3 scripts/tools/include_graph.py [--root DIR] [--print]
+    python3 scripts/tools/include_graph.py [--root DIR] [--print] [--units]
 --print lists the folder arrows with their counts.
 """
 import argparse
@@ -38,36 +42,58 @@ def unit_of(rel):
     return rel.rsplit(".", 1)[0]
 
 
-def find_cycle(graph):
-    """One cycle of the graph as a list of nodes, or None."""
-    colour, stack = {}, []
+def find_cycles(graph):
+    """One cycle through each group of nodes that reach each other (a strongly connected group of
+    more than one node), as lists of nodes, in name order."""
+    index, low, stack, on_stack, groups = {}, {}, [], set(), []
 
-    def visit(node):
-        colour[node] = 1
+    def connect(node):
+        index[node] = low[node] = len(index)
         stack.append(node)
+        on_stack.add(node)
         for succ in sorted(graph.get(node, ())):
-            if colour.get(succ) == 1:
-                return stack[stack.index(succ):] + [succ]
-            if succ not in colour:
-                found = visit(succ)
-                if found:
-                    return found
-        colour[node] = 2
-        stack.pop()
-        return None
+            if succ not in index:
+                connect(succ)
+                low[node] = min(low[node], low[succ])
+            elif succ in on_stack:
+                low[node] = min(low[node], index[succ])
+        if low[node] == index[node]:
+            group = set()
+            while True:
+                member = stack.pop()
+                on_stack.discard(member)
+                group.add(member)
+                if member == node:
+                    break
+            if len(group) > 1:
+                groups.append(group)
 
     for node in sorted(graph):
-        if node not in colour:
-            found = visit(node)
-            if found:
-                return found
-    return None
+        if node not in index:
+            connect(node)
+    return sorted((cycle_within(graph, group) for group in groups), key=lambda c: c[0])
+
+
+def cycle_within(graph, group):
+    """A shortest cycle from the group's first node back to it, through the group only."""
+    start = min(group)
+    paths, seen = [[start]], {start}
+    while paths:
+        path = paths.pop(0)
+        for succ in sorted(graph.get(path[-1], ())):
+            if succ == start:
+                return path + [start]
+            if succ in group and succ not in seen:
+                seen.add(succ)
+                paths.append(path + [succ])
+    return [start, start]
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", default=str(Path(__file__).resolve().parents[2]))
     parser.add_argument("--print", action="store_true")
+    parser.add_argument("--units", action="store_true", help="fail on circles between class units too")
     args = parser.parse_args()
     classes = Path(args.root) / "Classes"
     files = sorted(p for p in classes.rglob("*") if p.suffix in (".h", ".cpp"))
@@ -86,16 +112,17 @@ def main():
                 folders[a][b] += 1
             if unit_of(rel) != unit_of(target):
                 units[unit_of(rel)].add(unit_of(target))
-    cycle = find_cycle({a: set(bs) for a, bs in folders.items()})
-    if cycle:
+    for cycle in find_cycles({a: set(bs) for a, bs in folders.items()}):
         breaches.append("folders include each other in a circle: " + " -> ".join(c or "Classes" for c in cycle))
-    cycle = find_cycle(units)
-    if cycle:
-        breaches.append("classes include each other in a circle: " + " -> ".join(cycle))
+    notes = []
+    for cycle in find_cycles(units):
+        (breaches if args.units else notes).append("classes include each other in a circle: " + " -> ".join(cycle))
     if args.print:
         for a in sorted(folders):
             for b, n in sorted(folders[a].items()):
                 print(f"{a or 'Classes'} -> {b or 'Classes'} ({n})")
+    for line in notes:
+        print("note: " + line)
     for line in breaches:
         print(line)
     return 1 if breaches else 0

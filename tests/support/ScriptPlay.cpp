@@ -24,6 +24,18 @@ int64_t lastFrameOf(const headless::ScriptEvent& ev) {
     }
 }
 
+bool pressNear(const headless::ScriptEvent& ev, engine::Vec2 at) {
+    return (ev.kind == Kind::Tap || ev.kind == Kind::Down) && std::fabs(ev.x1 - at.x) <= 3.f &&
+           std::fabs(ev.y1 - at.y) <= 3.f;
+}
+
+std::vector<headless::ScriptEvent> inFrameOrder(const std::vector<headless::ScriptEvent>& events) {
+    std::vector<headless::ScriptEvent> ordered = events;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return frameOf(a.time) < frameOf(b.time); });
+    return ordered;
+}
+
 }  // namespace
 
 std::vector<headless::ScriptEvent> exampleScript(const std::string& name) {
@@ -47,15 +59,10 @@ double scriptEnd(const std::vector<headless::ScriptEvent>& events) {
 
 Picture playSeeingBeforePress(GameHarness& game, const std::vector<headless::ScriptEvent>& events, engine::Vec2 at,
                               double seconds, const std::function<void()>& atThatFrame) {
-    std::vector<headless::ScriptEvent> ordered = events;
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto& a, const auto& b) { return frameOf(a.time) < frameOf(b.time); });
+    const std::vector<headless::ScriptEvent> ordered = inFrameOrder(events);
     size_t press = ordered.size();
-    for (size_t i = 0; i < ordered.size(); ++i) {
-        const headless::ScriptEvent& ev = ordered[i];
-        if ((ev.kind == Kind::Tap || ev.kind == Kind::Down) && std::fabs(ev.x1 - at.x) <= 3.f && std::fabs(ev.y1 - at.y) <= 3.f)
-            press = i;
-    }
+    for (size_t i = 0; i < ordered.size(); ++i)
+        if (pressNear(ordered[i], at)) press = i;
     if (press == ordered.size()) {
         ADD_FAILURE() << "the script presses nowhere near " << at.x << ", " << at.y;
         game.host().runScript(ordered, seconds);
@@ -77,6 +84,36 @@ Picture playSeeingBeforePress(GameHarness& game, const std::vector<headless::Scr
     if (atThatFrame) atThatFrame();
     game.host().runScript(after, seconds);
     return seen;
+}
+
+bool playPartFromNow(GameHarness& game, const std::vector<headless::ScriptEvent>& events, engine::Vec2 from,
+                     engine::Vec2 until) {
+    const std::vector<headless::ScriptEvent> ordered = inFrameOrder(events);
+    const auto first = std::find_if(ordered.begin(), ordered.end(), [&](const auto& ev) { return pressNear(ev, from); });
+    auto last = ordered.end();
+    for (auto it = first; it != ordered.end(); ++it)
+        if (pressNear(*it, until)) last = it;
+    if (first == ordered.end() || last == ordered.end() || last == first) {
+        ADD_FAILURE() << "the script has no press near " << from.x << ", " << from.y << " followed by one near "
+                      << until.x << ", " << until.y;
+        return false;
+    }
+    const int64_t shift = static_cast<int64_t>(game.frame()) - frameOf(first->time);
+    const int64_t endFrame = frameOf(last->time) + shift;
+    std::vector<headless::ScriptEvent> part;
+    for (auto it = first; it != last; ++it) {
+        if (it->kind == Kind::Snapshot) continue;
+        if (lastFrameOf(*it) >= frameOf(last->time)) {
+            ADD_FAILURE() << "line " << it->line << " still acts when the press near " << until.x << ", " << until.y
+                          << " comes";
+            return false;
+        }
+        headless::ScriptEvent moved = *it;
+        moved.time = static_cast<double>(frameOf(it->time) + shift) / 60.0;
+        part.push_back(moved);
+    }
+    game.host().runScript(part, static_cast<double>(endFrame) / 60.0);
+    return true;
 }
 
 }  // namespace gametest

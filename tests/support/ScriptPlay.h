@@ -1,6 +1,7 @@
-// The example scripts of scripts/examples played in a test, and the screen the player saw just
+// The example scripts of scripts/examples played in a test, the screen the player saw just
 // before a press of the script (the last frame before a finale's tap, say), to hold a saved photo
-// against.
+// against, and a part of a script played from now (an order made in its workshop as its script
+// makes it, in a test that reached the order book its own way).
 #pragma once
 #include <functional>
 #include <string>
@@ -26,5 +27,13 @@ double scriptEnd(const std::vector<headless::ScriptEvent>& events);
 /// press or an earlier input is still going on at that moment (the test fails then).
 Picture playSeeingBeforePress(GameHarness& game, const std::vector<headless::ScriptEvent>& events, engine::Vec2 at,
                               double seconds, const std::function<void()>& atThatFrame = {});
+
+/// Plays the part of the script from its first press within 3 units of `from` up to the frame of
+/// its last press within 3 units of `until`, moved in time so that the first press comes now; the
+/// part's snapshots are left out and so is the press at `until`, which the test makes itself at
+/// the frame where the game stands then. False (the test fails) when the script has no such
+/// presses in that order or an input of the part still acts at that frame.
+bool playPartFromNow(GameHarness& game, const std::vector<headless::ScriptEvent>& events, engine::Vec2 from,
+                     engine::Vec2 until);
 
 }  // namespace gametest

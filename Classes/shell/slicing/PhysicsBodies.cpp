@@ -1,6 +1,6 @@
 #include "shell/slicing/PhysicsBodies.h"
 
-#include "GB2ShapeCache.h"
+#include "shell/slicing/GB2ShapeCache.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "shell/kit/SceneKit.h"

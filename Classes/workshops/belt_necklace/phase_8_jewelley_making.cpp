@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "GB2ShapeCache.h"
+#include "shell/slicing/GB2ShapeCache.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioEngine.h"

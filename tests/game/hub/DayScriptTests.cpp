@@ -1,11 +1,13 @@
 // The example scripts that play one whole day from the title: three customers, each order
 // opened, one sent away, one made through its workshop and the design book, one left through the
-// workshop's back key and then sent away (or, with the gift seed, served at the gift table), the
-// night once, and the next day's first arrival. The order made through the design book is one
-// whose item still has a stand-in (its done button takes the photo); each script's seed is picked
-// by what its draws give (the comments at the head of the scripts name the items).
+// workshop's back key and then sent away (or, with the gift seed, sent away after the served
+// customer's gift is opened), the night once, and the next day's first arrival. The order made
+// through the design book is the dress (scripts/tools/hub_day_scripts.py plays it as the dress's
+// own example script does); each script's seed is picked by what its draws give, and the test
+// plays each script with the seed and for the seconds its head line names.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,13 +17,14 @@
 #include "hub/levelscreen.h"
 #include "shell/platform/Globals.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScriptPlay.h"
 
 namespace {
 
 struct DayScript {
     const char* file;
-    uint64_t seed;
     bool gift;
+    const char* madeIn;  ///< the first scene of the workshop that made the served order
 };
 void PrintTo(const DayScript& d, std::ostream* os) { *os << d.file; }
 
@@ -33,37 +36,52 @@ size_t countOf(const std::vector<std::string>& scenes, const std::string& name) 
     return n;
 }
 
-/// The workshops an order's play pushed: a stand-in or the first scene of an item's workshop.
+/// The workshops an order's play pushed: the first scenes of items' workshops.
 size_t workshopsOf(const std::vector<std::string>& scenes) {
     size_t n = 0;
     for (const std::string& s : scenes) {
-        bool first = s == "StandInWorkshopScene";
+        bool first = false;
         for (const LaunchTable::Row& row : LaunchTable::rows()) first = first || s == row.sceneName;
         n += first ? 1 : 0;
     }
     return n;
 }
 
+/// The number after `flag` on the script's command line in its head ("--seed 2"), or 0.
+double headValue(const std::string& head, const std::string& flag) {
+    const size_t at = head.find(flag + " ");
+    return at == std::string::npos ? 0.0 : std::atof(head.c_str() + at + flag.size() + 1);
+}
+
 TEST_P(DayScripts, PlayOneWholeDayAndTheNextDaysFirstArrival) {
     const DayScript& day = GetParam();
     std::ifstream in(gametest::sourceFolder() + "scripts/examples/" + day.file);
     ASSERT_TRUE(in) << day.file;
+    std::string head, line;
+    while (std::getline(in, line) && line.rfind("#", 0) == 0) head += line + "\n";
+    const double seconds = headValue(head, "--seconds");
+    const auto seed = static_cast<uint64_t>(headValue(head, "--seed"));
+    ASSERT_GT(seconds, 0.0) << day.file << " names no --seconds on its head line";
+    ASSERT_GT(seed, 0u) << day.file << " names no --seed on its head line";
+    in.clear();
+    in.seekg(0);
     std::vector<headless::ScriptEvent> events;
     headless::ScriptError error;
     ASSERT_TRUE(headless::parseScript(in, events, error)) << error.line << ": " << error.message;
 
     gametest::GameOptions options;
     options.collector = false;
-    options.seed = day.seed;
+    options.seed = seed;
     gametest::GameHarness game(options);
     game.boot();
-    game.host().runScript(events, 80.0);
+    ASSERT_LT(gametest::scriptEnd(events), seconds);
+    game.host().runScript(events, seconds);
 
     std::vector<std::string> scenes;
     for (const auto& ev : game.host().traceEvents())
         if (ev.kind == "scene") scenes.push_back(ev.detail);
     EXPECT_EQ(countOf(scenes, "Mainscreen"), 1u);
-    EXPECT_EQ(countOf(scenes, "StandInWorkshopScene"), 1u) << "the garment order has no stand-in with this seed";
+    EXPECT_EQ(countOf(scenes, day.madeIn), 1u) << "the outfit order is no longer the dress with this seed";
     EXPECT_EQ(workshopsOf(scenes), day.gift ? 1u : 2u);
     EXPECT_EQ(countOf(scenes, "ph10_Gift_View"), day.gift ? 1u : 0u);
     EXPECT_EQ(countOf(scenes, "ph14_Moon_View"), 1u);
@@ -80,6 +98,7 @@ TEST_P(DayScripts, PlayOneWholeDayAndTheNextDaysFirstArrival) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, DayScripts,
-                         ::testing::Values(DayScript{"hub_day.txt", 4, false}, DayScript{"hub_day_gift.txt", 7, true}));
+                         ::testing::Values(DayScript{"hub_day.txt", false, "PH9_DressUpVIEW"},
+                                           DayScript{"hub_day_gift.txt", true, "PH9_DressUpVIEW"}));
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "hub/StandInWorkshopScene.h"
 #include "hub/ph14_Moon_View.h"
 #include "shell/platform/Globals.h"
 #include "side_games/PH16_Counter_DressUP.h"
@@ -21,7 +20,7 @@ namespace {
 
 class Departures : public hubtest::HubFixture {
 protected:
-    uint64_t seed() const override { return kStandInGarmentSeed; }
+    uint64_t seed() const override { return kDressOutfitSeed; }
     static bool& doneFlag(int c) { return c == 1 ? char1book : c == 2 ? char2book : c == 3 ? char3book : char4book; }
     size_t nights() const {
         size_t n = 0;
@@ -146,23 +145,19 @@ TEST_F(Departures, TheShopsClockStandsStillWhileAWorkshopCoversIt) {
 TEST_F(Departures, AWholeOrderServedThroughTheDesignBook) {
     seconds(kAllStanding);
     levelscreen* shop = hub();
-    // The garment order (the shoes with this seed): a stand-in whose done control takes the photo.
-    const int c = customerOf(1);
-    tap(bubbleMiddle(shop->garmentBubble));
+    // The outfit order (the dress with this seed), made in its workshop as its example script
+    // makes it: the photo marks the order done, the book's OK brings the shop back.
+    const int c = customerOf(2);
+    tap(bubbleMiddle(shop->outfitBubble));
     EXPECT_EQ(book_char, c);
-    tap(kPlay);
-    ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() != nullptr; }, 2.0))
-        << "the garment order no longer pushes a stand-in (see kStandInGarmentSeed)";
-    seconds(1.1);
-    tap(Vec2(900, 110));  // done
+    ASSERT_TRUE(makeOrderAsScriptDoes(kDressScript));
     EXPECT_TRUE(doneFlag(c));
     EXPECT_TRUE(fileExists("Image_Save.png"));
-    seconds(4.1);
     tap(kBookOk);
     ASSERT_TRUE(runUntil([&] { return onHub(); }, 2.0));
     frames(1);
     EXPECT_TRUE(shop->customerGone[size_t(c - 1)] || shop->giftState == c);
-    EXPECT_EQ(shop->garmentBubble->getScaleX(), 0.f);
+    EXPECT_EQ(shop->outfitBubble->getScaleX(), 0.f);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/scene/Sprite.h"
-#include "hub/StandInWorkshopScene.h"
 #include "shell/kit/SceneKit.h"
+#include "tests/support/ScriptPlay.h"
 
 using namespace engine;
 
@@ -67,13 +67,15 @@ bool HubFixture::primeServedDraw(bool gift) {
 
 const LaunchTable::Row* HubFixture::pushedWorkshop() const {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (auto* standIn = gametest::GameHarness::findIn<StandInWorkshopScene>(running))
-        return &LaunchTable::rowOf(standIn->item());
     for (engine::Node* child : running ? running->getChildren() : std::vector<engine::Node*>{})
         if (auto* screen = dynamic_cast<GameScreen*>(child); screen && screen->startConfig().className)
             for (const LaunchTable::Row& row : LaunchTable::rows())
                 if (std::string(row.sceneName) == screen->startConfig().className) return &row;
     return nullptr;
+}
+
+bool HubFixture::makeOrderAsScriptDoes(const std::string& script) {
+    return gametest::playPartFromNow(*game, gametest::exampleScript(script), kPlay, kBookOk);
 }
 
 size_t HubFixture::logContaining(const std::string& fragment) const {

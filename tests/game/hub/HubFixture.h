@@ -22,8 +22,7 @@ protected:
     levelscreen* hub() const { return content<levelscreen>(); }
     /// Whether the shop is the only scene and on screen.
     bool onHub() const;
-    /// Whether an item's first scene (a stand-in or a real workshop's) has been pushed over the
-    /// shop and is on screen, its iris done.
+    /// Whether an item's first scene has been pushed over the shop and is on screen, its iris done.
     bool workshopOnTop() const;
     /// The middle of a bubble grown to its full size.
     static engine::Vec2 bubbleMiddle(const engine::Node* bubble);
@@ -42,9 +41,14 @@ protected:
     /// The next two draws both give `r` modulo 10 (a draw of the served-order poll; a second one in
     /// case an expression of the counter girl draws first in that frame).
     static bool primeServedDraw(bool gift);
-    /// The launch-table row of the workshop scene on screen (a stand-in or the real first scene
-    /// of the item's workshop), or null while none is.
+    /// The launch-table row of the workshop scene on screen (the first scene of the item's
+    /// workshop), or null while none is.
     const LaunchTable::Row* pushedWorkshop() const;
+    /// With the order book open on the order the example script `script` makes: the book's play
+    /// and the workshop as the script plays them (from its play tap on), up to the frame of its
+    /// design book's OK, the book open and taking touches then; false (the test fails) when the
+    /// script has no such taps.
+    bool makeOrderAsScriptDoes(const std::string& script);
     /// How many log lines contain `fragment`.
     size_t logContaining(const std::string& fragment) const;
 
@@ -54,12 +58,12 @@ protected:
     static constexpr engine::Vec2 kBookOk{352, 186};
     /// All three customers of a day stand and their bubbles have grown by then (hub time).
     static constexpr double kAllStanding = 29.5;
-    /// A day whose garment order still pushes the plain stand-in, for the tests that finish an
-    /// order through its done button and the design book. The order's item is drawn at random,
-    /// so the seed is picked by what its draws give: the muffler (the garment chooser), the shoes
-    /// (a stand-in) and the dress. Once the shoes' workshop exists, pick a seed whose garment
-    /// order draws an item that still has a stand-in.
-    static constexpr uint64_t kStandInGarmentSeed = 7;
+    /// A day whose outfit order is the dress, for the tests that finish an order through its
+    /// workshop and the design book: the dress's example script makes it in some 15 s. The
+    /// order's item is drawn at random, so the seed is picked by what its draws give: the muffler
+    /// (the garment chooser), the shoes and the dress.
+    static constexpr uint64_t kDressOutfitSeed = 7;
+    static constexpr const char* kDressScript = "dress_order_colours.txt";
 };
 
 }  // namespace hubtest

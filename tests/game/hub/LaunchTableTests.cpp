@@ -10,7 +10,6 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 #include "hub/LaunchTable.h"
-#include "hub/StandInWorkshopScene.h"
 #include "workshops/trousers/phase_1_paint_color_select.h"
 #include "shell/platform/Globals.h"
 

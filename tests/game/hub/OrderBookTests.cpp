@@ -5,7 +5,6 @@
 #include "HubFixture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "hub/StandInWorkshopScene.h"
 #include "shell/platform/Globals.h"
 
 using namespace engine;

@@ -6,7 +6,6 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "hub/StandInWorkshopScene.h"
 #include "shell/platform/Globals.h"
 #include "shell/screens/Mainscreen.h"
 #include "side_games/PH16_Counter_DressUP.h"
@@ -20,11 +19,10 @@ namespace {
 constexpr Vec2 kCounterGirl{120, 400};
 constexpr Vec2 kFittingRoom{508, 600};
 constexpr Vec2 kHome{50, 700};
-constexpr Vec2 kStandInDone{900, 110};  // the stand-in workshop's done button
 
 class ShopFloor : public hubtest::HubFixture {
 protected:
-    uint64_t seed() const override { return kStandInGarmentSeed; }
+    uint64_t seed() const override { return kDressOutfitSeed; }
     Vec2 middleOf(const Node* node) const {
         Rect box = node->getBoundingBox();
         return {box.getMidX(), box.getMidY()};
@@ -203,15 +201,10 @@ TEST_F(ShopFloor, TheBackKeyWorksAgainAfterEveryWayBack) {
     EXPECT_EQ(check_main_level, 2);
     EXPECT_TRUE(shop->isKeypadEnabled());
 
-    // Through the design book's OK, which stores nothing (the garment order, the shoes with this
-    // seed: a stand-in with a done control).
-    tap(bubbleMiddle(shop->garmentBubble));
-    tap(kPlay);
-    ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() != nullptr; }, 2.0))
-        << "the garment order no longer pushes a stand-in (see kStandInGarmentSeed)";
-    seconds(1.1);
-    tap(kStandInDone);  // done: the photo and the book
-    seconds(4.1);
+    // Through the design book's OK, which stores nothing (the outfit order, the dress with this
+    // seed, made in its workshop as its example script makes it).
+    tap(bubbleMiddle(shop->outfitBubble));
+    ASSERT_TRUE(makeOrderAsScriptDoes(kDressScript));
     tap(kBookOk);
     ASSERT_TRUE(runUntil([&] { return onHub(); }, 2.0));
     frames(1);
@@ -240,15 +233,11 @@ TEST_F(ShopFloor, TheAdvertIsAskedOnceAtTheStartAndOnceAfterEachReturnThatCleare
     seconds(3.0);
     EXPECT_EQ(hostCalls("showInterstitialAd"), 1u);
 
-    // The design book's OK clears it: one advert within a second of the return (the garment
-    // order, the shoes with this seed: a stand-in with a done control).
-    tap(bubbleMiddle(shop->garmentBubble));
-    tap(kPlay);
-    ASSERT_TRUE(runUntil([&] { return find<StandInWorkshopScene>() != nullptr; }, 2.0))
-        << "the garment order no longer pushes a stand-in (see kStandInGarmentSeed)";
-    seconds(1.1);
-    tap(kStandInDone);
-    seconds(4.1);
+    // The design book's OK clears it: one advert within a second of the return (the outfit
+    // order, the dress with this seed, made in its workshop).
+    tap(bubbleMiddle(shop->outfitBubble));
+    ASSERT_TRUE(makeOrderAsScriptDoes(kDressScript));
+    EXPECT_EQ(hostCalls("showInterstitialAd"), 1u);
     tap(kBookOk);
     ASSERT_TRUE(runUntil([&] { return onHub(); }, 2.0));
     seconds(1.0);

@@ -10,7 +10,7 @@
 
 #include <box2d/box2d.h>
 
-#include "GB2ShapeCache.h"
+#include "shell/slicing/GB2ShapeCache.h"
 #include "engine/base/FileUtils.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TestKit.h"
