@@ -11,7 +11,6 @@
 // the CPU of the whole process (every thread) per event.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
 
 #include <memory>
 #include <vector>
@@ -125,12 +124,6 @@ void BM_BeltFrame(benchmark::State& state) {
     framebench::timeFrames(state, int(state.range(0)), framebench::runningSceneList);
 }
 
-double processSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
 /// Moves a held piece back and forth above its target, one event an iteration, timed by the
 /// process's CPU.
 void timeMoves(benchmark::State& state, Ph6_beltView* belt, Vec2 around) {
@@ -140,9 +133,9 @@ void timeMoves(benchmark::State& state, Ph6_beltView* belt, Vec2 around) {
         Touch touch;
         touch.setTouchInfo(1, finger, finger);
         std::vector<Touch*> touches{&touch};
-        const double before = processSeconds();
+        const double before = framebench::processCpuSeconds();
         belt->onTouchesMoved(touches);
-        state.SetIterationTime(processSeconds() - before);
+        state.SetIterationTime(framebench::processCpuSeconds() - before);
     }
 }
 
@@ -171,10 +164,5 @@ BENCHMARK(BM_BuckleDragEvent)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // The game goes before the process's own statics do.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    harness().reset();
-    return 0;
+    return framebench::runBenchmarks(argc, argv, [] { harness().reset(); });
 }

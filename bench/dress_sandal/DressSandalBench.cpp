@@ -10,11 +10,10 @@
 // BM_DressChipMove, BM_DressChipDrop, BM_SandalSwatchMove, BM_SandalPatternDrop: one touch
 // event as the host delivers it (a move carrying a chip or swatch; the release that tests the
 // piece pixel by pixel and lays or shows its pattern), with the process CPU of every thread
-// counted around each event (clock_gettime(CLOCK_PROCESS_CPUTIME_ID)) and reported as
+// counted around each event (framebench::processCpuSeconds, every thread) and reported as
 // "cpu_ms". BM_SandalStart: the sandal scene's creation with its 52 patterns made ahead of play.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 
 #include "bench/support/FrameBench.h"
@@ -30,12 +29,6 @@
 using namespace engine;
 
 namespace {
-
-double processCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 /// The shared workshop game with the drag the steps are played with.
 struct Game : framebench::WorkshopGame {
@@ -125,10 +118,10 @@ void dressChipEvent(benchmark::State& state, bool release) {
             g.h().frames(1);
             state.ResumeTiming();
         }
-        const double before = processCpuSeconds();
+        const double before = framebench::processCpuSeconds();
         if (release) g.h().host().up(512.f, 460.f);
         else g.h().host().move(x, 400.f);
-        cpu += processCpuSeconds() - before;
+        cpu += framebench::processCpuSeconds() - before;
         ++events;
         x = x > 520.f ? 500.f : x + 1.f;
         if (release) {
@@ -220,10 +213,10 @@ void sandalSwatchEvent(benchmark::State& state, bool release) {
             g.h().frames(1);
         }
         state.ResumeTiming();
-        const double before = processCpuSeconds();
+        const double before = framebench::processCpuSeconds();
         if (release) g.h().host().up(onStrap.x, onStrap.y);
         else g.h().host().move(x, onStrap.y);
-        cpu += processCpuSeconds() - before;
+        cpu += framebench::processCpuSeconds() - before;
         ++events;
         x = x > onStrap.x + 20.f ? onStrap.x : x + 1.f;
         state.PauseTiming();
@@ -241,10 +234,10 @@ void BM_SandalStart(benchmark::State& state) {
     double cpu = 0.0;
     int64_t made = 0;
     for (auto _ : state) {
-        const double before = processCpuSeconds();
+        const double before = framebench::processCpuSeconds();
         Scene* scene = Phase11_SandleView::scene();
         benchmark::DoNotOptimize(scene);
-        cpu += processCpuSeconds() - before;
+        cpu += framebench::processCpuSeconds() - before;
         ++made;
         state.PauseTiming();
         AutoreleasePool::instance().drain();

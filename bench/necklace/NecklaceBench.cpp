@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "bench/support/FrameBench.h"
+#include "bench/support/WorkshopGame.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -34,14 +35,9 @@ namespace {
 using Catching = ph_8_jewelley_new_making;
 using Chain = phase_8_jewelley_making;
 
-struct Game {
+/// The shared workshop game with the scene pushed at once, one frame in.
+struct Game : framebench::WorkshopGame {
     explicit Game(Scene* (*factory)()) {
-        gametest::GameOptions o;
-        o.collector = false;
-        o.firstScene = &levelscreen::scene;
-        harness = std::make_unique<gametest::GameHarness>(o);
-        harness->boot();
-        harness->frames(1);
         SceneSwitch::pushScene(factory());
         harness->frames(1);
     }
@@ -53,7 +49,6 @@ struct Game {
         harness->host().up(x, y);
         harness->frames(1);
     }
-    std::unique_ptr<gametest::GameHarness> harness;
 };
 
 std::unique_ptr<Game> running;
@@ -167,10 +162,5 @@ BENCHMARK(BM_ChainStep)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_ChainDragEvent)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 // The game goes before the engine's own statics do.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    running.reset();
-    benchmark::Shutdown();
-    return 0;
+    return framebench::runBenchmarks(argc, argv, [] { running.reset(); });
 }

@@ -12,7 +12,6 @@
 // (the needle, the joint test and the drag line redrawn).
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -39,12 +38,6 @@
 using namespace engine;
 
 namespace {
-
-double processSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 struct Game : framebench::WorkshopGame {
     /// The chain's step of that row over the shop (its preset first).
@@ -167,9 +160,9 @@ void timeMoves(benchmark::State& state, Layer* layer, const std::vector<Vec2>& p
     for (auto _ : state) {
         const Vec2 p = game().screen(path[i++ % path.size()]);
         touch.setTouchInfo(1, p, p);
-        const double t0 = processSeconds();
+        const double t0 = framebench::processCpuSeconds();
         layer->onTouchesMoved(touches);
-        const double t1 = processSeconds();
+        const double t1 = framebench::processCpuSeconds();
         state.SetIterationTime(t1 - t0);
     }
 }

@@ -7,12 +7,12 @@
 // counted (budget: 1 ms).
 #include <benchmark/benchmark.h>
 
-#include <time.h>
 
 #include <memory>
 #include <vector>
 
 #include "bench/support/FrameBench.h"
+#include "bench/support/WorkshopGame.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -31,22 +31,13 @@ using namespace engine;
 namespace {
 
 /// One game at a time: the shop with a step of the chain pushed over it.
-struct Played {
-    explicit Played(Scene* (*factory)()) {
-        gametest::GameOptions o;
-        o.collector = false;
-        o.seed = 4;
-        o.firstScene = &levelscreen::scene;
-        game = std::make_unique<gametest::GameHarness>(o);
-        game->boot();
-        game->frames(1);
+struct Played : framebench::WorkshopGame {
+    explicit Played(Scene* (*factory)()) : WorkshopGame(4) {
         sole_color = 6;
         b_color = 3;
-        SceneSwitch::pushScene(factory());
-        game->frames(2);
+        open(factory);
     }
-    void tapAt(const Node* node) { game->tapNode(node); }
-    std::unique_ptr<gametest::GameHarness> game;
+    void tapAt(const Node* node) { harness->tapNode(node); }
 };
 
 std::unique_ptr<Played> current;
@@ -60,7 +51,7 @@ Played& play(int stage) {
     case 0:
     case 1: {
         current = std::make_unique<Played>(&Phase07_ShoesView::scene);
-        gametest::GameHarness& g = *current->game;
+        gametest::GameHarness& g = *current->harness;
         auto* bench = g.content<Phase07_ShoesView>();
         g.seconds(1.1);
         current->tapAt(bench->soleIcons[2]);
@@ -83,7 +74,7 @@ Played& play(int stage) {
     case 2:
     case 3: {
         current = std::make_unique<Played>(&Phase07_Shoes_PolishView::scene);
-        gametest::GameHarness& g = *current->game;
+        gametest::GameHarness& g = *current->harness;
         auto* polish = g.content<Phase07_Shoes_PolishView>();
         g.seconds(1.6);
         const Vec2 onCan = polish->convertToWorldSpace(polish->sprayCan->getPosition());
@@ -104,7 +95,7 @@ Played& play(int stage) {
     }
     default: {
         current = std::make_unique<Played>(&Phase07_SprayView::scene);
-        gametest::GameHarness& g = *current->game;
+        gametest::GameHarness& g = *current->harness;
         auto* laces = g.content<Phase07_SprayView>();
         g.seconds(1.3);
         for (int colour : {1, 4}) {
@@ -136,18 +127,12 @@ void BM_ShoesFrame(benchmark::State& state) {
     framebench::timeFrames(state, int(state.range(1)), framebench::runningSceneList);
 }
 
-double processSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
 /// One move event of the held spray can over the first shoe (the can and the mist follow, the
 /// overlap test, a tick), timed by the process's CPU. The count is put back out of the timing
 /// before the hundredth tick would end the stage.
 void BM_SprayDragEvent(benchmark::State& state) {
     Played& p = play(2);
-    auto* polish = p.game->content<Phase07_Shoes_PolishView>();
+    auto* polish = p.harness->content<Phase07_Shoes_PolishView>();
     const Vec2 under(551, 254);
     Touch touch;
     int step = 0;
@@ -156,9 +141,9 @@ void BM_SprayDragEvent(benchmark::State& state) {
         const Vec2 finger = polish->convertToWorldSpace(under + Vec2(float(step++ % 2) * 4.f, 0.f));
         touch.setTouchInfo(1, finger, finger);
         const std::vector<Touch*> touches{&touch};
-        const double from = processSeconds();
+        const double from = framebench::processCpuSeconds();
         polish->onTouchesMoved(touches);
-        state.SetIterationTime(processSeconds() - from);
+        state.SetIterationTime(framebench::processCpuSeconds() - from);
         benchmark::ClobberMemory();
     }
     state.counters["ticks"] = double(polish->firstSprayCount);
@@ -172,11 +157,7 @@ BENCHMARK(BM_ShoesFrame)
     ->UseRealTime();
 BENCHMARK(BM_SprayDragEvent)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
+// The game goes before the engine's own singletons do.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    current.reset();  // the game goes before the engine's own singletons do
-    return 0;
+    return framebench::runBenchmarks(argc, argv, [] { current.reset(); });
 }

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -20,6 +21,14 @@
 namespace framebench {
 
 constexpr int kW = 1024, kH = 768;
+
+/// The CPU time of the whole process so far, every thread counted (the band pool's workers too),
+/// in seconds: what a row timing single events sets as its iteration time.
+inline double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 /// The running scene, visited into a draw list as a frame draws it.
 inline engine::DrawList runningSceneList() {

@@ -1,6 +1,7 @@
 // The game booted headless on the shop floor for a workshop's benchmarks, one per program: the
 // workshop pushed over the shop as the order book does.
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/director/Director.h"
@@ -12,9 +13,8 @@
 namespace framebench {
 
 struct WorkshopGame {
-    WorkshopGame() {
-        gametest::GameOptions o;
-        o.collector = false;
+    explicit WorkshopGame(uint64_t seed = 1) {
+        gametest::GameOptions o = gametest::scriptOptions(seed);
         o.firstScene = &levelscreen::scene;
         harness = std::make_unique<gametest::GameHarness>(o);
         harness->boot();

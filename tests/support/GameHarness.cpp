@@ -14,6 +14,7 @@
 #include "engine/base/Settings.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
+#include "engine/director/TransitionScene.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/FileWriteQueue.h"
@@ -87,13 +88,17 @@ void GameHarness::boot() { host_.boot(); }
 
 double GameHarness::gameTime() const { return engine::Director::getInstance()->getGameTime(); }
 
+bool GameHarness::runUntil(const std::function<bool()>& done, double limit) {
+    for (int i = 0; i < int(limit * 60) && !done(); ++i) frames(1);
+    return done();
+}
+
 void GameHarness::tapNode(const engine::Node* node) {
     if (!node) {
         ADD_FAILURE() << "tapNode: no node to tap";
         return;
     }
-    const engine::Size size = node->getContentSize();
-    tap(node->convertToWorldSpace(engine::Vec2(size.width / 2.f, size.height / 2.f)));
+    tap(middleOnScreen(node));
 }
 
 void GameHarness::stroke(const std::vector<engine::Vec2>& points) {
@@ -138,6 +143,15 @@ bool GameHarness::awaitRequests() {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     frames(1);
     return client->pendingCount() == 0;
+}
+
+engine::Vec2 middleOnScreen(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Vec2(size.width / 2.f, size.height / 2.f));
+}
+
+bool transitionRunning() {
+    return dynamic_cast<engine::TransitionScene*>(engine::Director::getInstance()->getRunningScene()) != nullptr;
 }
 
 std::vector<engine::Vec2> stepsBetween(engine::Vec2 from, engine::Vec2 to, float step) {

@@ -14,6 +14,7 @@
 // and sourceFolder() (the ctest environment's SEAMLARK_BUILD_DIR, the source tree's folder).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,14 @@ struct GameOptions {
     /// The asset folder; empty: the generated assets of the build.
     std::string assetsDir;
 };
+/// The options example scripts are recorded and played with: the seed, and no collector (the
+/// screen hits are logged).
+inline GameOptions scriptOptions(uint64_t seed) {
+    GameOptions options;
+    options.seed = seed;
+    options.collector = false;
+    return options;
+}
 
 class GameHarness {
 public:
@@ -65,6 +74,8 @@ public:
     // --- the clock (virtual: 60 frames a game second)
     void frames(int n) { host_.advanceFrames(n); }
     void seconds(double s) { host_.advanceSeconds(s); }
+    /// Runs frames until `done` holds, at most `limit` seconds; false when it never did.
+    bool runUntil(const std::function<bool()>& done, double limit);
     double gameTime() const;
 
     /// The frames run so far.
@@ -142,6 +153,17 @@ private:
     engine::RecordingAudioBackend* audio_ = nullptr;
     headless::Harness host_;
 };
+
+/// The middle of a node's box on the screen (its parents' transforms included).
+engine::Vec2 middleOnScreen(const engine::Node* node);
+
+/// Whether the director runs a transition between two scenes now.
+bool transitionRunning();
+/// The running scene's content layer as T once it stands alone: null while a transition runs.
+template <class T>
+T* running(const GameHarness& game) {
+    return transitionRunning() ? nullptr : game.content<T>();
+}
 
 /// The points a finger passes going straight from `from` to `to` no more than `step` apart:
 /// `from` left out, `to` the last, at least one point.

@@ -63,4 +63,14 @@ bool near(engine::Color3B a, engine::Color3B b, int tolerance) {
            std::abs(int(a.b) - int(b.b)) <= tolerance;
 }
 
+uint32_t pixelAt(const engine::Image& image, engine::Vec2 p) {
+    return image.pixelAt(int(p.x), image.getHeight() - 1 - int(p.y));
+}
+
+int channelDistance(uint32_t a, uint32_t b) {
+    int d = 0;
+    for (int shift : {16, 8, 0}) d = std::max(d, std::abs(int((a >> shift) & 255u) - int((b >> shift) & 255u)));
+    return d;
+}
+
 }  // namespace gametest

@@ -6,6 +6,7 @@
 //   EXPECT_PRED3(gametest::near, shot.at({512, 300}), Color3B(9, 90, 120), 12);
 //   shot.keep("skirt_laces.png");   // saved under SEAMLARK_SNAPSHOT_DIR when that is set
 #pragma once
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -54,6 +55,14 @@ bool showsPicture(const engine::Sprite* sprite, const std::string& file);
 
 /// Whether each channel of `a` lies within `tolerance` of the one of `b`.
 bool near(engine::Color3B a, engine::Color3B b, int tolerance);
+
+/// The packed pixel (0xAARRGGBB, as an engine::Image holds it) at a design point of the image,
+/// y up from its lower left.
+uint32_t pixelAt(const engine::Image& image, engine::Vec2 p);
+/// The largest difference of one colour channel between two packed pixels (alpha left out).
+int channelDistance(uint32_t a, uint32_t b);
+/// Whether each colour channel of two packed pixels lies within `tolerance` (alpha left out).
+inline bool nearPixel(uint32_t a, uint32_t b, int tolerance) { return channelDistance(a, b) <= tolerance; }
 
 }  // namespace gametest
 

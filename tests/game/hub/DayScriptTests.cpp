@@ -17,7 +17,7 @@
 #include "hub/levelscreen.h"
 #include "shell/platform/Globals.h"
 #include "tests/support/GameHarness.h"
-#include "tests/support/ScriptPlay.h"
+#include "tests/support/ExampleScripts.h"
 
 namespace {
 

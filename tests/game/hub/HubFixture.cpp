@@ -5,7 +5,7 @@
 #include "engine/director/TransitionScene.h"
 #include "engine/scene/Sprite.h"
 #include "shell/kit/SceneKit.h"
-#include "tests/support/ScriptPlay.h"
+#include "tests/support/ExampleScripts.h"
 
 using namespace engine;
 

@@ -15,42 +15,31 @@
 #include "shell/platform/Globals.h"
 #include "side_games/PH16_Counter_DressUP.h"
 #include "side_games/Phase15_MeasureVIew.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/ExampleScripts.h"
+#include "tests/support/WorkshopTest.h"
 
 using namespace engine;
 
 namespace {
 
-class FromTheShop : public gametest::GameTest {
+class FromTheShop : public gametest::WorkshopTest {
 protected:
-    gametest::GameOptions options() const override {
-        gametest::GameOptions o;
-        o.collector = false;
-        o.firstScene = &levelscreen::scene;
-        return o;
-    }
-    template <class F>
-    bool runUntil(F&& done, double limit) {
-        for (int i = 0; i < int(limit * 60) && !done(); ++i) frames(1);
-        return done();
-    }
     levelscreen* shop() const { return content<levelscreen>(); }
-    bool onShop() const { return shop() && Director::getInstance()->getSceneCount() == 1; }
     static Vec2 middle(const Rect& r) { return {r.getMidX(), r.getMidY()}; }
 };
 
 TEST_F(FromTheShop, TheCounterGirlOpensTheDressUpAndWearsWhatWasPicked) {
     frames(1);
-    ASSERT_TRUE(runUntil([&] { return shop() && shop()->isTouchEnabled(); }, 5.0));
+    ASSERT_TRUE(game->runUntil([&] { return shop() && shop()->isTouchEnabled(); }, 5.0));
     tap(middle(shop()->counterRect));
-    ASSERT_TRUE(runUntil([&] { return find<PH16_Counter_DressUP>() != nullptr; }, 2.0));
+    ASSERT_TRUE(game->runUntil([&] { return find<PH16_Counter_DressUP>() != nullptr; }, 2.0));
     auto* dressUp = find<PH16_Counter_DressUP>();
     seconds(1.6);  // the iris and the cap list's slide-in
     tapNode(dressUp->item(PH16_Counter_DressUP::Cap, 3));
     seconds(0.3);
     ASSERT_EQ(CAP_var, 3);
     game->back();
-    ASSERT_TRUE(runUntil([&] { return onShop(); }, 2.0));
+    ASSERT_TRUE(game->runUntil([&] { return onShop(); }, 2.0));
     frames(2);
     EXPECT_TRUE(shop()->girlCap->isVisible());
     EXPECT_EQ(shop()->girlCap->getTexture(), TextureCache::getInstance()->addImage("PH16_BTNMOVE_CAP_1 (3).png"));
@@ -59,26 +48,21 @@ TEST_F(FromTheShop, TheCounterGirlOpensTheDressUpAndWearsWhatWasPicked) {
 
 TEST_F(FromTheShop, TheFittingRoomOpensTheBoothAndItsBackKeyLeavesTheRoomOpen) {
     frames(1);
-    ASSERT_TRUE(runUntil([&] { return Issizeviewopen && shop()->isTouchEnabled(); }, 40.0));
+    ASSERT_TRUE(game->runUntil([&] { return Issizeviewopen && shop()->isTouchEnabled(); }, 40.0));
     tap(middle(shop()->fittingRoomRect));
-    ASSERT_TRUE(runUntil([&] { return find<Phase15_MeasureVIew>() != nullptr; }, 2.0));
+    ASSERT_TRUE(game->runUntil([&] { return find<Phase15_MeasureVIew>() != nullptr; }, 2.0));
     EXPECT_EQ(sizeComplete, 1);
     seconds(1.6);
     game->back();
-    ASSERT_TRUE(runUntil([&] { return onShop(); }, 2.0));
+    ASSERT_TRUE(game->runUntil([&] { return onShop(); }, 2.0));
     EXPECT_TRUE(Issizeviewopen);
     EXPECT_FALSE(issizeviewchecker);
 }
 
 TEST(FromTheShopScript, TheDressUpScriptDressesTheShopsGirl) {
-    std::ifstream in(gametest::sourceFolder() + "scripts/examples/dressup_from_shop.txt");
-    ASSERT_TRUE(in);
-    std::vector<headless::ScriptEvent> events;
-    headless::ScriptError error;
-    ASSERT_TRUE(headless::parseScript(in, events, error)) << error.line << ": " << error.message;
-    gametest::GameOptions options;
-    options.collector = false;
-    gametest::GameHarness game(options);
+    const std::vector<headless::ScriptEvent> events = gametest::exampleScript("dressup_from_shop.txt");
+    ASSERT_FALSE(events.empty());
+    gametest::GameHarness game(gametest::scriptOptions(1));
     game.boot();
     game.host().runScript(events, 16.0);
     auto* shop = game.content<levelscreen>();

@@ -21,7 +21,8 @@
 #include "shell/platform/Globals.h"
 #include "side_games/Phase15_MeasureVIew.h"
 #include "tests/support/Picture.h"
-#include "tests/support/RecordingFinger.h"
+#include "tests/support/ExampleScripts.h"
+#include "tests/support/ScriptRecorder.h"
 
 using namespace engine;
 using Booth = Phase15_MeasureVIew;
@@ -282,37 +283,35 @@ INSTANTIATE_TEST_SUITE_P(OneSeed, BoothLayout, ::testing::Values(1u));
 // --- a visit from the shop floor, recorded as the example script and played back ------------
 
 constexpr uint64_t kVisitSeed = 5;
-const char* const kVisitScript = "scripts/examples/measure_from_shop.txt";
+const char* const kVisitScript = "measure_from_shop.txt";  // in scripts/examples
 
-bool runUntil(gametest::GameHarness& game, const std::function<bool()>& done, double limit) {
-    for (int i = 0; i < static_cast<int>(limit * 60) && !done(); ++i) game.frames(1);
-    return done();
-}
-
-Vec2 middleOnScreen(const Node* node) {
-    const Size s = node->getContentSize();
-    return node->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
+/// A press the script keeps as its down and up a frame apart, a frame before the next input.
+void press(gametest::ScriptRecorder& finger, Vec2 p) {
+    finger.down(p);
+    finger.game().frames(1);
+    finger.up(p);
+    finger.game().frames(1);
 }
 
 /// The title's play, the wait until the fitting room opens, its tap, three measures (the
 /// customer turned with the right arrow until the view suits, the case laid on the start mark,
 /// the tape stretched to the end mark) and the result panel's OK. Answers whether the shop is
 /// back with the fitting room done.
-bool playBoothVisit(gametest::GameHarness& game, gametest::RecordingFinger& finger) {
+bool playBoothVisit(gametest::GameHarness& game, gametest::ScriptRecorder& finger) {
     game.seconds(4.0);
-    finger.tap({483, 185});  // the title's play
+    press(finger, {483, 185});  // the title's play
     levelscreen* shop = nullptr;
-    if (!runUntil(game, [&] { return (shop = game.content<levelscreen>()) != nullptr; }, 5.0)) return false;
-    if (!runUntil(game, [&] { return Issizeviewopen && shop->isTouchEnabled(); }, 40.0)) return false;
+    if (!game.runUntil([&] { return (shop = game.content<levelscreen>()) != nullptr; }, 5.0)) return false;
+    if (!game.runUntil([&] { return Issizeviewopen && shop->isTouchEnabled(); }, 40.0)) return false;
     const Rect room = shop->fittingRoomRect;
-    finger.tap({room.getMidX(), room.getMidY()});
+    press(finger, {room.getMidX(), room.getMidY()});
     Booth* booth = nullptr;
-    if (!runUntil(game, [&] { return (booth = game.find<Booth>()) != nullptr; }, 2.0)) return false;
+    if (!game.runUntil([&] { return (booth = game.find<Booth>()) != nullptr; }, 2.0)) return false;
     game.seconds(1.6);  // the iris
     auto screen = [&](Vec2 p) { return booth->convertToWorldSpace(p); };
     for (int m = 0; m < Booth::kMeasuresPerVisit; ++m) {
         for (int turns = 0; turns < 4 && !Booth::viewSuits(booth->measureKind, booth->customerView); ++turns) {
-            finger.tap(middleOnScreen(booth->arrowMenu(Booth::kRightTag)->getChildren().front()));
+            press(finger, gametest::middleOnScreen(booth->arrowMenu(Booth::kRightTag)->getChildren().front()));
             game.seconds(0.9);
         }
         game.seconds(2.6);  // the dish
@@ -346,8 +345,8 @@ bool playBoothVisit(gametest::GameHarness& game, gametest::RecordingFinger& fing
     }
     if (!booth->resultPanel()->isVisible()) return false;
     game.seconds(0.5);
-    finger.tap(middleOnScreen(booth->okItem()));
-    if (!runUntil(game, [&] { return game.content<levelscreen>() && engine::Director::getInstance()->getSceneCount() == 1; }, 3.0))
+    press(finger, gametest::middleOnScreen(booth->okItem()));
+    if (!game.runUntil([&] { return game.content<levelscreen>() && engine::Director::getInstance()->getSceneCount() == 1; }, 3.0))
         return false;
     game.seconds(2.0);  // the fitting room's curtain opens
     return true;
@@ -355,37 +354,27 @@ bool playBoothVisit(gametest::GameHarness& game, gametest::RecordingFinger& fing
 
 // Not a test: records the example script the next test plays.
 TEST(BoothVisit, DISABLED_Record) {
-    gametest::GameOptions options;
-    options.seed = kVisitSeed;
-    options.collector = false;
-    gametest::GameHarness game(options);
+    gametest::GameHarness game(gametest::scriptOptions(kVisitSeed));
     game.boot();
-    gametest::RecordingFinger finger(game);
+    gametest::ScriptRecorder finger(game);
     ASSERT_TRUE(playBoothVisit(game, finger));
     const int seconds = static_cast<int>(game.frame() / 60 + 2);
-    ASSERT_TRUE(finger.write(gametest::sourceFolder() + kVisitScript,
+    ASSERT_TRUE(finger.write(gametest::sourceFolder() + "scripts/examples/" + kVisitScript,
                              {"A visit of the measuring booth from the shop floor: the title's play, the fitting room",
                               "tapped once it opens (seed " + std::to_string(kVisitSeed) +
                                   " opens it after its random wait), three measures (the customer",
                               "turned with the right arrow until the view suits, the case laid on the start mark, the",
                               "tape stretched to the end mark), the result panel's OK and the shop's curtain opening",
                               "(recorded by the booth tests' DISABLED_Record):",
-                              "  seamlark-headless --seed " + std::to_string(kVisitSeed) + " --assets build/assets --script " +
+                              "  seamlark-headless --seed " + std::to_string(kVisitSeed) + " --assets build/assets --script scripts/examples/" +
                                   kVisitScript + " --seconds " + std::to_string(seconds)}));
 }
 
 // Plays the recorded script: three measures, the OK, and the shop that opens its fitting room's
 // curtain for the done visit.
 TEST(BoothVisit, TheExampleScriptMeasuresThreeTimesAndTheShopOpensItsCurtain) {
-    std::ifstream in(gametest::sourceFolder() + kVisitScript);
-    ASSERT_TRUE(in) << kVisitScript;
-    std::vector<headless::ScriptEvent> events;
-    headless::ScriptError error;
-    ASSERT_TRUE(headless::parseScript(in, events, error)) << error.line << ": " << error.message;
-    gametest::GameOptions options;
-    options.seed = kVisitSeed;
-    options.collector = false;
-    gametest::GameHarness game(options);
+    const std::vector<headless::ScriptEvent> events = gametest::exampleScript(kVisitScript);
+    gametest::GameHarness game(gametest::scriptOptions(kVisitSeed));
     game.boot();
     // Up to the OK (the script's last tap): the booth with its three results.
     ASSERT_GE(events.size(), 3u);

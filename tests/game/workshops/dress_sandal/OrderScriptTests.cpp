@@ -16,7 +16,7 @@
 #include "shell/kit/ParticleSetup.h"
 #include "shell/platform/Globals.h"
 #include "tests/support/GameHarness.h"
-#include "tests/support/ScriptPlay.h"
+#include "tests/support/ExampleScripts.h"
 
 using namespace engine;
 
@@ -82,31 +82,26 @@ TEST_P(OrderScript, PlaysFromTheOrderBookToTheDesignBookAndBackWithTheDesignInTh
             beforePhoto = ev.time;
     ASSERT_GT(beforePhoto, 0.0) << "the script marks the moment before the photo";
 
-    gametest::GameOptions options;
-    options.seed = order.seed;
-    options.collector = false;  // the screen hits are logged
-    gametest::GameHarness game(options);
+    gametest::GameHarness game(gametest::scriptOptions(order.seed));
     game.boot();
-    std::vector<headless::ScriptEvent> first, rest;
-    for (const auto& ev : events) (ev.time < beforePhoto ? first : rest).push_back(ev);
-    game.host().runScript(first, beforePhoto);
-
     // The last frame before the photo, as the photo draws it: without the particles.
-    auto* workshop = dynamic_cast<GameScreen*>(game.host().contentNode());
-    ASSERT_NE(workshop, nullptr) << "the workshop runs";
-    ASSERT_NE(workshop->particles(), nullptr);
-    workshop->particles()->setVisible(false);
-    const gametest::Picture last = gametest::Picture::ofScreen();
-    workshop->particles()->setVisible(true);
-    game.host().runScript(rest, end + 0.5);
+    gametest::Picture last;
+    gametest::playSeeingAt(game, events, beforePhoto, end + 0.5, [&] {
+        auto* workshop = dynamic_cast<GameScreen*>(game.host().contentNode());
+        ASSERT_NE(workshop, nullptr) << "the workshop runs";
+        ASSERT_NE(workshop->particles(), nullptr);
+        workshop->particles()->setVisible(false);
+        last = gametest::Picture::ofScreen();
+        workshop->particles()->setVisible(true);
+    });
+    ASSERT_TRUE(last.valid()) << "the workshop was on screen before the photo";
 
     size_t workshopHits = 0;
     for (const std::string& line : game.log())
         if (line.find(std::string("cd=") + order.workshopHit + "&") != std::string::npos) ++workshopHits;
     EXPECT_EQ(workshopHits, 1u) << "the order book opened the workshop";
     ASSERT_TRUE(game.hasFile("Image_Save.png"));
-    EXPECT_TRUE(game.hasFile(order.copy));
-    EXPECT_EQ(game.hostCalls("SaveImageAndroidJNI"), 1u);
+    gametest::expectPhotoSavedAndShared(game, order.copy);
     const gametest::Picture photo = gametest::Picture::fromFile(game.folder() + "Image_Save.png");
     ASSERT_TRUE(photo.valid());
     for (const Key& key : order.keys) {
@@ -115,11 +110,7 @@ TEST_P(OrderScript, PlaysFromTheOrderBookToTheDesignBookAndBackWithTheDesignInTh
             EXPECT_PRED3(gametest::near, photo.at(key.canvasPoint), key.colour, 6) << key.what;
         }
     }
-    EXPECT_NE(game.content<levelscreen>(), nullptr) << "back in the shop";
-    EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u);
-    ASSERT_GE(book_char, 1);
-    const bool done[] = {char1book, char2book, char3book, char4book};
-    EXPECT_TRUE(done[book_char - 1]) << "the customer's order is done";
+    gametest::expectBackInShopWithOrderDone(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, OrderScript, ::testing::ValuesIn(orders()),

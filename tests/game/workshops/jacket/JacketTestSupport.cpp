@@ -29,48 +29,33 @@ engine::Scene* shopStandIn() { return engine::Scene::create(); }
 
 // --- the finger
 
-void InputLog::add(const gametest::GameHarness& game, const char* kind, Vec2 p) {
-    char line[96];
-    std::snprintf(line, sizeof line, "%.4f %s %.2f %.2f", game.frame() / 60.0, kind, p.x, p.y);
-    lines.push_back(line);
-}
-
-void Finger::send(const char* kind, Vec2 s) {
-    if (log_) log_->add(game_, kind, s);
-    const std::string k = kind;
-    if (k == "down") game_.host().down(s.x, s.y);
-    else if (k == "move") game_.host().move(s.x, s.y);
-    else game_.host().up(s.x, s.y);
-}
-
 Vec2 Finger::screen(Vec2 p) const {
     const engine::Node* l = layer();
-    const Vec2 w = l ? l->convertToWorldSpace(p) : p;
-    return {std::round(w.x * 100.f) / 100.f, std::round(w.y * 100.f) / 100.f};
+    return l ? l->convertToWorldSpace(p) : p;
 }
 
 void Finger::down(Vec2 p) {
     at_ = p;
-    send("down", screen(p));
+    log_.down(screen(p));
     game_.frames(1);
 }
 
 void Finger::move(Vec2 p) {
     at_ = p;
-    send("move", screen(p));
+    log_.move(screen(p));
     game_.frames(1);
 }
 
 void Finger::up(Vec2 p) {
-    send("up", screen(p));
+    log_.up(screen(p));
     game_.frames(1);
 }
 
 void Finger::tap(Vec2 p) {
     const Vec2 s = screen(p);
-    send("down", s);
+    log_.down(s);
     game_.frames(1);
-    send("up", s);
+    log_.up(s);
     game_.frames(1);
 }
 
@@ -157,32 +142,23 @@ void MakingFinger::sew() {
 
 namespace {
 
-template <class T>
-T* running(gametest::GameHarness& game) {
-    if (dynamic_cast<engine::TransitionScene*>(engine::Director::getInstance()->getRunningScene())) return nullptr;
-    return game.content<T>();
-}
-
-bool until(gametest::GameHarness& game, const std::function<bool()>& done, double limit) {
-    for (int i = 0; i < int(limit * 60) && !done(); ++i) game.frames(1);
-    return done();
-}
+using gametest::running;
 
 struct LayerFinger : Finger {
-    LayerFinger(gametest::GameHarness& g, InputLog* log, engine::Node* l) : Finger(g, log), l_(l) {}
+    LayerFinger(gametest::GameHarness& g, gametest::ScriptRecorder* log, engine::Node* l) : Finger(g, log), l_(l) {}
     engine::Node* layer() const override { return l_; }
     engine::Node* l_;
 };
 
 }  // namespace
 
-bool playJacketOrder(gametest::GameHarness& game, InputLog* log, BeforeThePhoto* seen) {
+bool playJacketOrder(gametest::GameHarness& game, gametest::ScriptRecorder* log, BeforeThePhoto* seen) {
     ScreenFinger screen(game, log);
     game.seconds(4.0);
     screen.tap({483.f, 185.f});   // the title's play
     levelscreen* shop = nullptr;
-    if (!until(game, [&] { return (shop = running<levelscreen>(game)) != nullptr; }, 5.0)) return false;
-    if (!until(game, [&] { return shop->garmentBubbleUp && shop->garmentBubble->getScaleX() >= 0.4f; }, 45.0)) return false;
+    if (!game.runUntil([&] { return (shop = running<levelscreen>(game)) != nullptr; }, 5.0)) return false;
+    if (!game.runUntil([&] { return shop->garmentBubbleUp && shop->garmentBubble->getScaleX() >= 0.4f; }, 45.0)) return false;
     game.seconds(0.5);
     if (!shop->ordered(LaunchTable::Item::Jacket)) return false;
     const Vec2 b = shop->garmentBubble->getPosition();
@@ -191,10 +167,10 @@ bool playJacketOrder(gametest::GameHarness& game, InputLog* log, BeforeThePhoto*
     screen.tap({512.f, 290.f});   // the order book's play
 
     PH12_CAPVIEW* chooser = nullptr;
-    if (!until(game, [&] { return (chooser = running<PH12_CAPVIEW>(game)) && chooser->isTouchEnabled(); }, 6.0)) return false;
+    if (!game.runUntil([&] { return (chooser = running<PH12_CAPVIEW>(game)) && chooser->isTouchEnabled(); }, 6.0)) return false;
     screen.tapNode(chooser->cards[3]);
     phse_2_jecket_selection* colours = nullptr;
-    if (!until(game, [&] { return (colours = running<phse_2_jecket_selection>(game)) && colours->isTouchEnabled(); }, 6.0))
+    if (!game.runUntil([&] { return (colours = running<phse_2_jecket_selection>(game)) && colours->isTouchEnabled(); }, 6.0))
         return false;
     screen.tapNode(colours->collarSwatch[1]);
     screen.tapNode(colours->fabricSwatch[4]);
@@ -203,7 +179,7 @@ bool playJacketOrder(gametest::GameHarness& game, InputLog* log, BeforeThePhoto*
     screen.tapNode(colours->nextButton);
 
     phase_2_jecket_making* making = nullptr;
-    if (!until(game, [&] { return (making = running<phase_2_jecket_making>(game)) != nullptr; }, 6.0)) return false;
+    if (!game.runUntil([&] { return (making = running<phase_2_jecket_making>(game)) != nullptr; }, 6.0)) return false;
     MakingFinger finger(game, log);
     finger.cutSegment(1, false);
     JacketTest::snapshotNow("jacket_cutting.png");
@@ -218,7 +194,7 @@ bool playJacketOrder(gametest::GameHarness& game, InputLog* log, BeforeThePhoto*
     if (making->guide_step != 10) return false;
 
     phase_2_jecket_complated* last = nullptr;
-    if (!until(game, [&] { return (last = running<phase_2_jecket_complated>(game)) != nullptr; }, 6.0)) return false;
+    if (!game.runUntil([&] { return (last = running<phase_2_jecket_complated>(game)) != nullptr; }, 6.0)) return false;
     LayerFinger hand(game, log, last);
     // each button to a ring still free (one it passes on the way may take it first)
     for (int k = 1; k <= 6; ++k) {
@@ -249,7 +225,7 @@ bool playJacketOrder(gametest::GameHarness& game, InputLog* log, BeforeThePhoto*
     hand.tap(book2->saveDesignButton->getPosition());   // the book's coordinates are the scene's
     game.seconds(4.2);
     screen.tapNode(book2->okButton());
-    return until(game, [&] { return engine::Director::getInstance()->getSceneCount() == 1 && running<levelscreen>(game); }, 3.0);
+    return game.runUntil([&] { return engine::Director::getInstance()->getSceneCount() == 1 && running<levelscreen>(game); }, 3.0);
 }
 
 // --- the fixture

@@ -5,6 +5,7 @@
 // the needle through the guide's steps; everything in the scene layer's units, sent as the
 // screen shows them.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/director/Director.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Picture.h"
+#include "tests/support/ScriptRecorder.h"
 #include "workshops/jacket/phase_2_jecket_making.h"
 
 namespace engine {
@@ -24,17 +26,12 @@ namespace jackettest {
 /// The shop underneath: an empty scene.
 engine::Scene* shopStandIn();
 
-/// Every input a finger sends, as a headless script line ("4.0167 down 483.00 185.00").
-struct InputLog {
-    std::vector<std::string> lines;
-    void add(const gametest::GameHarness& game, const char* kind, engine::Vec2 screenPoint);
-};
-
-/// One finger on the scene `layer()` answers (one input event a frame); with a log, every input
-/// is written down as a script line.
+/// One finger on the scene `layer()` answers (one input event a frame), its inputs sent through a
+/// script recorder: the one given (several fingers writing one script), or its own.
 class Finger {
 public:
-    explicit Finger(gametest::GameHarness& game, InputLog* log = nullptr) : game_(game), log_(log) {}
+    explicit Finger(gametest::GameHarness& game, gametest::ScriptRecorder* log = nullptr)
+        : game_(game), own_(log ? nullptr : std::make_unique<gametest::ScriptRecorder>(game)), log_(log ? *log : *own_) {}
     virtual ~Finger() = default;
     virtual engine::Node* layer() const = 0;
     engine::Vec2 screen(engine::Vec2 layerPoint) const;
@@ -50,9 +47,9 @@ public:
     engine::Vec2 at() const { return at_; }
 
 protected:
-    void send(const char* kind, engine::Vec2 screenPoint);
     gametest::GameHarness& game_;
-    InputLog* log_;
+    std::unique_ptr<gametest::ScriptRecorder> own_;
+    gametest::ScriptRecorder& log_;
     engine::Vec2 at_;
 };
 
@@ -75,7 +72,7 @@ struct BeforeThePhoto {
 /// pieces, the guide, six buttons and a brooch, the photo, save design and OK. Answers whether
 /// it came back to the shop; every input goes to `log` when given, and the screen before next
 /// to `seen`.
-bool playJacketOrder(gametest::GameHarness& game, InputLog* log, BeforeThePhoto* seen = nullptr);
+bool playJacketOrder(gametest::GameHarness& game, gametest::ScriptRecorder* log, BeforeThePhoto* seen = nullptr);
 constexpr uint64_t kOrderSeed = 2;
 
 /// The making scene's finger.

@@ -21,7 +21,7 @@
 #include "shell/platform/Globals.h"
 #include "shell/kit/Ph18_bookView.h"
 #include "tests/support/Picture.h"
-#include "tests/support/ScriptPlay.h"
+#include "tests/support/ExampleScripts.h"
 #include "workshops/jacket/phase_2_jecket_complated.h"
 #include "workshops/jacket/phse_2_jecket_selection.h"
 #include "workshops/knitwear/PH12_CAPVIEW.h"
@@ -38,10 +38,7 @@ protected:
 
 // Seed 2's first day has a jacket among the garment orders.
 TEST_F(JacketOrder, FromTheOrderBookThroughTheWorkshopToTheDesignBookAndBack) {
-    gametest::GameOptions options;
-    options.seed = kOrderSeed;
-    options.collector = false;
-    game = std::make_unique<gametest::GameHarness>(options);
+    game = std::make_unique<gametest::GameHarness>(gametest::scriptOptions(kOrderSeed));
     game->boot();
     BeforeThePhoto seen;
     ASSERT_TRUE(playJacketOrder(*game, nullptr, &seen));
@@ -53,9 +50,7 @@ TEST_F(JacketOrder, FromTheOrderBookThroughTheWorkshopToTheDesignBookAndBack) {
     EXPECT_EQ(check_jecket, 4);
     EXPECT_FLOAT_EQ(R, 180.f);
     EXPECT_FLOAT_EQ(p, 7.f);
-    EXPECT_TRUE(game->hasFile("Image_Save.png"));
-    EXPECT_TRUE(game->hasFile("Photo_click2_1.png"));
-    EXPECT_EQ(game->hostCalls("SaveImageAndroidJNI"), 1u);
+    gametest::expectPhotoSavedAndShared(*game, "Photo_click2_1.png");
     const bool done[] = {false, char1book, char2book, char3book, char4book};
     ASSERT_GE(book_char, 0);
     EXPECT_TRUE(done[1] || done[2] || done[3] || done[4]);
@@ -65,12 +60,9 @@ std::string scriptPath() { return gametest::sourceFolder() + "scripts/examples/j
 
 // Not a test: records the example script the next test plays.
 TEST_F(JacketOrder, DISABLED_Record) {
-    gametest::GameOptions options;
-    options.seed = kOrderSeed;
-    options.collector = false;
-    game = std::make_unique<gametest::GameHarness>(options);
+    game = std::make_unique<gametest::GameHarness>(gametest::scriptOptions(kOrderSeed));
     game->boot();
-    InputLog log;
+    gametest::ScriptRecorder log(*game);
     ASSERT_TRUE(playJacketOrder(*game, &log));
     std::ofstream out(scriptPath());
     out << "# A jacket order from the shop's order book to the design book and back to the shop: the\n"
@@ -80,7 +72,7 @@ TEST_F(JacketOrder, DISABLED_Record) {
         << " brings it:\n#   seamlark-headless --seed " << kOrderSeed
         << " --assets build/assets --script scripts/examples/jacket_order_seed2.txt --seconds "
         << static_cast<int>(game->frame() / 60 + 3) << "\n";
-    for (const std::string& line : log.lines) out << line << "\n";
+    out << log.text();
 }
 
 // Plays the recorded script and checks where the order ends, and that the photo shows the
@@ -88,10 +80,7 @@ TEST_F(JacketOrder, DISABLED_Record) {
 TEST_F(JacketOrder, TheExampleScriptPlaysTheOrderToTheBookAndBack) {
     const std::vector<headless::ScriptEvent> events = gametest::exampleScript("jacket_order_seed2.txt");
     ASSERT_FALSE(events.empty());
-    gametest::GameOptions options;
-    options.seed = kOrderSeed;
-    options.collector = false;
-    game = std::make_unique<gametest::GameHarness>(options);
+    game = std::make_unique<gametest::GameHarness>(gametest::scriptOptions(kOrderSeed));
     game->boot();
     engine::Rect jacket;
     const gametest::Picture beforeNext = gametest::playSeeingBeforePress(
@@ -109,10 +98,8 @@ TEST_F(JacketOrder, TheExampleScriptPlaysTheOrderToTheBookAndBack) {
     ASSERT_TRUE(photo.valid());
     EXPECT_EQ(photo.differencesIn(beforeNext, jacket, 2), 0) << "the photo shows the jacket as made";
     EXPECT_EQ(check_jecket, 4);
-    EXPECT_TRUE(game->hasFile("Photo_click2_1.png"));
-    EXPECT_EQ(game->hostCalls("SaveImageAndroidJNI"), 1u);
-    EXPECT_EQ(Director::getInstance()->getSceneCount(), 1u);
-    EXPECT_NE(game->content<levelscreen>(), nullptr);
+    gametest::expectPhotoSavedAndShared(*game, "Photo_click2_1.png");
+    gametest::expectBackInShopWithOrderDone(*game);
 }
 
 }  // namespace

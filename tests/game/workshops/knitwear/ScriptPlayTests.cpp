@@ -16,7 +16,6 @@
 #include "tests/support/ExampleScripts.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Picture.h"
-#include "tests/support/ScriptPlay.h"
 #include "engine/scene/Sprite.h"
 #include "workshops/knitwear/PH12_CAPSET.h"
 
@@ -28,13 +27,10 @@ class KnitwearScript : public ::testing::TestWithParam<ExampleScript> {};
 
 TEST_P(KnitwearScript, PlaysTheOrderToTheDesignBookAndBackToTheShop) {
     const ExampleScript& c = GetParam();
-    const std::vector<headless::ScriptEvent> events = gametest::exampleScript(c.name + ".txt");
+    const std::vector<headless::ScriptEvent> events = gametest::exampleScript(c);
     ASSERT_FALSE(events.empty());
 
-    gametest::GameOptions options;
-    options.seed = c.seed;
-    options.collector = false;
-    gametest::GameHarness game(options);
+    gametest::GameHarness game(gametest::scriptOptions(c.seed));
     game.boot();
     // The stand's next button starts the photo: the photo shows the garment with its sticker as
     // it stood then.
@@ -55,17 +51,9 @@ TEST_P(KnitwearScript, PlaysTheOrderToTheDesignBookAndBackToTheShop) {
     ASSERT_TRUE(photo.valid());
     beforeNext.keep(c.name + "_before_next.png");
     EXPECT_EQ(photo.differencesIn(beforeNext, garment, 2), 0) << "the photo shows the garment as it stood";
-    EXPECT_TRUE(game.hasFile("Photo_click12_1.png"));
-    EXPECT_EQ(game.hostCalls("SaveImageAndroidJNI"), 1u);
-    EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u);
-    levelscreen* shop = game.content<levelscreen>();
-    ASSERT_NE(shop, nullptr) << "back in the shop";
-    const int customer = book_char;
-    ASSERT_GE(customer, 1);
-    ASSERT_LE(customer, levelscreen::kCustomers);
-    game.seconds(1.0);
-    EXPECT_TRUE(shop->customerGone[size_t(customer - 1)] || shop->giftState == customer)
-        << "the served customer leaves or waits at the gift table";
+    gametest::expectPhotoSavedAndShared(game, "Photo_click12_1.png");
+    gametest::expectBackInShopWithOrderDone(game);
+    gametest::expectServedCustomerMovesOn(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, KnitwearScript, ::testing::ValuesIn(gametest::exampleScripts("knitwear_")),

@@ -20,7 +20,7 @@
 #include "hub/levelscreen.h"
 #include "shell/platform/Globals.h"
 #include "tests/support/GameHarness.h"
-#include "tests/support/OrderRecorder.h"
+#include "tests/support/ScriptRecorder.h"
 #include "workshops/knitwear/PH12_CAPSET.h"
 #include "workshops/knitwear/PH12_CAPVIEW.h"
 #include "workshops/knitwear/PH12_CAP_CREATEVIEW.h"
@@ -32,17 +32,9 @@ using namespace engine;
 
 namespace {
 
-using Recorder = gametest::OrderRecorder;
-
-template <class T>
-T* running(gametest::GameHarness& game) {
-    return gametest::runningContent<T>(game);
-}
-
-Vec2 middleOnScreen(const Node* node) {
-    const Rect box = node->getBoundingBox();
-    return node->getParent()->convertToWorldSpace(Vec2(box.getMidX(), box.getMidY()));
-}
+using Recorder = gametest::ScriptRecorder;
+using gametest::middleOnScreen;
+using gametest::running;
 
 bool playCapChain(gametest::GameHarness& game, Recorder& rec, int fabric, int style) {
     PH12_CAPVIEW* chooser = nullptr;
@@ -109,7 +101,7 @@ bool decorateAndPhotograph(gametest::GameHarness& game, Recorder& rec, int stick
     }
     rec.tap(Vec2(960, 725));
     rec.wait(2.2);  // the photo 1.0 s after the next tap, the book a second later
-    return gametest::saveDesignAndLeave(game, rec, Vec2(724, 343), Vec2(352, 186));
+    return gametest::saveDesignAndLeave(rec, Vec2(724, 343), Vec2(352, 186));
 }
 
 }  // namespace
@@ -122,13 +114,10 @@ int main(int argc, char** argv) {
     const std::string item = argv[1];
     const uint64_t seed = std::strtoull(argv[2], nullptr, 10);
     const LaunchTable::Item wanted = item == "cap" ? LaunchTable::Item::Cap : LaunchTable::Item::Muffler;
-    gametest::GameOptions options;
-    options.seed = seed;
-    options.collector = false;
-    gametest::GameHarness game(options);
+    gametest::GameHarness game(gametest::scriptOptions(seed));
     game.boot();
     Recorder rec(game);
-    if (!gametest::openShopOrder(game, rec, wanted)) return 1;
+    if (!gametest::openShopOrder(rec, wanted)) return 1;
     const int pick = 1 + int(seed % 6);
     const bool played = wanted == LaunchTable::Item::Cap
                             ? playCapChain(game, rec, pick, 1 + int(seed % 4))

@@ -11,7 +11,6 @@
 #include "tests/support/ExampleScripts.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Picture.h"
-#include "tests/support/ScriptPlay.h"
 
 namespace {
 
@@ -33,10 +32,7 @@ TEST_P(OrderScript, PlaysFromTheOrderBookToTheDesignBookAndBack) {
     const std::vector<headless::ScriptEvent> events = gametest::exampleScript(order.script);
     ASSERT_FALSE(events.empty());
 
-    gametest::GameOptions options;
-    options.seed = order.seed;
-    options.collector = false;  // the screen hits are logged
-    gametest::GameHarness game(options);
+    gametest::GameHarness game(gametest::scriptOptions(order.seed));
     game.boot();
     const gametest::Picture beforeNext =
         gametest::playSeeingBeforePress(game, events, order.next, gametest::scriptEnd(events) + 0.5);

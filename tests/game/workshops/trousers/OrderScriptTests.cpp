@@ -15,7 +15,7 @@
 #include "shell/platform/Globals.h"
 #include "shell/kit/Ph18_bookView.h"
 #include "tests/support/Picture.h"
-#include "tests/support/ScriptPlay.h"
+#include "tests/support/ExampleScripts.h"
 #include "workshops/trousers/phase_1_paint_color_select.h"
 #include "workshops/trousers/phase_1_paint_selection.h"
 
@@ -43,21 +43,6 @@ gametest::GameOptions orderOptions(uint64_t seed = kSeed) {
     return o;
 }
 
-Vec2 middle(const engine::Node* node) {
-    const engine::Rect box = node->getBoundingBox();
-    const Vec2 p = node->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()});
-    return {std::round(p.x * 100.f) / 100.f, std::round(p.y * 100.f) / 100.f};
-}
-
-template <class F>
-bool waitFor(gametest::GameHarness& game, F&& done, double limit) {
-    for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
-        if (done()) return true;
-        game.frames(1);
-    }
-    return done();
-}
-
 class OrderScript : public ::testing::TestWithParam<int> {};
 
 // Not a test: the first seed from 1 whose day brings a trousers order.
@@ -67,7 +52,7 @@ TEST(OrderSeed, DISABLED_Find) {
         game.boot();
         game.seconds(4.0);
         game.tap(kTitlePlay);
-        if (!waitFor(game, [&] { return game.content<levelscreen>() != nullptr; }, 5.0)) continue;
+        if (!game.runUntil([&] { return game.content<levelscreen>() != nullptr; }, 5.0)) continue;
         game.seconds(29.5);
         levelscreen* shop = game.content<levelscreen>();
         if (shop->garmentBubble && shop->ordered(LaunchTable::Item::Trousers)) {
@@ -83,39 +68,39 @@ TEST_P(OrderScript, DISABLED_Record) {
     const int style = GetParam();
     gametest::GameHarness game(orderOptions());
     game.boot();
-    InputLog log;
+    gametest::ScriptRecorder log(game);
     TrousersFinger finger(game, &log);
     game.seconds(4.0);
     finger.tapScreen(kTitlePlay);
-    ASSERT_TRUE(waitFor(game, [&] { return game.content<levelscreen>() != nullptr; }, 5.0));
+    ASSERT_TRUE(game.runUntil([&] { return game.content<levelscreen>() != nullptr; }, 5.0));
     game.seconds(29.5);
     levelscreen* shop = game.content<levelscreen>();
     ASSERT_NE(shop->garmentBubble, nullptr);
     ASSERT_TRUE(shop->ordered(LaunchTable::Item::Trousers)) << "this seed's day has no trousers order";
-    finger.tapScreen(middle(shop->garmentBubble));
+    finger.tapScreen(gametest::middleOnScreen(shop->garmentBubble));
     ASSERT_TRUE(shop->bookOpen());
     finger.tapScreen(kBookPlay);
-    ASSERT_TRUE(waitFor(game, [&] {
+    ASSERT_TRUE(game.runUntil([&] {
         auto* s = game.find<phase_1_paint_color_select>();
         return s && s->isTouchEnabled() && game.content<phase_1_paint_color_select>();
     }, 5.0));
     game.seconds(1.0);
-    finger.tapScreen(middle(game.find<phase_1_paint_color_select>()->pages[style]));
-    ASSERT_TRUE(waitFor(game, [&] {
+    finger.tapScreen(gametest::middleOnScreen(game.find<phase_1_paint_color_select>()->pages[style]));
+    ASSERT_TRUE(game.runUntil([&] {
         auto* s = game.content<phase_1_paint_selection>();
         return s && s->isTouchEnabled();
     }, 5.0));
     game.seconds(1.0);
-    finger.tapScreen(middle(game.find<phase_1_paint_selection>()->pages[style]));
-    ASSERT_TRUE(waitFor(game, [&] { return game.content<phase_1_paint_making>() != nullptr; }, 6.0));
+    finger.tapScreen(gametest::middleOnScreen(game.find<phase_1_paint_selection>()->pages[style]));
+    ASSERT_TRUE(game.runUntil([&] { return game.content<phase_1_paint_making>() != nullptr; }, 6.0));
     finger.iron();
     for (int k = 1; k <= 4; ++k) finger.cutSegment(k);
     ASSERT_TRUE(finger.stitch());
     finger.photo();
     ASSERT_NE(book1, nullptr);
-    finger.tapScreen(middle(book1->saveDesignButton));
+    finger.tapScreen(gametest::middleOnScreen(book1->saveDesignButton));
     game.seconds(4.0);
-    finger.tapScreen(middle(book1->okButton()));
+    finger.tapScreen(gametest::middleOnScreen(book1->okButton()));
     game.seconds(2.0);
     ASSERT_NE(game.content<levelscreen>(), nullptr);
     std::ofstream out(scriptPath(style));
@@ -124,7 +109,7 @@ TEST_P(OrderScript, DISABLED_Record) {
         << "# the style's recorded path). The day of seed " << kSeed << " brings the trousers order:\n"
         << "#   seamlark-headless --seed " << kSeed << " --assets build/assets --script scripts/examples/"
         << "trousers_order_style_" << style << ".txt --seconds " << static_cast<int>(game.frame() / 60 + 3) << "\n";
-    for (const std::string& line : log.lines) out << line << "\n";
+    out << log.text();
 }
 
 // Plays the recorded script and checks where the order ends.
@@ -143,12 +128,9 @@ TEST_P(OrderScript, PlaysFromTheOrderBookToTheDesignBookAndBack) {
     EXPECT_EQ(photo.differencesIn(beforeNext, kTrousersOnScreen, 2), 0) << "the photo shows the trousers as made";
     EXPECT_EQ(check_paint, style);
     EXPECT_EQ(check_cloth_main_paint, 7) << "the path was cut";
-    EXPECT_TRUE(game.hasFile("Image_Save.png"));
-    EXPECT_TRUE(game.hasFile("Photo_click1_1.png"));
-    EXPECT_EQ(game.hostCalls("SaveImageAndroidJNI"), 1u);
+    gametest::expectPhotoSavedAndShared(game, "Photo_click1_1.png");
     EXPECT_TRUE(char1book || char2book || char3book || char4book) << "the order is done";
-    EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u);
-    EXPECT_NE(game.content<levelscreen>(), nullptr) << "back in the shop";
+    gametest::expectBackInShopWithOrderDone(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStyle, OrderScript, ::testing::Range(1, 7));

@@ -1,6 +1,7 @@
 // The sewing machine (progress, tilt, the finish, its sound) and the photo finale with design
 // book 1.
 #include "TrousersTestSupport.h"
+#include "tests/support/ExampleScripts.h"
 
 #include <cmath>
 
@@ -151,12 +152,7 @@ TEST_F(Stitching, ThePhotoShowsTheTrousersAndNoOverlayAndTheBookSavesACopy) {
     game->seconds(1.2);
     ASSERT_NE(book1, nullptr);
     EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 0u);
-    tapNode(book1->saveDesignButton);
-    EXPECT_TRUE(fileExists("Photo_click1_1.png"));
-    EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 1u);
-    tapNode(book1->saveDesignButton);
-    EXPECT_FALSE(fileExists("Photo_click1_2.png"));
-    EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 1u);
+    gametest::expectOneCopyForTwoSaves(*game, book1->saveDesignButton, "Photo_click1_1.png", "Photo_click1_2.png");
     // OK, after the book's 4 s, pops back to the shop
     game->seconds(4.0);
     tapNode(book1->okButton());

@@ -17,27 +17,17 @@ using engine::Vec2;
 
 namespace trouserstest {
 
-void InputLog::add(gametest::GameHarness& game, const char* kind, Vec2 p) {
-    char line[96];
-    std::snprintf(line, sizeof line, "%.4f %s %.2f %.2f", game.frame() / 60.0, kind, p.x, p.y);
-    lines.push_back(line);
-}
-
 phase_1_paint_making* TrousersFinger::scene() const { return game_.find<phase_1_paint_making>(); }
 
 Vec2 TrousersFinger::screen(Vec2 p) const {
     phase_1_paint_making* s = scene();
-    const Vec2 w = s ? s->convertToWorldSpace(p) : p;
-    // to two decimals, as a script writes it, so a recorded play replays exactly
-    return {std::round(w.x * 100.f) / 100.f, std::round(w.y * 100.f) / 100.f};
+    return s ? s->convertToWorldSpace(p) : p;
 }
 
 void TrousersFinger::tapScreen(Vec2 s) {
-    if (log_) log_->add(game_, "down", s);
-    game_.host().down(s.x, s.y);
+    log_.down(s);
     frame();
-    if (log_) log_->add(game_, "up", s);
-    game_.host().up(s.x, s.y);
+    log_.up(s);
     frame();
 }
 
@@ -46,23 +36,20 @@ void TrousersFinger::frame() { game_.frames(1); }
 void TrousersFinger::down(Vec2 p) {
     at_ = p;
     const Vec2 s = screen(p);
-    if (log_) log_->add(game_, "down", s);
-    game_.host().down(s.x, s.y);
+    log_.down(s);
     frame();
 }
 
 void TrousersFinger::move(Vec2 p) {
     at_ = p;
     const Vec2 s = screen(p);
-    if (log_) log_->add(game_, "move", s);
-    game_.host().move(s.x, s.y);
+    log_.move(s);
     frame();
 }
 
 void TrousersFinger::up(Vec2 p) {
     const Vec2 s = screen(p);
-    if (log_) log_->add(game_, "up", s);
-    game_.host().up(s.x, s.y);
+    log_.up(s);
     frame();
 }
 
@@ -143,13 +130,6 @@ void TrousersFinger::photo() {
     down(s->next_button->getPosition());
     up(s->next_button->getPosition());
     game_.seconds(3.5);
-}
-
-gametest::GameOptions TrousersTest::options() const {
-    gametest::GameOptions o;
-    o.collector = false;
-    o.firstScene = &levelscreen::scene;
-    return o;
 }
 
 void TrousersTest::openMaking(int style, int fabric) {

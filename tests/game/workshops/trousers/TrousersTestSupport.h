@@ -3,26 +3,24 @@
 // data and steers the cloth under the needle as a player would, in design units of the screen.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/ScriptRecorder.h"
+#include "tests/support/WorkshopTest.h"
 #include "workshops/trousers/SixPageChooser.h"
 #include "workshops/trousers/phase_1_paint_making.h"
 
 namespace trouserstest {
 
-/// Every input the finger sends, as the headless script would write it ("T down X Y").
-struct InputLog {
-    std::vector<std::string> lines;
-    void add(gametest::GameHarness& game, const char* kind, engine::Vec2 p);
-};
-
-/// Plays the making scene with one finger (one input event a frame).
+/// Plays the making scene with one finger (one input event a frame), its inputs sent through a
+/// script recorder: the one given (to write the script), or its own.
 class TrousersFinger {
 public:
-    TrousersFinger(gametest::GameHarness& game, InputLog* log = nullptr) : game_(game), log_(log) {}
+    explicit TrousersFinger(gametest::GameHarness& game, gametest::ScriptRecorder* log = nullptr)
+        : game_(game), own_(log ? nullptr : std::make_unique<gametest::ScriptRecorder>(game)), log_(log ? *log : *own_) {}
 
     phase_1_paint_making* scene() const;
     /// A point of the scene's layer as the screen shows it.
@@ -51,14 +49,14 @@ public:
 private:
     void frame();
     gametest::GameHarness& game_;
-    InputLog* log_;
+    std::unique_ptr<gametest::ScriptRecorder> own_;
+    gametest::ScriptRecorder& log_;
     engine::Vec2 at_;
 };
 
 /// The game booted to the shop, with the making scene of a style pushed over it.
-class TrousersTest : public gametest::GameTest {
+class TrousersTest : public gametest::WorkshopTest {
 protected:
-    gametest::GameOptions options() const override;
     /// Sets the chain's globals (style, fabric colour) and pushes the making scene.
     void openMaking(int style, int fabric = 3);
     phase_1_paint_making* making() const;

@@ -3,6 +3,7 @@
 // keychain list, one pick per release, a press under the next button that picks nothing, the
 // photo with its design book and one numbered copy.
 #include "BeltTestSupport.h"
+#include "tests/support/ExampleScripts.h"
 
 #include "engine/director/Director.h"
 #include "engine/render/Image.h"
@@ -163,12 +164,7 @@ TEST_F(KeychainPanel, ThePhotoShowsTheKeychainAndTheBookSavesOneNumberedCopy) {
     // Save design while the book is still grey: one numbered copy and the share sheet, once.
     ASSERT_NE(book6, nullptr);
     seconds(1.1);
-    tapNode(book6->saveDesignButton);
-    EXPECT_TRUE(fileExists("Photo_click6_1.png"));
-    EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 1u);
-    tapNode(book6->saveDesignButton);
-    EXPECT_FALSE(fileExists("Photo_click6_2.png"));
-    EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 1u);
+    gametest::expectOneCopyForTwoSaves(*game, book6->saveDesignButton, "Photo_click6_1.png", "Photo_click6_2.png");
     seconds(4.0);
     tapNode(book6->okButton());
     seconds(1.0);

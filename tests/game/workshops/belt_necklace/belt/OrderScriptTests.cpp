@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "engine/director/Director.h"
-#include "engine/director/TransitionScene.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -34,13 +33,17 @@
 #include "shell/kit/Ph18_bookView.h"
 #include "shell/kit/Rows.h"
 #include "shell/platform/Globals.h"
+#include "tests/support/ExampleScripts.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/Picture.h"
+#include "tests/support/ScriptRecorder.h"
 #include "workshops/belt_necklace/Ph6_beltView.h"
 
 namespace belttest {
 namespace {
 
 using engine::Vec2;
+using gametest::middleOnScreen;
 
 struct Order {
     uint64_t seed;     // a day whose accessory customer orders the belt
@@ -60,28 +63,8 @@ constexpr Vec2 kCharmPoint[] = {{55, 140}, {55, 140}, {55, 140}, {55, 140}, {55,
 
 const Order kOrders[] = {{2, 0, 0, 1}, {4, 2, 5, 4}};
 
-constexpr Vec2 kTitlePlay{483, 185};
-constexpr Vec2 kBookPlay{512, 290};
+constexpr Vec2 kNextOnScreen{962, 714};
 constexpr float kTipX = 193.f;
-
-gametest::GameOptions orderOptions(uint64_t seed) {
-    gametest::GameOptions o;
-    o.collector = false;
-    o.seed = seed;
-    return o;
-}
-
-Vec2 middleOnScreen(const engine::Node* node) {
-    const engine::Rect box = node->getBoundingBox();
-    const Vec2 p = node->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()});
-    return {std::round(p.x * 100.f) / 100.f, std::round(p.y * 100.f) / 100.f};
-}
-
-template <class T>
-T* running(gametest::GameHarness& game) {
-    if (dynamic_cast<engine::TransitionScene*>(engine::Director::getInstance()->getRunningScene())) return nullptr;
-    return game.content<T>();
-}
 
 /// A key point: where it lies on screen, and what its picture holds there.
 struct KeyPoint {
@@ -95,16 +78,6 @@ KeyPoint keyPoint(const char* what, const engine::Sprite* sprite, const std::str
     const float h = sprite->getContentSize().height;
     const uint32_t rgb = picture.getWidth() > 0 ? picture.pixelAt(int(fromTopLeft.x), int(fromTopLeft.y)) & 0xffffffu : 0u;
     return {what, sprite->convertToWorldSpace({fromTopLeft.x, h - fromTopLeft.y}), rgb};
-}
-
-uint32_t rgbAt(const engine::Image& image, Vec2 p) {
-    return image.pixelAt(int(p.x), image.getHeight() - 1 - int(p.y)) & 0xffffffu;
-}
-
-int distance(uint32_t a, uint32_t b) {
-    int d = 0;
-    for (int shift : {16, 8, 0}) d = std::max(d, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
-    return d;
 }
 
 /// The running scene drawn as the photo draws it (the particle layer left out).
@@ -124,60 +97,46 @@ class OrderScript : public ::testing::TestWithParam<Order> {};
 
 TEST_P(OrderScript, PlaysFromTheShopToTheDesignBookAndBackAndThePhotoShowsTheBelt) {
     const Order& order = GetParam();
-    std::ifstream in(gametest::sourceFolder() + "scripts/examples/" + order.script());
-    ASSERT_TRUE(in) << order.script();
-    std::vector<headless::ScriptEvent> events;
-    headless::ScriptError error;
-    ASSERT_TRUE(headless::parseScript(in, events, error)) << error.line << ": " << error.message;
-    double end = 0.0, finalNext = -1.0;
-    for (const auto& ev : events) {
-        end = std::max(end, ev.time + ev.duration);
-        // The last tap on the next button takes the photo 2.0 s later.
-        if (ev.kind == headless::ScriptEvent::Kind::Tap && std::fabs(ev.x1 - 962.f) < 30.f && std::fabs(ev.y1 - 714.f) < 40.f)
-            finalNext = std::max(finalNext, ev.time);
-    }
+    const std::vector<headless::ScriptEvent> events = gametest::exampleScript(order.script());
+    // The last tap on the next button takes the photo 2.0 s later.
+    const double finalNext = gametest::lastPressNear(events, kNextOnScreen);
     ASSERT_GT(finalNext, 0.0) << "the script takes no photo";
-    gametest::GameHarness game(orderOptions(order.seed));
+    gametest::GameHarness game(gametest::scriptOptions(order.seed));
     game.boot();
     // Up to the frame before the photo; that frame as the photo would draw it; then the rest.
-    const double lastFrame = finalNext + 2.0 - 1.0 / 60.0;
-    std::vector<headless::ScriptEvent> before, after;
-    for (const auto& ev : events) (ev.time <= lastFrame ? before : after).push_back(ev);
-    game.host().runScript(before, lastFrame);
-    Ph6_beltView* belt = game.content<Ph6_beltView>();
-    ASSERT_NE(belt, nullptr) << "the belt is on screen";
-    EXPECT_EQ(belt->flgfinlblt, order.material);
-    EXPECT_EQ(belt->flgfinbukl, order.buckle);
-    EXPECT_EQ(belt->keychainPicked, order.keychain);
-    const std::unique_ptr<engine::Image> last = drawScene();
-    const KeyPoint points[] = {
-        keyPoint("the strap", belt->finalBelt, SceneKit::numbered("pnl3_belt_%d.png", order.material + 1), kStrapPoint),
-        keyPoint("the buckle", belt->finalBuckle, SceneKit::numbered("pnl2_belt_large_lock%d.png", order.buckle + 1),
-                 kBucklePoint[order.buckle]),
-        keyPoint("the keychain", belt->keychain, SceneKit::numbered("pnl3_kichan_move%d.png", order.keychain),
-                 kCharmPoint[order.keychain - 1])};
-    game.host().runScript(after, end + 0.5);
+    std::unique_ptr<engine::Image> last;
+    std::vector<KeyPoint> points;
+    gametest::playSeeingAt(game, events, finalNext + 2.0 - 1.0 / 60.0, gametest::scriptEnd(events) + 0.5, [&] {
+        Ph6_beltView* belt = game.content<Ph6_beltView>();
+        ASSERT_NE(belt, nullptr) << "the belt is on screen";
+        EXPECT_EQ(belt->flgfinlblt, order.material);
+        EXPECT_EQ(belt->flgfinbukl, order.buckle);
+        EXPECT_EQ(belt->keychainPicked, order.keychain);
+        last = drawScene();
+        points = {
+            keyPoint("the strap", belt->finalBelt, SceneKit::numbered("pnl3_belt_%d.png", order.material + 1), kStrapPoint),
+            keyPoint("the buckle", belt->finalBuckle, SceneKit::numbered("pnl2_belt_large_lock%d.png", order.buckle + 1),
+                     kBucklePoint[order.buckle]),
+            keyPoint("the keychain", belt->keychain, SceneKit::numbered("pnl3_kichan_move%d.png", order.keychain),
+                     kCharmPoint[order.keychain - 1])};
+    });
+    ASSERT_TRUE(last) << "the belt was on screen before the photo";
 
     engine::Image photo;
     ASSERT_TRUE(photo.initWithImageFile(game.folder() + "Image_Save.png"));
     ASSERT_EQ(photo.getWidth(), 1024);
     for (const KeyPoint& p : points) {
         SCOPED_TRACE(p.what);
-        EXPECT_LE(distance(rgbAt(photo, p.onScreen), rgbAt(*last, p.onScreen)), 12)
+        EXPECT_LE(gametest::channelDistance(gametest::pixelAt(photo, p.onScreen), gametest::pixelAt(*last, p.onScreen)), 12)
             << "the photo shows what the last frame showed";
-        EXPECT_LE(distance(rgbAt(photo, p.onScreen), p.picture), 24) << "the picture of the one chosen";
+        EXPECT_LE(gametest::channelDistance(gametest::pixelAt(photo, p.onScreen), p.picture), 24) << "the picture of the one chosen";
     }
-    EXPECT_TRUE(game.hasFile("Photo_click6_1.png"));
+    gametest::expectPhotoSavedAndShared(game, "Photo_click6_1.png");
     EXPECT_FALSE(game.hasFile("Photo_click6_2.png"));
-    EXPECT_EQ(game.hostCalls("SaveImageAndroidJNI"), 1u);
     size_t hits = 0;
     for (const std::string& line : game.log()) hits += line.find("cd=ZQ_Ph6_beltView&") != std::string::npos ? 1 : 0;
     EXPECT_EQ(hits, 1u) << "the order book opened the belt once";
-    EXPECT_NE(game.content<levelscreen>(), nullptr) << "back in the shop";
-    EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u);
-    ASSERT_GE(book_char, 1);
-    const bool done[] = {char1book, char2book, char3book, char4book};
-    EXPECT_TRUE(done[book_char - 1]) << "the customer's order is done";
+    gametest::expectBackInShopWithOrderDone(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, OrderScript, ::testing::ValuesIn(kOrders),
@@ -185,62 +144,8 @@ INSTANTIATE_TEST_SUITE_P(Orders, OrderScript, ::testing::ValuesIn(kOrders),
 
 // --- the recorder ---------------------------------------------------------------------------------
 
-class Recorder {
-public:
-    explicit Recorder(gametest::GameHarness& game) : game_(game) {}
-    void tap(Vec2 p) {
-        line("tap", p);
-        game_.tap(p);
-    }
-    /// Down at `from`, a move a frame for `seconds` to `to`, up there (as the harness drags).
-    void drag(Vec2 from, Vec2 to, double seconds) {
-        const int steps = std::max(1, int(std::lround(seconds * 60)));
-        line("down", from);
-        game_.host().down(from.x, from.y);
-        for (int i = 1; i <= steps; ++i) {
-            game_.frames(1);
-            const float t = float(i) / float(steps);
-            const Vec2 p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
-            line("move", p);
-            game_.host().move(p.x, p.y);
-        }
-        line("up", to);
-        game_.host().up(to.x, to.y);
-    }
-    bool until(const std::function<bool()>& done, double limit) {
-        for (int i = 0; i < int(limit * 60) && !done(); ++i) game_.frames(1);
-        return done();
-    }
-    void wait(double seconds) { game_.seconds(seconds); }
-    void comment(const std::string& text) { out_ << "# " << text << "\n"; }
-    std::string text() const { return out_.str(); }
-
-private:
-    void line(const char* verb, Vec2 p) {
-        char buf[96];
-        std::snprintf(buf, sizeof buf, "%.4f %s %.2f %.2f\n", double(game_.frame()) / 60.0, verb, p.x, p.y);
-        out_ << buf;
-    }
-    gametest::GameHarness& game_;
-    std::ostringstream out_;
-};
-
-/// The title's play, the shop's accessory bubble (which orders the belt on this seed's day), the
-/// order book's play.
-bool openTheOrder(gametest::GameHarness& game, Recorder& rec) {
-    rec.wait(4.0);
-    rec.tap(kTitlePlay);
-    levelscreen* shop = nullptr;
-    if (!rec.until([&] { return (shop = running<levelscreen>(game)) != nullptr; }, 6.0)) return false;
-    if (!rec.until([&] { return shop->accessoryBubbleUp && shop->accessoryBubble; }, 40.0)) return false;
-    if (!shop->ordered(LaunchTable::Item::Belt)) return false;
-    rec.wait(1.0);
-    rec.tap(middleOnScreen(shop->accessoryBubble));
-    if (!shop->bookOpen()) return false;
-    rec.wait(0.5);
-    rec.tap(kBookPlay);
-    return true;
-}
+using Recorder = gametest::ScriptRecorder;
+constexpr int kDragFrames = 30;  // a material or a buckle dragged for half a second
 
 float nearestMark(const Ph6_beltView* belt) {
     float best = 1e9f;
@@ -252,13 +157,13 @@ float nearestMark(const Ph6_beltView* belt) {
 bool makeTheBelt(gametest::GameHarness& game, Recorder& rec, const Order& order) {
     Ph6_beltView* belt = nullptr;
     auto touchOn = [&] { return belt->isTouchEnabled(); };
-    if (!rec.until([&] { return (belt = running<Ph6_beltView>(game)) && belt->isTouchEnabled(); }, 8.0)) return false;
-    rec.comment("the material onto the roll, then next");
-    rec.drag(middleOnScreen(belt->materialButtons[size_t(order.material)]), {512.f, 230.f}, 0.5);
+    if (!rec.until([&] { return (belt = gametest::running<Ph6_beltView>(game)) && belt->isTouchEnabled(); }, 8.0)) return false;
+    rec.note("the material onto the roll, then next");
+    rec.slide(middleOnScreen(belt->materialButtons[size_t(order.material)]), {512.f, 230.f}, kDragFrames);
     if (!rec.until(touchOn, 2.0)) return false;
     rec.wait(0.3);
     rec.tap(middleOnScreen(belt->nextButton));
-    rec.comment("the first press, then a press whenever a mark is under the punch");
+    rec.note("the first press, then a press whenever a mark is under the punch");
     if (!rec.until(touchOn, 7.0)) return false;
     rec.wait(0.5);
     rec.tap(middleOnScreen(belt->switchButton));
@@ -268,34 +173,32 @@ bool makeTheBelt(gametest::GameHarness& game, Recorder& rec, const Order& order)
         rec.tap(middleOnScreen(belt->switchButton));
         rec.wait(0.6);
     }
-    rec.comment("the buckle onto the strap's end, then next");
+    rec.note("the buckle onto the strap's end, then next");
     if (!rec.until([&] { return belt->buklvalue != -2 && belt->buckles[0] && touchOn(); }, 6.0)) return false;
     rec.wait(0.3);
-    rec.drag(middleOnScreen(belt->buckles[size_t(order.buckle)]), {520.f, 250.f}, 0.5);
+    rec.slide(middleOnScreen(belt->buckles[size_t(order.buckle)]), {520.f, 250.f}, kDragFrames);
     rec.wait(0.5);
     rec.tap(middleOnScreen(belt->nextButton));
-    rec.comment("a keychain from the list, then next: the photo");
+    rec.note("a keychain from the list, then next: the photo");
     if (!rec.until([&] { return belt->buklvalue == -2 && touchOn(); }, 4.0)) return false;
     rec.wait(1.2);  // the list's buttons have risen into place
     rec.tap(middleOnScreen(belt->keychainList.button[size_t(order.keychain)]));
     rec.wait(1.0);
     rec.tap(middleOnScreen(belt->nextButton));
-    rec.comment("the design book: save design, then OK after its 4 s");
+    rec.note("the design book: save design, then OK after its 4 s");
     if (!rec.until([&] { return book6 && book6->getScale() == 1.f; }, 5.0)) return false;
     rec.wait(0.5);
     rec.tap(middleOnScreen(book6->saveDesignButton));
     rec.wait(4.0);
-    rec.tap(middleOnScreen(book6->okButton()));
-    rec.wait(2.0);
-    return running<levelscreen>(game) != nullptr;
+    return gametest::closeBookToShop(rec, middleOnScreen(book6->okButton()));
 }
 
 TEST(OrderSeed, DISABLED_Find) {
     for (uint64_t seed = 1; seed < 60; ++seed) {
-        gametest::GameHarness game(orderOptions(seed));
+        gametest::GameHarness game(gametest::scriptOptions(seed));
         game.boot();
         Recorder rec(game);
-        if (openTheOrder(game, rec)) std::printf("SEED %llu orders the belt\n", static_cast<unsigned long long>(seed));
+        if (gametest::openShopOrder(rec, LaunchTable::Item::Belt)) std::printf("SEED %llu orders the belt\n", static_cast<unsigned long long>(seed));
     }
 }
 
@@ -303,10 +206,10 @@ class RecordOrder : public ::testing::TestWithParam<Order> {};
 
 TEST_P(RecordOrder, DISABLED_Record) {
     const Order& order = GetParam();
-    gametest::GameHarness game(orderOptions(order.seed));
+    gametest::GameHarness game(gametest::scriptOptions(order.seed));
     game.boot();
     Recorder rec(game);
-    ASSERT_TRUE(openTheOrder(game, rec)) << "this seed's day has no belt order";
+    ASSERT_TRUE(gametest::openShopOrder(rec, LaunchTable::Item::Belt)) << "this seed's day has no belt order";
     ASSERT_TRUE(makeTheBelt(game, rec, order));
     const double seconds = double(game.frame()) / 60.0 + 1.0;
     std::ofstream out(gametest::sourceFolder() + "scripts/examples/" + order.script());

@@ -25,7 +25,6 @@ namespace {
 constexpr const char* kCut = "thread cut.mp3";
 constexpr const char* kInBowl = "jewelry put in bowl.mp3";
 const std::vector<std::string> kPraise{"AMAZING .mp3", "AWESOME .mp3", "FANTASTIC .mp3", "LOVLY .mp3", "TERRIFIC .mp3"};
-const std::vector<std::string> kRefusal{"NO.mp3", "NOT THAT 1.mp3", "THAT'S WRONG .mp3", "TRY AGAIN .mp3"};
 
 class CatchingTest : public NecklaceTest {
 protected:

@@ -28,7 +28,6 @@ namespace {
 
 constexpr const char* kPlaced = "jewelry put in necklace.mp3";
 constexpr const char* kReady = "HO HO THE JEWELLERY IS READY.mp3";
-const std::vector<std::string> kRefusal{"NO.mp3", "NOT THAT 1.mp3", "THAT'S WRONG .mp3", "TRY AGAIN .mp3"};
 constexpr std::array<int, 9> kCaught{3, 7, 12, 1, 5, 9, 2, 11, 6};
 
 class ChainTest : public NecklaceTest {

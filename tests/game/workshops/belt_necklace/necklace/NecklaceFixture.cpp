@@ -25,25 +25,14 @@ constexpr float kCatchReach = 46.f + 50.f;
 
 }  // namespace
 
-gametest::GameOptions NecklaceTest::options() const {
-    gametest::GameOptions o;
-    o.collector = false;
-    o.firstScene = &levelscreen::scene;
-    return o;
-}
-
 Catching* NecklaceTest::openCatching() {
-    frames(1);
-    SceneSwitch::pushScene(Catching::scene());
-    frames(1);
+    open(&Catching::scene);
     return catching();
 }
 
 Chain* NecklaceTest::openChain(const std::array<int, 9>& caught) {
     for (int slot = 1; slot <= 9; ++slot) collected_diamonds[size_t(slot)] = caught[size_t(slot - 1)];
-    frames(1);
-    SceneSwitch::pushScene(Chain::scene());
-    frames(1);
+    open(&Chain::scene);
     return chain();
 }
 

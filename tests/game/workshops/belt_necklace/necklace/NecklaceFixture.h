@@ -9,7 +9,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/render/Image.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/WorkshopTest.h"
 #include "workshops/belt_necklace/ph_8_jewelley_new_making.h"
 #include "workshops/belt_necklace/phase_8_jewelley_making.h"
 
@@ -21,10 +21,11 @@ using Chain = phase_8_jewelley_making;
 /// Inside the chain's U, above its lowest point: where a pendant is let go to stay.
 constexpr engine::Vec2 kInsideChain{538.f, 420.f};
 
-class NecklaceTest : public gametest::GameTest {
-protected:
-    gametest::GameOptions options() const override;
+/// The refusals both scenes play when a touch does not count.
+inline const std::vector<std::string> kRefusal{"NO.mp3", "NOT THAT 1.mp3", "THAT'S WRONG .mp3", "TRY AGAIN .mp3"};
 
+class NecklaceTest : public gametest::WorkshopTest {
+protected:
     /// The catching scene over the shop, one frame in.
     Catching* openCatching();
     /// The chain scene over the shop, with these nine pendants caught, one frame in.

@@ -99,7 +99,7 @@ bool playChain(gametest::GameHarness& game, gametest::ScriptRecorder& rec, doubl
     rec.tap(scene->convertToWorldSpace(book->saveDesignButton->getPosition()));
     if (!game.hasFile("Photo_click8_1.png")) return false;
     rec.wait(4.0);                             // the book takes touches 4 s after the photo
-    return gametest::closeBookToShop(game, rec);
+    return gametest::closeBookToShop(rec);
 }
 
 }  // namespace
@@ -111,13 +111,10 @@ int main(int argc, char** argv) {
     }
     const uint64_t seed = std::strtoull(argv[1], nullptr, 10);
     const bool pages = std::string(argv[2]) == "two-pages";
-    gametest::GameOptions options;
-    options.seed = seed;
-    options.collector = false;
-    gametest::GameHarness game(options);
+    gametest::GameHarness game(gametest::scriptOptions(seed));
     game.boot();
-    gametest::ScriptRecorder rec(game);
-    if (!gametest::openAccessoryOrder(game, rec, LaunchTable::Item::Necklace)) return 1;
+    gametest::ScriptRecorder rec(game, 1);  // the scripts hold tenths
+    if (!gametest::openShopOrder(rec, LaunchTable::Item::Necklace)) return 1;
     double photoAt = 0.0;
     if (!playCatching(game, rec, pages) || !playChain(game, rec, photoAt)) {
         std::fprintf(stderr, "seed %llu: the necklace order did not play through\n", static_cast<unsigned long long>(seed));

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -19,34 +18,12 @@
 #include "hub/levelscreen.h"
 #include "shell/kit/PhotoCapture.h"
 #include "shell/platform/Globals.h"
+#include "tests/support/ExampleScripts.h"
 #include "tests/support/GameHarness.h"
 #include "workshops/belt_necklace/NecklaceState.h"
 
 namespace necklace {
 namespace {
-
-namespace fs = std::filesystem;
-
-struct ScriptCase {
-    std::string name, path;
-    uint64_t seed;
-};
-void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
-
-std::vector<ScriptCase> necklaceScripts() {
-    std::vector<ScriptCase> list;
-    const std::string prefix = "necklace_order_seed";
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(fs::path(gametest::sourceFolder()) / "scripts/examples", ec)) {
-        const std::string stem = entry.path().stem().string();
-        if (entry.path().extension() != ".txt" || stem.rfind(prefix, 0) != 0) continue;
-        const std::string digits = stem.substr(prefix.size());
-        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) continue;
-        list.push_back({stem, entry.path().string(), std::stoull(digits)});
-    }
-    std::sort(list.begin(), list.end(), [](const ScriptCase& a, const ScriptCase& b) { return a.name < b.name; });
-    return list;
-}
 
 /// The time the script's comment gives for the photo ("The photo is taken at T s.").
 double photoTime(const std::string& path) {
@@ -57,60 +34,48 @@ double photoTime(const std::string& path) {
     return 0.0;
 }
 
-class NecklaceScript : public ::testing::TestWithParam<ScriptCase> {};
+class NecklaceScript : public ::testing::TestWithParam<gametest::ExampleScript> {};
 
 TEST_P(NecklaceScript, PlaysTheOrderAndThePhotoShowsTheNecklace) {
-    const ScriptCase& c = GetParam();
-    std::ifstream in(c.path);
-    std::vector<headless::ScriptEvent> events;
-    headless::ScriptError error;
-    ASSERT_TRUE(headless::parseScript(in, events, error)) << c.path << ":" << error.line << ": " << error.message;
+    const gametest::ExampleScript& c = GetParam();
+    const std::vector<headless::ScriptEvent> events = gametest::exampleScript(c);
+    ASSERT_FALSE(events.empty());
     const double photo = photoTime(c.path);
     ASSERT_GT(photo, 0.0) << "the script says when its photo is taken";
-    double end = 0.0;
-    for (const auto& ev : events) end = std::max(end, ev.time + ev.duration);
-    const double before = photo - 1.0 / 60.0;
-    std::vector<headless::ScriptEvent> first, rest;
-    for (const auto& ev : events) (ev.time < before ? first : rest).push_back(ev);
 
-    gametest::GameOptions options;
-    options.seed = c.seed;
-    options.collector = false;
-    gametest::GameHarness game(options);
+    gametest::GameHarness game(gametest::scriptOptions(c.seed));
     game.boot();
-    game.host().runScript(first, before);
-    Chain* scene = game.content<Chain>();
-    ASSERT_NE(scene, nullptr) << "on the chain before the photo";
-    // The last frame before the photo, and where it shows each pendant's stone.
-    engine::RefPtr<engine::Image> frame = PhotoCapture::take({engine::Director::getInstance()->getRunningScene()});
     struct Stone {
         engine::Vec2 window;
         uint32_t colour;
         bool covered;
     };
     std::vector<Stone> stones;
-    std::vector<engine::Rect> boxes;
-    for (int slot = 1; slot <= Chain::kPendants; ++slot) boxes.push_back(scene->pendantSprite(slot)->getBoundingBox());
-    for (int slot = 1; slot <= Chain::kPendants; ++slot) {
-        const engine::Sprite* pendant = scene->pendantSprite(slot);
-        engine::RefPtr<engine::Image> picture =
-            engine::Image::createWithFile(SceneKit::numbered("ph8_dimond2_main_%d.png", collected_diamonds[size_t(slot)]));
-        ASSERT_TRUE(picture);
-        const engine::Vec2 p = stonePoint(*picture);
-        const engine::Vec2 onLayer = pendant->getPosition() + engine::Vec2{p.x - 50.f, 50.f - p.y} * 0.55f;
-        bool covered = false;
-        for (size_t later = size_t(slot); later < boxes.size(); ++later) covered = covered || boxes[later].containsPoint(onLayer);
-        stones.push_back({scene->convertToWorldSpace(onLayer), picture->pixelAt(int(p.x), int(p.y)), covered});
-    }
-    game.host().runScript(rest, end + 0.5);
+    engine::RefPtr<engine::Image> frame;
+    gametest::playSeeingAt(game, events, photo - 1.0 / 60.0, gametest::scriptEnd(events) + 0.5, [&] {
+        Chain* scene = game.content<Chain>();
+        ASSERT_NE(scene, nullptr) << "on the chain before the photo";
+        // The last frame before the photo, and where it shows each pendant's stone.
+        frame = PhotoCapture::take({engine::Director::getInstance()->getRunningScene()});
+        std::vector<engine::Rect> boxes;
+        for (int slot = 1; slot <= Chain::kPendants; ++slot) boxes.push_back(scene->pendantSprite(slot)->getBoundingBox());
+        for (int slot = 1; slot <= Chain::kPendants; ++slot) {
+            const engine::Sprite* pendant = scene->pendantSprite(slot);
+            engine::RefPtr<engine::Image> picture =
+                engine::Image::createWithFile(SceneKit::numbered("ph8_dimond2_main_%d.png", collected_diamonds[size_t(slot)]));
+            ASSERT_TRUE(picture);
+            const engine::Vec2 p = stonePoint(*picture);
+            const engine::Vec2 onLayer = pendant->getPosition() + engine::Vec2{p.x - 50.f, 50.f - p.y} * 0.55f;
+            bool covered = false;
+            for (size_t later = size_t(slot); later < boxes.size(); ++later)
+                covered = covered || boxes[later].containsPoint(onLayer);
+            stones.push_back({scene->convertToWorldSpace(onLayer), picture->pixelAt(int(p.x), int(p.y)), covered});
+        }
+    });
+    ASSERT_TRUE(frame) << "the chain was on screen before the photo";
 
-    EXPECT_TRUE(game.hasFile("Photo_click8_1.png"));
-    EXPECT_EQ(game.hostCalls("SaveImageAndroidJNI"), 1u);
-    EXPECT_NE(game.content<levelscreen>(), nullptr) << "back in the shop";
-    EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u);
-    ASSERT_GE(book_char, 1);
-    const bool done[] = {char1book, char2book, char3book, char4book};
-    EXPECT_TRUE(done[book_char - 1]) << "the customer's order is done";
+    gametest::expectPhotoSavedAndShared(game, "Photo_click8_1.png");
+    gametest::expectBackInShopWithOrderDone(game);
     ASSERT_TRUE(game.hasFile("Image_Save.png"));
     engine::RefPtr<engine::Image> saved = engine::Image::createWithFile(game.folder() + "Image_Save.png");
     ASSERT_TRUE(saved);
@@ -127,8 +92,8 @@ TEST_P(NecklaceScript, PlaysTheOrderAndThePhotoShowsTheNecklace) {
     EXPECT_GE(asInFrame, seen / 2) << "the photo is the frame before it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, NecklaceScript, ::testing::ValuesIn(necklaceScripts()),
-                         [](const ::testing::TestParamInfo<ScriptCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Examples, NecklaceScript, ::testing::ValuesIn(gametest::exampleScripts("necklace_order_seed")),
+                         [](const ::testing::TestParamInfo<gametest::ExampleScript>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace necklace

@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "hosts/headless/Harness.h"
 #include "hosts/headless/Script.h"
+#include "tests/support/Picture.h"
 #include "tests/support/ExampleScripts.h"
 #include "tests/support/GameHarness.h"
 
@@ -42,14 +43,6 @@ constexpr Key kKeys[] = {
     {"the right-of-screen sleeve", {{665, 322}, {642, 350}, {692, 300}}},
 };
 
-uint32_t pixelOf(const engine::Image& image, const Vec2& screen) {
-    return image.pixelAt(int(screen.x), image.getHeight() - 1 - int(screen.y));
-}
-bool near(uint32_t a, uint32_t b) {
-    for (int shift : {0, 8, 16})
-        if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > 10) return false;
-    return true;
-}
 
 class ShirtScript : public ::testing::TestWithParam<ExampleScript> {};
 
@@ -90,7 +83,7 @@ TEST_P(ShirtScript, PlaysTheOrderToTheDesignBookAndThePhotoShowsTheChoices) {
         int matching = 0;  // a falling confetti piece may cover one point, not all three
         for (size_t i = 0; i < 3; ++i) {
             const Vec2 p = screenKeys[k * 3 + i];
-            matching += near(pixelOf(*photo, p), pixelOf(*before, p));
+            matching += gametest::nearPixel(gametest::pixelAt(*photo, p), gametest::pixelAt(*before, p), 10);
         }
         EXPECT_GE(matching, 2) << kKeys[k].what << " in the photo as on the screen";
     }

@@ -23,7 +23,7 @@
 #include "hub/levelscreen.h"
 #include "shell/kit/Ph18_bookView.h"
 #include "tests/support/GameHarness.h"
-#include "tests/support/OrderRecorder.h"
+#include "tests/support/ScriptRecorder.h"
 #include "workshops/shirt_shoes/Needle_Threading_Step.h"
 #include "workshops/shirt_shoes/Phase05_ShirtView.h"
 #include "workshops/shirt_shoes/Phase05_ShirtView_DrawPattern.h"
@@ -35,19 +35,21 @@
 #include "workshops/shirt_shoes/ShirtStitchTable.h"
 
 using namespace engine;
+using gametest::running;
 
 namespace {
 
 /// The shared recorder, touching at points of the running scene's layer (recorded at the screen
-/// points they land on).
-class Recorder : public gametest::OrderRecorder {
+/// points they land on); a stroke's up has a frame to itself before the next touch.
+class Recorder : public gametest::ScriptRecorder {
 public:
-    explicit Recorder(gametest::GameHarness& game) : OrderRecorder(game), game_(game) {}
-    void tap(Vec2 layerPoint) { OrderRecorder::tap(screen(layerPoint)); }
+    explicit Recorder(gametest::GameHarness& game) : ScriptRecorder(game), game_(game) {}
+    void tap(Vec2 layerPoint) { ScriptRecorder::tap(screen(layerPoint)); }
     void stroke(const std::vector<Vec2>& layerPoints) {
         std::vector<Vec2> points;
         for (const Vec2& p : layerPoints) points.push_back(screen(p));
-        OrderRecorder::stroke(points);
+        ScriptRecorder::stroke(points);
+        game_.frames(1);
     }
 
     Vec2 screen(Vec2 layerPoint) const {
@@ -58,11 +60,6 @@ public:
 private:
     gametest::GameHarness& game_;
 };
-
-template <class T>
-T* running(gametest::GameHarness& game) {
-    return gametest::runningContent<T>(game);
-}
 
 std::vector<int> chainOf(int patternNo) {
     switch (patternNo) {
@@ -146,7 +143,7 @@ bool playShirt(gametest::GameHarness& game, Recorder& rec, uint64_t seed) {
     rec.snapshot("shirt_before_photo.png");  // the last frame before the photo
     if (!rec.until([&] { return book5 != nullptr; }, 1.0)) return false;
     rec.wait(1.2);
-    return gametest::saveDesignAndLeave(game, rec, rec.screen(book5->saveDesignButton->getPosition()),
+    return gametest::saveDesignAndLeave(rec, rec.screen(book5->saveDesignButton->getPosition()),
                                         rec.screen(book5->okButton()->getPosition()));
 }
 
@@ -158,13 +155,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const uint64_t seed = std::strtoull(argv[1], nullptr, 10);
-    gametest::GameOptions options;
-    options.seed = seed;
-    options.collector = false;
-    gametest::GameHarness game(options);
+    gametest::GameHarness game(gametest::scriptOptions(seed));
     game.boot();
     Recorder rec(game);
-    if (!gametest::openShopOrder(game, rec, LaunchTable::Item::Shirt)) return 1;
+    if (!gametest::openShopOrder(rec, LaunchTable::Item::Shirt)) return 1;
     if (!playShirt(game, rec, seed)) {
         std::fprintf(stderr, "seed %llu: the shirt order did not play through\n", static_cast<unsigned long long>(seed));
         return 1;

@@ -33,13 +33,6 @@ constexpr Vec2 kNeedleLift{0.f, 100.f};
 constexpr Vec2 kMarks[3] = {{528, 359}, {318, 382}, {762, 380}};
 }  // namespace
 
-gametest::GameOptions ShirtTest::options() const {
-    gametest::GameOptions o;
-    o.collector = false;
-    o.firstScene = &levelscreen::scene;
-    return o;
-}
-
 void ShirtTest::openStep(const char* row, bool preset) {
     const SceneKit::StepRow* step = nullptr;
     for (const SceneKit::StepRow& r : kShirtChain.rows())
@@ -49,10 +42,6 @@ void ShirtTest::openStep(const char* row, bool preset) {
     if (preset && step->preset) step->preset();
     SceneSwitch::pushScene(step->scene());
     frames(1);
-}
-
-bool ShirtTest::onShop() const {
-    return content<levelscreen>() != nullptr && Director::getInstance()->getSceneCount() == 1;
 }
 
 Phase05_ShirtView* ShirtTest::parts() const { return content<Phase05_ShirtView>(); }
@@ -72,11 +61,6 @@ Phase05_StitchBoard* ShirtTest::board() const {
 Vec2 ShirtTest::onScreen(const Vec2& layerPoint) const {
     const Node* layer = game->host().contentNode();
     return layer ? layer->convertToWorldSpace(layerPoint) : layerPoint;
-}
-
-Vec2 ShirtTest::middleOf(const Node* node) {
-    const Size s = node->getContentSize();
-    return node->convertToWorldSpace({s.width / 2, s.height / 2});
 }
 
 void ShirtTest::down(const Vec2& p) {

@@ -9,7 +9,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Node.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/WorkshopTest.h"
 
 namespace engine {
 class Sprite;
@@ -24,14 +24,12 @@ class Phase05_StachuView;
 
 namespace shirttest {
 
-class ShirtTest : public gametest::GameTest {
+class ShirtTest : public gametest::WorkshopTest {
 protected:
-    gametest::GameOptions options() const override;
     /// Pushes the chain's step `row` ("shirt", "shirt-sleeve-1", ...) over the shop as the scene
     /// directory does (its preset first; `preset` false leaves the globals as they are), and runs
     /// one frame: the step's scene is on screen, at its start.
     void openStep(const char* row, bool preset = true);
-    bool onShop() const;
 
     Phase05_ShirtView* parts() const;
     Phase05_ShirtView_DrawPattern* firstSleeve() const;
@@ -43,8 +41,6 @@ protected:
 
     /// A point of the running scene's layer on the screen.
     engine::Vec2 onScreen(const engine::Vec2& layerPoint) const;
-    /// Where a node's middle shows on the screen.
-    static engine::Vec2 middleOf(const engine::Node* node);
     void tapAt(const engine::Vec2& layerPoint) { game->tap(onScreen(layerPoint)); }
     void down(const engine::Vec2& layerPoint);
     void move(const engine::Vec2& layerPoint);

@@ -30,8 +30,8 @@ protected:
         ASSERT_NE(bench, nullptr);
         finger->wait(1.0);  // the sole strip is in
     }
-    void tapSole(int n) { finger->tap(onScreen(bench->soleIcons[size_t(n - 1)])); }
-    void tapUpper(int n) { finger->tap(onScreen(bench->upperIcons[size_t(n - 1)])); }
+    void tapSole(int n) { finger->tap(middleOnScreen(bench->soleIcons[size_t(n - 1)])); }
+    void tapUpper(int n) { finger->tap(middleOnScreen(bench->upperIcons[size_t(n - 1)])); }
     Phase07_ShoesView* bench = nullptr;
 };
 
@@ -92,7 +92,7 @@ TEST_F(Bench, ASoleTapSetsTheSoleAndBothItsPictures) {
 TEST_F(Bench, TheSoleStepClosesAtTheFirstUpperAndTheUpperStripAnswersToTheEnd) {
     tapSole(2);
     finger->wait(0.3);
-    finger->tap(onScreen(bench->nextSole));
+    finger->tap(middleOnScreen(bench->nextSole));
     finger->wait(0.05);
     tapSole(4);  // still in sight, on its way out
     EXPECT_EQ(sole_color, 4);
@@ -110,7 +110,7 @@ TEST_F(Bench, TheSoleStepClosesAtTheFirstUpperAndTheUpperStripAnswersToTheEnd) {
     EXPECT_TRUE(shows(bench->halfSole, "Big_Icon_1_part_4.png"));
 
     finger->wait(0.3);
-    finger->tap(onScreen(bench->nextUpper));
+    finger->tap(middleOnScreen(bench->nextUpper));
     finger->wait(0.05);
     tapUpper(1);  // sliding out
     EXPECT_EQ(b_color, 1);

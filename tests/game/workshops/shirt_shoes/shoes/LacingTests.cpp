@@ -15,6 +15,7 @@
 #include "shell/kit/Ph18_bookView.h"
 #include "shell/kit/PhotoCapture.h"
 #include "shell/kit/SettingPannel.h"
+#include "tests/support/Picture.h"
 #include "workshops/shirt_shoes/Phase07_SprayView.h"
 #include "workshops/shirt_shoes/ShoesState.h"
 
@@ -22,6 +23,9 @@ using namespace engine;
 
 namespace shoestest {
 namespace {
+
+using gametest::nearPixel;
+using gametest::pixelAt;
 
 using Laces = Phase07_SprayView;
 
@@ -33,8 +37,8 @@ protected:
         ASSERT_NE(laces, nullptr);
         finger->wait(1.3);  // the colour column is in
     }
-    void pick(int colour) { finger->tap(onScreen(laces->colourIcons[size_t(colour - 1)])); }
-    void area(int n) { finger->tap(onScreen(laces->tapAreas[size_t(n - 1)])); }
+    void pick(int colour) { finger->tap(middleOnScreen(laces->colourIcons[size_t(colour - 1)])); }
+    void area(int n) { finger->tap(middleOnScreen(laces->tapAreas[size_t(n - 1)])); }
     size_t threadSounds() const { return plays("thread move left.mp3") + plays("thread move right.mp3"); }
     int piecesShown() const {
         int n = 0;
@@ -84,7 +88,7 @@ TEST_F(Lacing, AColourPickedMidBowKeepsTheStep) {
     pick(1);
     area(1);
     ASSERT_EQ(laces->bowStep, 1);
-    const Vec2 third = onScreen(laces->colourIcons[2]);
+    const Vec2 third = middleOnScreen(laces->colourIcons[2]);
     ASSERT_LT(third.x, 1024.f) << "the column is still in sight";
     finger->tap(third);
     EXPECT_EQ(laces->bowStep, 1);
@@ -108,13 +112,6 @@ TEST_F(Lacing, TheFirstColourGoesToTheLeftShoeTheSecondToTheRight) {
 
 // --- the pair and the photo ------------------------------------------------------------------
 
-uint32_t pixel(const Image& picture, Vec2 screen) { return picture.pixelAt(int(screen.x), 767 - int(screen.y)); }
-int channel(uint32_t argb, int shift) { return int((argb >> shift) & 255u); }
-bool near(uint32_t a, uint32_t b, int tolerance) {
-    for (int shift : {16, 8, 0})
-        if (std::abs(channel(a, shift) - channel(b, shift)) > tolerance) return false;
-    return true;
-}
 
 // No touch after the last bow step: 1.4 s later the photo is taken. It shows the pair as the last
 // frame before it does (the dimming still fading), with each shoe's own lace colour, and neither
@@ -129,7 +126,7 @@ TEST_F(Lacing, ThePhotoTakesItselfAndShowsThePair) {
     before = PhotoCapture::take({game->host().runningScene()});
     ASSERT_TRUE(before);
     const uint8_t dim = laces->dimSprite->getOpacity();
-    const Vec2 home = onScreen(shoes_spary->homeButton());
+    const Vec2 home = middleOnScreen(shoes_spary->homeButton());
     frames(1);
     ASSERT_TRUE(fileExists("Image_Save.png")) << "1.4 s after the last step";
     EXPECT_GT(dim, 0) << "the dimming still fades";
@@ -142,16 +139,16 @@ TEST_F(Lacing, ThePhotoTakesItselfAndShowsThePair) {
         const Vec2 p = at(pair.bow->getPosition());  // the bow's knot
         const float keep = float(255 - dim) / 255.f;
         const uint32_t want = 0xff000000u | uint32_t(tint.r * keep) << 16 | uint32_t(tint.g * keep) << 8 | uint32_t(tint.b * keep);
-        EXPECT_TRUE(near(pixel(*photo, p), want, 14)) << std::hex << pixel(*photo, p) << " for " << want;
-        EXPECT_TRUE(near(pixel(*photo, p), pixel(*before, p), 6));
+        EXPECT_TRUE(nearPixel(pixelAt(*photo, p), want, 14)) << std::hex << pixelAt(*photo, p) << " for " << want;
+        EXPECT_TRUE(nearPixel(pixelAt(*photo, p), pixelAt(*before, p), 6));
     };
     expectLace(laces->pairL, 1);
     expectLace(laces->pairR, 4);
     for (const Laces::PairShoe* pair : {&laces->pairL, &laces->pairR}) {
         const Vec2 toe = at(pair->shoe->getPosition() - Vec2(0, 150));
-        EXPECT_TRUE(near(pixel(*photo, toe), pixel(*before, toe), 6)) << "the upper as the frame before shows it";
+        EXPECT_TRUE(nearPixel(pixelAt(*photo, toe), pixelAt(*before, toe), 6)) << "the upper as the frame before shows it";
     }
-    EXPECT_FALSE(near(pixel(*photo, home), pixel(*before, home), 20)) << "the home control is left out";
+    EXPECT_FALSE(nearPixel(pixelAt(*photo, home), pixelAt(*before, home), 20)) << "the home control is left out";
     EXPECT_EQ(shoes_spary->getPositionY(), 10000.f);
 }
 

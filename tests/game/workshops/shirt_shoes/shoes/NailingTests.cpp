@@ -30,7 +30,7 @@ protected:
     void strikeHeldAt(int n, float x, Vec2 release) {
         ASSERT_TRUE(finger->until([&] { return bench->strikeReady && bench->isTouchEnabled(); }, 3.0));
         Sprite* hammer = bench->hammers[size_t(n - 1)];
-        finger->down(onScreen(hammer));
+        finger->down(middleOnScreen(hammer));
         ASSERT_TRUE(bench->strikeArmed[size_t(n - 1)]);
         hammer->stopAllActions();
         hammer->setPosition(x, hammer->getPositionY());
@@ -135,16 +135,16 @@ TEST_F(EarlyStrike, AHammerStruckWhileItFadesInStillShows) {
     Phase07_ShoesView* bench = openBench();
     ASSERT_NE(bench, nullptr);
     finger->wait(1.0);
-    finger->tap(onScreen(bench->soleIcons[0]));
+    finger->tap(middleOnScreen(bench->soleIcons[0]));
     finger->wait(0.3);
-    finger->tap(onScreen(bench->nextSole));
+    finger->tap(middleOnScreen(bench->nextSole));
     finger->wait(1.6);
-    finger->tap(onScreen(bench->upperIcons[0]));
+    finger->tap(middleOnScreen(bench->upperIcons[0]));
     finger->wait(0.3);
-    finger->tap(onScreen(bench->nextUpper));
+    finger->tap(middleOnScreen(bench->nextUpper));
     ASSERT_TRUE(finger->until([&] { return bench->hammersStarted; }, 6.0));
     ASSERT_LT(bench->hammers[0]->getOpacity(), 255);
-    finger->tap(onScreen(bench->hammers[0]));
+    finger->tap(middleOnScreen(bench->hammers[0]));
     EXPECT_FALSE(bench->strikeReady) << "struck";
     finger->wait(0.4);
     EXPECT_EQ(bench->hammers[0]->getOpacity(), 255);

@@ -35,7 +35,7 @@ protected:
     /// The finger down on the can and `n` moves with the can over `target` (it rides 100 above
     /// the finger); the finger stays down.
     void holdCanOver(const Node* target, int n) {
-        finger->down(onScreen(polish->sprayCan));
+        finger->down(middleOnScreen(polish->sprayCan));
         const Rect box = target->getBoundingBox();
         under = Vec2(box.getMidX(), box.getMidY() - Polish::kCanAboveFinger);
         movesOver(n);
@@ -58,7 +58,8 @@ protected:
         ASSERT_TRUE(sprayOver(*finger, *polish, polish->secondShoe, Polish::kSecondSprayTicks));
         ASSERT_TRUE(polish->isSecondRubbing);
     }
-    void tapAt(float x) { finger->tap(onScreen(polish, Vec2(x, 300))); }
+    /// A tap at the exact layer point (a recorder would round it to the script's hundredths).
+    void tapAt(float x) { game->tap(onScreen(polish, Vec2(x, 300))); }
     size_t rubs() const { return plays("towel rub.mp3"); }
 
     Polish* polish = nullptr;
@@ -69,7 +70,7 @@ protected:
 // One tick a move event with the can over the shine: the hundredth ends the first stage at once,
 // the finger still down; the can leaves and its release does not bring it back.
 TEST_F(Polishing, TheFirstShoeTakesAHundredMoveEventsOverTheShine) {
-    finger->down(onScreen(polish->sprayCan));
+    finger->down(middleOnScreen(polish->sprayCan));
     finger->move(onScreen(polish, Vec2(200, 600)));  // the can away from the shine: no tick
     frames(1);
     EXPECT_EQ(polish->firstSprayCount, 0);

@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include "engine/director/Director.h"
-#include "engine/director/TransitionScene.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Sprite.h"
 #include "hub/LaunchTable.h"
 #include "hub/levelscreen.h"
 #include "shell/kit/Ph18_bookView.h"
 #include "shell/kit/PhotoCapture.h"
+#include "tests/support/Picture.h"
 #include "workshops/shirt_shoes/Phase07_ShoesView.h"
 #include "workshops/shirt_shoes/Phase07_Shoes_PolishView.h"
 #include "workshops/shirt_shoes/Phase07_SprayView.h"
@@ -20,82 +20,11 @@ using namespace engine;
 
 namespace shoestest {
 
-template <class T>
-T* running(gametest::GameHarness& game) {
-    if (dynamic_cast<TransitionScene*>(Director::getInstance()->getRunningScene())) return nullptr;
-    return game.content<T>();
-}
-template Phase07_ShoesView* running<Phase07_ShoesView>(gametest::GameHarness&);
-template Phase07_Shoes_PolishView* running<Phase07_Shoes_PolishView>(gametest::GameHarness&);
-template Phase07_SprayView* running<Phase07_SprayView>(gametest::GameHarness&);
-template levelscreen* running<levelscreen>(gametest::GameHarness&);
-
-Vec2 onScreen(const Node* node) {
-    const Rect box = node->getBoundingBox();
-    const Vec2 mid(box.getMidX(), box.getMidY());
-    return node->getParent() ? node->getParent()->convertToWorldSpace(mid) : mid;
-}
-
 Vec2 onScreen(const Node* layer, Vec2 layerPoint) { return layer->convertToWorldSpace(layerPoint); }
 
-// --- the finger -----------------------------------------------------------------------------
-
-void Finger::line(const char* verb, Vec2 p) {
-    if (!record_) return;
-    char text[96];
-    std::snprintf(text, sizeof text, "%.4f %s %.2f %.2f\n", double(game_.frame()) / 60.0, verb, double(p.x), double(p.y));
-    out_ << text;
-}
-
-void Finger::tap(Vec2 p) {
-    line("tap", p);
-    game_.tap(p);
-}
-
-void Finger::down(Vec2 p) {
-    line("down", p);
-    game_.host().down(p.x, p.y);
-}
-
-void Finger::move(Vec2 p) {
-    line("move", p);
-    game_.host().move(p.x, p.y);
-}
-
-void Finger::up(Vec2 p) {
-    line("up", p);
-    game_.host().up(p.x, p.y);
-}
-
-bool Finger::until(const std::function<bool()>& done, double limit) {
-    for (int i = 0; i < int(limit * 60) && !done(); ++i) game_.frames(1);
-    return done();
-}
-
-void Finger::snapshot(const std::string& name) {
+void keepStep(const std::string& name) {
     const char* dir = std::getenv("SEAMLARK_SNAPSHOT_DIR");
-    if (!dir || !*dir) return;
-    RefPtr<Image> picture = PhotoCapture::take({Director::getInstance()->getRunningScene()});
-    if (picture) picture->saveToFile(std::string(dir) + "/" + name);
-}
-
-// --- the shop -------------------------------------------------------------------------------
-
-bool orderShoes(Finger& finger) {
-    gametest::GameHarness& game = finger.game();
-    finger.wait(4.0);
-    finger.tap(Vec2(483, 185));  // the title's play
-    levelscreen* shop = nullptr;
-    if (!finger.until([&] { return (shop = running<levelscreen>(game)) != nullptr; }, 5.0)) return false;
-    // The garment customer's bubble, grown, ordering shoes.
-    if (!finger.until([&] { return shop->garmentBubbleUp && shop->garmentBubble->getScaleX() >= 0.4f; }, 45.0)) return false;
-    finger.wait(0.5);
-    if (!shop->ordered(LaunchTable::Item::Shoes)) return false;
-    const Vec2 p = shop->garmentBubble->getPosition();
-    finger.tap(Vec2(p.x + 256 * 0.4f / 2, p.y + 240 * 0.4f / 2));
-    if (!shop->bookOpen()) return false;
-    finger.tap(Vec2(512, 290));  // the order book's play
-    return true;
+    if (dir && *dir) gametest::Picture::ofScreen().keep(name);
 }
 
 // --- the bench ------------------------------------------------------------------------------
@@ -112,19 +41,19 @@ bool playBench(Finger& finger, int sole, int upper) {
         return false;
     const size_t s = size_t(sole - 1), u = size_t(upper - 1);
     if (!finger.until([&] { return settled(bench->soleIcons[s], bench->slotPoints[s]); }, 2.0)) return false;
-    finger.tap(onScreen(bench->soleIcons[s]));
+    finger.tap(middleOnScreen(bench->soleIcons[s]));
     if (!finger.until([&] { return bench->nextSole->getScaleY() >= 0.79f; }, 1.0)) return false;
-    finger.snapshot("shoes_bench_sole.png");
-    finger.tap(onScreen(bench->nextSole));
+    keepStep("shoes_bench_sole.png");
+    finger.tap(middleOnScreen(bench->nextSole));
     if (!finger.until([&] { return settled(bench->upperIcons[u], bench->slotPoints[u]); }, 3.0)) return false;
-    finger.tap(onScreen(bench->upperIcons[u]));
+    finger.tap(middleOnScreen(bench->upperIcons[u]));
     if (!finger.until([&] { return bench->nextUpper->getScaleY() >= 0.79f; }, 1.0)) return false;
-    finger.snapshot("shoes_bench_upper.png");
-    finger.tap(onScreen(bench->nextUpper));
+    keepStep("shoes_bench_upper.png");
+    finger.tap(middleOnScreen(bench->nextUpper));
     for (int strike = 0; strike < 40; ++strike) {
         if (bench->hammer1Done && !bench->hammer2Active && !bench->hammer3Active) return true;
         if (!strikeToHit(finger, *bench)) return false;
-        if (strike == 0) finger.snapshot("shoes_bench_nailing.png");
+        if (strike == 0) keepStep("shoes_bench_nailing.png");
     }
     return false;
 }
@@ -151,7 +80,7 @@ bool strikeToHit(Finger& finger, Phase07_ShoesView& bench) {
                       8.0))
         return false;
     const int hitsBefore = bench.hitCount;
-    finger.tap(onScreen(hammer));
+    finger.tap(middleOnScreen(hammer));
     finger.wait(2.0 / 60.0);
     return bench.hitCount != hitsBefore || !bench.isCurrentHammer(n);
 }
@@ -168,12 +97,12 @@ bool sprayOver(Finger& finger, Phase07_Shoes_PolishView& polish, const Node* tar
     const Rect box = target->getBoundingBox();
     // The can rides 100 above the finger: the finger under the target's middle puts the can on it.
     const Vec2 under(box.getMidX(), box.getMidY() - Phase07_Shoes_PolishView::kCanAboveFinger);
-    finger.down(onScreen(polish.sprayCan));
+    finger.down(middleOnScreen(polish.sprayCan));
     Vec2 last = onScreen(&polish, under);
     for (int i = 0; i < ticks && polish.isTouchEnabled(); ++i) {
         last = onScreen(&polish, under + Vec2(i % 2 ? 4.f : -4.f, 0.f));
         finger.move(last);
-        if (i == ticks / 2) finger.snapshot(ticks > 100 ? "shoes_polish_spray_2.png" : "shoes_polish_spray_1.png");
+        if (i == ticks / 2) keepStep(ticks > 100 ? "shoes_polish_spray_2.png" : "shoes_polish_spray_1.png");
         finger.wait(1.0 / 60.0);
     }
     finger.up(last);
@@ -188,7 +117,7 @@ bool rubFive(Finger& finger, Phase07_Shoes_PolishView& polish, bool lockedStage)
         }
         if (!finger.until([&] { return polish.isTouchEnabled(); }, 4.0)) return false;
         if (!polish.leftDone) finger.tap(leftRubPoint(polish));
-        if (round == 1) finger.snapshot(lockedStage ? "shoes_polish_rub_1.png" : "shoes_polish_rub_2.png");
+        if (round == 1) keepStep(lockedStage ? "shoes_polish_rub_1.png" : "shoes_polish_rub_2.png");
         if (!finger.until([&] { return polish.isTouchEnabled(); }, 1.0)) return false;
         if (!polish.rightDone) finger.tap(rightRubPoint(polish));
         finger.wait(0.55);  // both counted
@@ -199,7 +128,7 @@ bool rubFive(Finger& finger, Phase07_Shoes_PolishView& polish, bool lockedStage)
 bool playPolish(Finger& finger) {
     Phase07_Shoes_PolishView* polish = nullptr;
     if (!finger.until([&] { return (polish = running<Phase07_Shoes_PolishView>(finger.game())) != nullptr; }, 6.0)) return false;
-    finger.snapshot("shoes_polish_start.png");
+    keepStep("shoes_polish_start.png");
     if (!sprayOver(finger, *polish, polish->shineSprite, Phase07_Shoes_PolishView::kFirstSprayTicks)) return false;
     if (!finger.until([&] { return polish->isTouchEnabled(); }, 4.0) || !rubFive(finger, *polish, true)) return false;
     if (!sprayOver(finger, *polish, polish->secondShoe, Phase07_Shoes_PolishView::kSecondSprayTicks)) return false;
@@ -213,10 +142,10 @@ bool laceOne(Finger& finger, Phase07_SprayView& laces, int colour) {
     const size_t c = size_t(colour - 1);
     static constexpr Vec2 kHome[Phase07_SprayView::kColours] = {{955, 632}, {955, 514}, {955, 383}, {955, 259}};
     if (!finger.until([&] { return settled(laces.colourIcons[c], kHome[c]) && laces.isTouchEnabled(); }, 4.0)) return false;
-    finger.tap(onScreen(laces.colourIcons[c]));
+    finger.tap(middleOnScreen(laces.colourIcons[c]));
     for (int step = 0; step < Phase07_SprayView::kBowSteps; ++step) {
         finger.wait(0.3);
-        finger.tap(onScreen(laces.tapAreas[size_t(step)]));
+        finger.tap(middleOnScreen(laces.tapAreas[size_t(step)]));
     }
     return laces.bowStep == Phase07_SprayView::kBowSteps || laces.laceStage != 1;
 }
@@ -225,22 +154,20 @@ bool playLaces(Finger& finger, LaceChoice colours) {
     Phase07_SprayView* laces = nullptr;
     if (!finger.until([&] { return (laces = running<Phase07_SprayView>(finger.game())) != nullptr; }, 8.0)) return false;
     if (!laceOne(finger, *laces, colours.first) || laces->laceStage != 2) return false;
-    finger.snapshot("shoes_laces_second.png");
+    keepStep("shoes_laces_second.png");
     if (!laceOne(finger, *laces, colours.second) || laces->laceStage != 0) return false;
     finger.wait(1.3);
-    finger.snapshot("shoes_laces_pair.png");
+    keepStep("shoes_laces_pair.png");
     return finger.until([&] { return laces->finale()->captureState() == 1; }, 2.0);
 }
 
 bool saveAndClose(Finger& finger) {
-    gametest::GameHarness& game = finger.game();
     if (!finger.until([&] { return book7 && book7->getScale() == 1.f; }, 3.0)) return false;
     finger.wait(1.0);  // the photo settles into its place on the page
-    finger.snapshot("shoes_book.png");
-    finger.tap(onScreen(book7->saveDesignButton));
+    keepStep("shoes_book.png");
+    finger.tap(middleOnScreen(book7->saveDesignButton));
     if (!finger.until([&] { return book7->isTouchEnabled(); }, 5.0)) return false;
-    finger.tap(onScreen(book7->okButton()));
-    return finger.until([&] { return Director::getInstance()->getSceneCount() == 1 && running<levelscreen>(game); }, 3.0);
+    return gametest::closeBookToShop(finger, middleOnScreen(book7->okButton()));
 }
 
 }  // namespace shoestest

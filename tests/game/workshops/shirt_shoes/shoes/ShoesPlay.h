@@ -1,15 +1,13 @@
-// Playing the shoe chain the way a player does, on the real game booted headless: a finger that
-// taps and drags at screen points (and can write each touch down as a script line), and the steps
-// of the chain played by reading where things stand (the strips, the swinging hammers, the spray
-// can, the rub zones, the colour column and the bow's tap areas).
+// Playing the shoe chain the way a player does, on the real game booted headless: the shared
+// script recorder's taps and drags at screen points (each touch also kept as a script line), and
+// the steps of the chain played by reading where things stand (the strips, the swinging hammers,
+// the spray can, the rub zones, the colour column and the bow's tap areas).
 #pragma once
-#include <functional>
-#include <optional>
-#include <sstream>
 #include <string>
 
 #include "engine/base/Math.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScriptRecorder.h"
 
 namespace engine {
 class Node;
@@ -20,49 +18,22 @@ class Phase07_SprayView;
 
 namespace shoestest {
 
-/// The running scene's content as T, while no transition runs; else null.
-template <class T>
-T* running(gametest::GameHarness& game);
+using gametest::middleOnScreen;
+using gametest::running;
 
-/// The middle of a node's box on the screen (its parents' transforms included).
-engine::Vec2 onScreen(const engine::Node* node);
 /// A point of a layer's space on the screen.
 engine::Vec2 onScreen(const engine::Node* layer, engine::Vec2 layerPoint);
 
-class Finger {
-public:
-    explicit Finger(gametest::GameHarness& game, bool record = false) : game_(game), record_(record) {}
-
-    /// Down now, up one frame later.
-    void tap(engine::Vec2 screen);
-    void down(engine::Vec2 screen);
-    void move(engine::Vec2 screen);
-    void up(engine::Vec2 screen);
-    /// Runs frames until `done` holds, at most `limit` seconds; false when it never did.
-    bool until(const std::function<bool()>& done, double limit);
-    void wait(double seconds) { game_.seconds(seconds); }
-    /// Saves a picture of the running scene as NAME in $SEAMLARK_SNAPSHOT_DIR, when it is set
-    /// (and, when recording, writes the script's snapshot line).
-    void snapshot(const std::string& name);
-    /// The touches written so far, one script line each.
-    std::string script() const { return out_.str(); }
-    gametest::GameHarness& game() { return game_; }
-
-private:
-    void line(const char* verb, engine::Vec2 p);
-    gametest::GameHarness& game_;
-    bool record_;
-    std::ostringstream out_;
-};
+/// The finger that plays the chain: the shared recorder, whose lines a recording tool writes out.
+using Finger = gametest::ScriptRecorder;
+/// Saves a picture of the running scene as NAME in $SEAMLARK_SNAPSHOT_DIR, when it is set.
+void keepStep(const std::string& name);
 
 struct LaceChoice {
     int first = 1;   ///< the colour 1 to 4 of the first shoe (the pair's left)
     int second = 2;  ///< and of the second (the pair's right)
 };
 
-/// From the title's play to the order book's play of a shoes order; false when the seed's first day
-/// has none.
-bool orderShoes(Finger& finger);
 /// The bench from its start: sole `sole`, upper `upper` (1 to 8), then the three nails. Ends when
 /// the third nail is in.
 bool playBench(Finger& finger, int sole, int upper);

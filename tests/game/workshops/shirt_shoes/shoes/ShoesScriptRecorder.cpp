@@ -15,6 +15,7 @@
 
 #include "ShoesPlay.h"
 #include "engine/director/Director.h"
+#include "hub/LaunchTable.h"
 
 int main(int argc, char** argv) {
     if (argc != 7) {
@@ -24,13 +25,10 @@ int main(int argc, char** argv) {
     const uint64_t seed = std::strtoull(argv[1], nullptr, 10);
     const int sole = std::atoi(argv[2]), upper = std::atoi(argv[3]);
     const shoestest::LaceChoice laces{std::atoi(argv[4]), std::atoi(argv[5])};
-    gametest::GameOptions options;
-    options.seed = seed;
-    options.collector = false;
-    gametest::GameHarness game(options);
+    gametest::GameHarness game(gametest::scriptOptions(seed));
     game.boot();
-    shoestest::Finger finger(game, true);
-    if (!shoestest::orderShoes(finger)) {
+    shoestest::Finger finger(game);
+    if (!gametest::openShopOrder(finger, LaunchTable::Item::Shoes)) {
         std::fprintf(stderr, "seed %llu: no shoes order on the first day\n", static_cast<unsigned long long>(seed));
         return 1;
     }
@@ -50,7 +48,7 @@ int main(int argc, char** argv) {
         << "# shoes; lace colour " << laces.first << " on the first shoe and " << laces.second
         << " on the second, the bows; the photo, the\n"
         << "# book's save design and OK. Written by shoes_script_recorder (tests/game/workshops/shirt_shoes/shoes).\n"
-        << finger.script();
+        << finger.text();
     std::printf("%s: %.1f s\n", argv[6], end);
     return 0;
 }

@@ -15,15 +15,8 @@ using namespace engine;
 
 namespace shoestest {
 
-gametest::GameOptions ShoesTest::options() const {
-    gametest::GameOptions o;
-    o.collector = false;
-    o.firstScene = &levelscreen::scene;
-    return o;
-}
-
 void ShoesTest::SetUp() {
-    GameTest::SetUp();
+    WorkshopTest::SetUp();
     finger = std::make_unique<Finger>(*game);
     frames(1);
 }
@@ -62,13 +55,13 @@ Phase07_ShoesView* ShoesTest::benchAtNailing(int sole, int upper) {
     if (!bench) return nullptr;
     const size_t s = size_t(sole - 1), u = size_t(upper - 1);
     finger->until([&] { return bench->soleIcons[s]->getPosition() == bench->slotPoints[s]; }, 2.0);
-    finger->tap(onScreen(bench->soleIcons[s]));
+    finger->tap(middleOnScreen(bench->soleIcons[s]));
     finger->wait(0.5);
-    finger->tap(onScreen(bench->nextSole));
+    finger->tap(middleOnScreen(bench->nextSole));
     finger->until([&] { return bench->upperIcons[u]->getPosition() == bench->slotPoints[u]; }, 3.0);
-    finger->tap(onScreen(bench->upperIcons[u]));
+    finger->tap(middleOnScreen(bench->upperIcons[u]));
     finger->wait(0.5);
-    finger->tap(onScreen(bench->nextUpper));
+    finger->tap(middleOnScreen(bench->nextUpper));
     finger->until([&] { return bench->hammersStarted; }, 6.0);
     finger->until([&] { return bench->hammers[0]->getOpacity() == 255; }, 1.0);
     return bench;

@@ -6,7 +6,7 @@
 
 #include "ShoesPlay.h"
 #include "engine/base/Math.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/WorkshopTest.h"
 
 class Phase07_ShoesView;
 class Phase07_Shoes_PolishView;
@@ -15,9 +15,8 @@ class TransitionRoundFade;
 
 namespace shoestest {
 
-class ShoesTest : public gametest::GameTest {
+class ShoesTest : public gametest::WorkshopTest {
 protected:
-    gametest::GameOptions options() const override;
     void SetUp() override;
 
     /// The bench pushed over the shop through its row of the chain (the shop's 1.5 s iris), once
