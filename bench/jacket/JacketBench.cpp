@@ -202,18 +202,7 @@ void BM_SelectionFrame(benchmark::State& state) {
 
 void BM_GuideFrame(benchmark::State& state) {
     Making& m = guide();
-    Rasterizer rasterizer(int(state.range(0)));
-    std::vector<uint32_t> px(size_t(kW) * kH);
-    PixelTarget target = PixelTarget::topDown(px.data(), kW, kH, Size(kW, kH));
-    size_t commands = 0;
-    for (auto _ : state) {
-        DrawList list = m.frame();
-        commands = list.size();
-        fillPixels(px.data(), kW, kH, kW * 4, 0xff000000u);
-        rasterizer.execute(list, target);
-        benchmark::ClobberMemory();
-    }
-    state.counters["draws"] = double(commands);
+    framebench::timeFrames(state, int(state.range(0)), [&] { return m.frame(); });
     state.counters["guide_step"] = double(m.scene->guide_step);
 }
 

@@ -38,8 +38,21 @@ inline engine::DrawList runningSceneList() {
     return list;
 }
 
-/// Times one frame per iteration: `makeList()` builds the list, the canvas is cleared and the
-/// list rasterized on `bands` bands. Reports the list's size as "draws".
+/// One timed frame: `makeList()` builds the list, the canvas is cleared and the list rasterized.
+/// A function of its own, so that a profiler can count the frames alone, without the game's
+/// setup: valgrind --tool=callgrind --toggle-collect='framebench::drawTimedFrame*' (at one band,
+/// where everything runs on the calling thread). Answers the list's size.
+template <class MakeList>
+[[gnu::noinline]] size_t drawTimedFrame(const engine::Rasterizer& rasterizer, const engine::PixelTarget& target,
+                                        MakeList& makeList) {
+    engine::DrawList list = makeList();
+    engine::fillPixels(target.pixels, target.width, target.height, target.strideBytes, 0xff000000u);
+    rasterizer.execute(list, target);
+    return list.size();
+}
+
+/// Times one frame per iteration (drawTimedFrame) on `bands` bands. Reports the list's size as
+/// "draws".
 template <class MakeList>
 void timeFrames(benchmark::State& state, int bands, MakeList&& makeList) {
     engine::Rasterizer rasterizer(bands);
@@ -47,10 +60,7 @@ void timeFrames(benchmark::State& state, int bands, MakeList&& makeList) {
     engine::PixelTarget target = engine::PixelTarget::topDown(px.data(), kW, kH, engine::Size(kW, kH));
     size_t commands = 0;
     for (auto _ : state) {
-        engine::DrawList list = makeList();
-        commands = list.size();
-        engine::fillPixels(px.data(), kW, kH, kW * 4, 0xff000000u);
-        rasterizer.execute(list, target);
+        commands = drawTimedFrame(rasterizer, target, makeList);
         benchmark::ClobberMemory();
     }
     state.counters["draws"] = double(commands);

@@ -2,6 +2,8 @@
 
 #include <variant>
 
+#include "engine/render/Occlusion.h"
+
 namespace engine {
 
 BandPainter::BandPainter(const PixelTarget& target, int y0, int y1, const ColorMask& mask)
@@ -22,14 +24,33 @@ BandPainter::~BandPainter() {
 }
 
 void BandPainter::run(const DrawList& list) {
-    for (const DrawCommand& command : list.commands()) std::visit([this](const auto& c) { paint(c); }, command);
+    const Occlusion occlusion(list, target_, band_, mask_);
+    const auto& commands = list.commands();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const auto* q = std::get_if<QuadCommand>(&commands[i]);
+        if (q && occlusion.mayHide(i)) paintShown(*q, i, occlusion);
+        else std::visit([this](const auto& c) { paint(c); }, commands[i]);
+    }
+}
+
+void BandPainter::paintShown(const QuadCommand& q, size_t index, const Occlusion& occlusion) {
+    QuadPlacement placement;
+    if (!placeQuad(q, toPixel_, clip(), placement)) return;
+    occlusion.visibleParts(index, placement.region, shown_);
+    if (shown_.size() == 1 && shown_.front() == placement.region) {
+        paint(q);
+        return;
+    }
+    // Each part drawn as under a clip of its own: the same bytes there as the whole quad draws.
+    for (const IRect& part : shown_) {
+        clips_.push_back(part);
+        paint(q);
+        clips_.pop_back();
+    }
 }
 
 void BandPainter::paint(const PushClipCommand& c) {
-    const Rect r = AffineTransform(target_.canvasToPixel).applyToRect(c.canvasRect);
-    const IRect next =
-        centresInside(r).intersect(clips_.empty() ? IRect{0, 0, target_.width, target_.height} : clips_.back());
-    clips_.push_back(next);
+    clips_.push_back(pushedClip(c, target_, clips_.empty() ? IRect{0, 0, target_.width, target_.height} : clips_.back()));
 }
 
 void BandPainter::paint(const PopClipCommand&) {

@@ -23,6 +23,7 @@
 
 namespace engine {
 
+class Occlusion;
 class Texture2D;
 
 class BandPainter {
@@ -39,6 +40,9 @@ private:
         return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(target_.pixels) + size_t(y) * stride_);
     }
     IRect clip() const { return clips_.empty() ? band_ : clips_.back().intersect(band_); }
+
+    /// A quad of which later commands hide some: only the parts they leave shown.
+    void paintShown(const QuadCommand& q, size_t index, const Occlusion& occlusion);
 
     // --- state commands (BandPainter.cpp)
     void paint(const PushClipCommand& c);
@@ -146,6 +150,7 @@ private:
     pixman_image_t* dest_ = nullptr;
     AffineD toPixel_;
     std::vector<IRect> clips_;
+    std::vector<IRect> shown_;
     int srcX0_ = 0, srcY0_ = 0;  // the pixel the current quad's source transform starts from
     std::vector<uint32_t> saved_, scratch_, rowBuffer_, shapeScratch_;
     std::vector<uint8_t> covered_;

@@ -86,9 +86,15 @@ void blendRun(const uint32_t* src, uint32_t* dst, const uint8_t* covered, int n)
 /// form of the division by 255 all fit 16 bits and give blendOne's bytes.
 void blendSrcAlphaRun(const uint32_t* src, uint32_t* dst, int n) {
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+    const __m128i alpha = _mm_set1_epi32(int(0xff000000u));
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        // Four opaque sources: s * 255 + d * 0 rounds to s itself.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alpha), alpha)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+            continue;
+        }
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
         auto two = [&](__m128i s16, __m128i d16) {
             // Each pixel's alpha (lane 3 of its four) in all four of its lanes.
@@ -145,9 +151,22 @@ bool keepsUnderTransparent(BlendFunc blend) {
 }
 
 void blendOpaqueRuns(BlendRun run, const uint32_t* src, uint32_t* dst, int n) {
+#if defined(__SSE2__)
+    // Four pixels a test where they are all clear, or none is.
+    const __m128i zero = _mm_setzero_si128();
+    auto clearMask = [&](int i) {
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), zero));
+    };
+#endif
     for (int i = 0; i < n;) {
+#if defined(__SSE2__)
+        while (i + 4 <= n && clearMask(i) == 0xffff) i += 4;
+#endif
         while (i < n && src[i] == 0) ++i;
         int end = i;
+#if defined(__SSE2__)
+        while (end + 4 <= n && clearMask(end) == 0) end += 4;
+#endif
         while (end < n && src[end] != 0) ++end;
         if (end > i) run(src + i, dst + i, nullptr, end - i);
         i = end;

@@ -265,7 +265,9 @@ void overTurnedRow(const PictureSource& s, int x, int y, int n, uint32_t* dst) {
             p = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(q)), zero);
         }
         if constexpr (M != PictureSource::Mask::None) p = mulUn8Lanes(p, mask);
-        dst[i] = overLanes(p, dst[i]);
+        // An opaque sample keeps nothing of the destination: OVER gives the sample itself.
+        if (_mm_extract_epi16(p, 3) == 255) dst[i] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(p, zero)));
+        else dst[i] = overLanes(p, dst[i]);
     }
 }
 #endif

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "engine/render/PixelOps.h"
+#include "engine/render/PixmanTransform.h"
 
 namespace engine {
 
@@ -40,5 +41,29 @@ struct PictureSource {
 private:
     void bilinearRow(int x, int y, int n, uint32_t* out) const;
 };
+
+/// How the rasterizer reads a quad's picture over the pixels of `region` (inside its placement):
+/// what the painter draws and what the occlusion of later pictures is worked out from.
+struct QuadReading {
+    /// The texels through the source map (no mask yet); set when `ownLoops`.
+    PictureSource src;
+    /// Whether our own loops can read it (a picture of at least 2 x 2 texels, of sane size).
+    bool ownLoops = false;
+    /// Unit scale with pixel centres on texel centres over the region: bilinear sampling gives the
+    /// texels themselves. Then the texel under the region's first pixel and the direction along a
+    /// row and down the rows (-1 when mirrored).
+    bool texelExact = false;
+    int texX0 = 0, texY0 = 0, stepX = 1, stepY = 1;
+    bool oneToOne = false;  // texel exact the right way along the rows
+    bool bilinear = false;  // not texel exact, under a linear filter
+    /// The pixel the source map starts from (the quad's own corner, the same for every band, so
+    /// that pixman's 16.16 transform neither overflows nor depends on the banding), and the map
+    /// from that pixel's grid to the texels.
+    int srcX0 = 0, srcY0 = 0;
+    AffineD sourceMap;
+};
+
+/// The reading of quad `q`, placed at `p`, over the pixels of `region`.
+QuadReading readQuad(const QuadCommand& q, const QuadPlacement& p, const IRect& region);
 
 }  // namespace engine

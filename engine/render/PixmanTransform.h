@@ -40,6 +40,7 @@ struct AffineD {
 /// A box of whole pixels, x1 and y1 excluded.
 struct IRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool operator==(const IRect&) const = default;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
     int width() const { return x1 - x0; }
     int height() const { return y1 - y0; }

@@ -53,11 +53,48 @@ PictureSource::Mask pixmanMask(pixman_op_t op, bool tinted, uint8_t opacity) {
 
 }  // namespace
 
+QuadReading readQuad(const QuadCommand& q, const QuadPlacement& p, const IRect& region) {
+    QuadReading out;
+    const Texture2D* tex = q.texture;
+    out.texelExact = tex && p.axisAligned &&
+                     texelAligned(p.pixelToTex, region, out.texX0, out.texY0, out.stepX, out.stepY, p.rw, p.rh);
+    out.srcX0 = int(std::floor(p.bounds.getMinX()));
+    out.srcY0 = int(std::floor(p.bounds.getMinY()));
+    out.sourceMap = p.pixelToTex * AffineD(1, 0, 0, 1, out.srcX0, out.srcY0);
+    if (!tex || p.rw < 2 || p.rh < 2 || p.rw > 16384 || p.rh > 16384) return out;
+    out.ownLoops = true;
+    PictureSource& src = out.src;
+    src.bits = tex->pixels() + size_t(p.ry) * tex->getPixelsWide() + p.rx;
+    src.w = p.rw;
+    src.h = p.rh;
+    src.stride = size_t(tex->getPixelsWide());
+    src.alphaOr = tex->isOpaque() ? 0xff000000u : 0u;
+    out.oneToOne = out.texelExact && out.stepX == 1;
+    out.bilinear = !out.texelExact && tex->getFilter() == TextureFilter::Linear;
+    if (out.oneToOne) {
+        src.reading = PictureSource::Reading::OneToOne;
+        src.columnOffset = out.texX0 - region.x0;
+        src.rowBase = out.texY0 - out.stepY * region.y0;
+        src.rowStep = out.stepY;
+    } else if (out.bilinear) {
+        src.reading = PictureSource::Reading::Bilinear;
+        src.pad = p.axisAligned;  // upright pictures clamp at their edge texels, turned ones fade out
+        src.map.m[0][0] = toPixmanFixed(out.sourceMap.a);
+        src.map.m[0][1] = toPixmanFixed(out.sourceMap.c);
+        src.map.m[0][2] = toPixmanFixed(out.sourceMap.tx);
+        src.map.m[1][0] = toPixmanFixed(out.sourceMap.b);
+        src.map.m[1][1] = toPixmanFixed(out.sourceMap.d);
+        src.map.m[1][2] = toPixmanFixed(out.sourceMap.ty);
+        src.originX = out.srcX0;
+        src.originY = out.srcY0;
+    }
+    return out;
+}
+
 void BandPainter::paint(const QuadCommand& q) {
     QuadPlacement placement;
     if (!placeQuad(q, toPixel_, clip(), placement)) return;
     const AffineD& quadToPixel = placement.quadToPixel;
-    const Rect& bounds = placement.bounds;
     const bool axisAligned = placement.axisAligned;
     const IRect& region = placement.region;
     const int rx = placement.rx, ry = placement.ry, rw = placement.rw, rh = placement.rh;
@@ -72,47 +109,20 @@ void BandPainter::paint(const QuadCommand& q) {
     const bool tinted = c.r != 255 || c.g != 255 || c.b != 255;
     const uint32_t tint = premultiplyColor(c);  // the GL vertex colour with opacity folded into rgb
 
-    // Unit scale with pixel centres on texel centres: bilinear sampling gives the texels
-    // themselves, so nearest is the same picture by a faster path.
-    int texX0 = 0, texY0 = 0, stepX = 1, stepY = 1;
-    const bool texelExact = tex && axisAligned && texelAligned(pixelToTex, region, texX0, texY0, stepX, stepY, rw, rh);
-
-    // pixman's 16.16 transform would overflow on large canvas coordinates: sample relative to
-    // the quad's own corner (the same for every band, so bands stay bit-identical).
-    srcX0_ = int(std::floor(bounds.getMinX()));
-    srcY0_ = int(std::floor(bounds.getMinY()));
-    const AffineD sourceMap = pixelToTex * AffineD(1, 0, 0, 1, srcX0_, srcY0_);
+    QuadReading reading = readQuad(q, placement, region);
+    const bool texelExact = reading.texelExact;
+    const int texX0 = reading.texX0, texY0 = reading.texY0, stepX = reading.stepX, stepY = reading.stepY;
+    srcX0_ = reading.srcX0;
+    srcY0_ = reading.srcY0;
+    const AffineD& sourceMap = reading.sourceMap;
 
     pixman_op_t op = PIXMAN_OP_OVER;
     const bool viaPixman = pixmanOperator(q.blend, op) && (axisAligned || !touchesUncovered(op));
 
     // Our own loops: the picture read as pixman reads it, and drawn in one pass.
-    if (tex && rw >= 2 && rh >= 2 && rw <= 16384 && rh <= 16384) {
-        PictureSource src;
-        src.bits = tex->pixels() + size_t(ry) * tex->getPixelsWide() + rx;
-        src.w = rw;
-        src.h = rh;
-        src.stride = size_t(tex->getPixelsWide());
-        src.alphaOr = tex->isOpaque() ? 0xff000000u : 0u;
-        const bool oneToOne = texelExact && stepX == 1;
-        const bool bilinear = !texelExact && tex->getFilter() == TextureFilter::Linear;
-        if (oneToOne) {
-            src.reading = PictureSource::Reading::OneToOne;
-            src.columnOffset = texX0 - region.x0;
-            src.rowBase = texY0 - stepY * region.y0;
-            src.rowStep = stepY;
-        } else if (bilinear) {
-            src.reading = PictureSource::Reading::Bilinear;
-            src.pad = axisAligned;  // upright pictures clamp at their edge texels, turned ones fade out
-            src.map.m[0][0] = toPixmanFixed(sourceMap.a);
-            src.map.m[0][1] = toPixmanFixed(sourceMap.c);
-            src.map.m[0][2] = toPixmanFixed(sourceMap.tx);
-            src.map.m[1][0] = toPixmanFixed(sourceMap.b);
-            src.map.m[1][1] = toPixmanFixed(sourceMap.d);
-            src.map.m[1][2] = toPixmanFixed(sourceMap.ty);
-            src.originX = srcX0_;
-            src.originY = srcY0_;
-        }
+    if (reading.ownLoops) {
+        PictureSource& src = reading.src;
+        const bool oneToOne = reading.oneToOne, bilinear = reading.bilinear;
         if (viaPixman && (oneToOne || bilinear)) {
             src.mask = pixmanMask(op, tinted, c.a);
             src.maskValue = src.mask == PictureSource::Mask::Tint ? tint : c.a;

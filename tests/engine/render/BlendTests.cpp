@@ -19,7 +19,8 @@ std::vector<uint32_t> randomPixels(uint32_t seed) {
     std::mt19937 rng(seed);
     std::vector<uint32_t> px(W * H);
     for (size_t i = 0; i < px.size(); ++i) {
-        uint32_t a = i % 7 == 0 ? 255 : i % 11 == 0 ? 0 : rng() % 256;
+        // Opaque now and then and in runs of 12 (whole runs of opaque pixels take a shortcut).
+        uint32_t a = i % 7 == 0 || i / 12 % 5 == 0 ? 255 : i % 11 == 0 ? 0 : rng() % 256;
         auto c = [&] { return a == 0 ? 0u : rng() % (a + 1); };
         px[i] = argb(a, c(), c(), c());
     }

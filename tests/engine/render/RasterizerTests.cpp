@@ -4,7 +4,10 @@
 #include <pixman.h>
 
 #include <cstring>
+#include <string>
+#include <variant>
 #include <random>
+#include <sstream>
 
 #include "RenderTestSupport.h"
 #include "engine/render/BlendLoops.h"
@@ -33,6 +36,18 @@ Texture2D* noiseTexture(int w, int h, uint32_t seed) {
 AffineTransform placed(float x, float y, float degrees, float sx, float sy) {
     float r = degreesToRadians(degrees), c = std::cos(r), s = std::sin(r);
     return AffineTransform{c * sx, -s * sx, s * sy, c * sy, x, y};
+}
+
+/// Where two pictures `w` pixels wide first differ, with the pixels there ("" when they agree).
+std::string firstDifference(const std::vector<uint32_t>& ours, const std::vector<uint32_t>& expected, int w) {
+    size_t differing = 0, first = 0;
+    for (size_t i = 0; i < ours.size(); ++i)
+        if (ours[i] != expected[i] && !differing++) first = i;
+    if (!differing) return {};
+    std::ostringstream text;
+    text << differing << " differing, the first at " << first % size_t(w) << "," << first / size_t(w) << ": " << std::hex
+         << ours[first] << " against " << expected[first];
+    return text.str();
 }
 
 /// Something of every kind of command, crossing many band boundaries.
@@ -343,6 +358,119 @@ TEST_F(RasterizerTest, OpaquePicturesDrawTheSameBytesAsTheSamePicturesBlended) {
     ASSERT_TRUE(opaque->isOpaque());
 }
 
+TEST_F(RasterizerTest, PicturesHiddenByLaterOnesLeaveTheSameBytesAsEveryPictureDrawnInFull) {
+    // Large upright pictures that overwrite what lies below them (opaque ones blended over, at unit
+    // scale and scaled, mirrored, tinted, with transparent and translucent holes; any picture
+    // copied) over busy pictures, under clips and channel masks: the whole list on any bands
+    // leaves the bytes that each command drawn alone in turn leaves (a list of one command hides
+    // nothing of itself).
+    constexpr int W = 300, H = 260;
+    auto holed = [](int w, int h, uint32_t seed) {  // opaque noise with a clear column, a clear
+        Texture2D* tex = opaqueNoise(w, h, seed);   // row and a translucent patch
+        uint32_t* t = tex->pixels();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (x == w / 3 || y == h / 2) t[y * w + x] = 0;
+                if (x > w * 2 / 3 && x < w * 2 / 3 + 5 && y > 4 && y < 20) t[y * w + x] = argb(200, 100, 50, 20);
+            }
+        return tex;
+    };
+    struct Hider {
+        const char* what;
+        int texW, texH;
+        bool holes;
+        float x, y, sx, sy;
+        Color4B color;
+        BlendFunc blend;
+        bool flipX, flipY;
+    };
+    const Color4B white(255, 255, 255, 255);
+    const Hider hiders[] = {
+        {"opaque at unit scale", 220, 180, false, 20, 30, 1, 1, white, BlendFunc::premultiplied(), false, false},
+        {"holed at unit scale", 230, 190, true, 13, 11, 1, 1, white, BlendFunc::premultiplied(), false, false},
+        {"holed, mirrored both ways", 230, 190, true, 40, 25, 1, 1, white, BlendFunc::premultiplied(), true, true},
+        {"holed, scaled up", 90, 70, true, 7.5f, 12.25f, 2.7f, 3.1f, white, BlendFunc::premultiplied(), false, false},
+        {"holed, scaled down", 400, 330, true, 3, 5, 0.61f, 0.67f, white, BlendFunc::alphaNonPremultiplied(), false, false},
+        {"holed, scaled, tinted, mirrored", 80, 60, true, 30.3f, 20.6f, 3.2f, 3.5f, Color4B(90, 200, 140, 255),
+         BlendFunc::premultiplied(), true, false},
+        {"translucent copied", 200, 160, false, 50, 40, 1.3f, 1.2f, Color4B(255, 255, 255, 150), BlendFunc::disable(), false,
+         false},
+        {"reaching past the canvas", 360, 300, true, -20, -15, 1, 1, white, BlendFunc::premultiplied(), false, false},
+    };
+    Texture2D* busy = noiseTexture(40, 30, 5);
+    ThreadPool pool(3);
+    for (const Hider& h : hiders) {
+        SCOPED_TRACE(h.what);
+        Texture2D* cover = h.holes ? holed(h.texW, h.texH, 7) : opaqueNoise(h.texW, h.texH, 7);
+        if (std::string(h.what) == "translucent copied") cover = noiseTexture(h.texW, h.texH, 8);
+        auto hider = [&](float dx, float dy) {
+            QuadCommand q;
+            q.texture = cover;
+            q.texRect = Rect(0, 0, float(h.texW), float(h.texH));
+            q.size = Size(float(h.texW), float(h.texH));
+            q.toCanvas = placed(h.x + dx, h.y + dy, 0, h.sx, h.sy);
+            q.color = h.color;
+            q.blend = h.blend;
+            q.flipX = h.flipX;
+            q.flipY = h.flipY;
+            return q;
+        };
+        DrawList list;
+        for (int i = 0; i < 30; ++i) {
+            if (i == 10) list.add(PushClipCommand{Rect(25, 30, 200, 150)});
+            if (i == 14) list.add(ColorMaskCommand{ColorMask{true, false, true, false}});
+            if (i == 18) list.add(ColorMaskCommand{});
+            if (i == 20) list.add(PopClipCommand{});
+            if (i == 22) list.add(hider(0, 0));  // an earlier hider, itself partly hidden
+            QuadCommand q;
+            q.texture = busy;
+            q.texRect = Rect(0, 0, 40, 30);
+            q.size = Size(40, 30);
+            q.toCanvas = placed(float(i * 37 % 260), float(i * 53 % 230), i % 4 ? 0.f : i * 13.f, 1.f + i % 3 * 0.7f,
+                                1.f + i % 2 * 0.9f);
+            q.color = Color4B(255, uint8_t(120 + i * 4), 255, uint8_t(255 - i * 2));
+            q.blend = i % 5 == 2 ? BlendFunc::additive() : BlendFunc::premultiplied();
+            list.add(q);
+        }
+        list.add(hider(6, 4));
+        QuadCommand onTop = hider(0, 0);
+        onTop.texture = busy, onTop.texRect = Rect(0, 0, 40, 30), onTop.size = Size(40, 30);
+        onTop.toCanvas = placed(60, 50, 0, 1.5f, 1.5f);
+        onTop.blend = BlendFunc::premultiplied();
+        list.add(onTop);
+        list.add(hider(-3, 2));
+
+        std::vector<uint32_t> start(size_t(W) * H);
+        for (size_t i = 0; i < start.size(); ++i) start[i] = argb(255, uint32_t(i % 251), uint32_t(i / 7 % 256), 90);
+        std::vector<uint32_t> expected = start;
+        const PixelTarget expectedTarget = PixelTarget::topDown(expected.data(), W, H, Size(W, H));
+        std::vector<DrawCommand> state;  // the clips and mask in force, replayed before each command
+        for (const DrawCommand& c : list.commands()) {
+            if (std::holds_alternative<PopClipCommand>(c)) {
+                for (size_t k = state.size(); k-- > 0;)
+                    if (std::holds_alternative<PushClipCommand>(state[k])) {
+                        state.erase(state.begin() + std::ptrdiff_t(k));
+                        break;
+                    }
+                continue;
+            }
+            if (std::holds_alternative<PushClipCommand>(c) || std::holds_alternative<ColorMaskCommand>(c)) {
+                state.push_back(c);
+                continue;
+            }
+            DrawList one;
+            for (const DrawCommand& s : state) one.add(DrawCommand(s));
+            one.add(DrawCommand(c));
+            Rasterizer(1).execute(one, expectedTarget);
+        }
+        for (int bands : {1, 4, 13}) {
+            std::vector<uint32_t> ours = start;
+            Rasterizer(bands, &pool).execute(list, PixelTarget::topDown(ours.data(), W, H, Size(W, H)));
+            EXPECT_EQ(firstDifference(ours, expected, W), "") << bands << " bands";
+        }
+    }
+}
+
 TEST_F(RasterizerTest, AFrameSkipsItsClearOnlyUnderAnOpaquePictureCoveringTheCanvas) {
     SoftwareRenderer screen(32, 24, 3);
     const Size design(32, 24);
@@ -554,11 +682,7 @@ TEST_F(RasterizerTest, TintedTurnedAndScaledPicturesDrawWhatPixmanDrawsOnAnyBand
         for (int bands : {1, 3, 8}) {
             std::vector<uint32_t> ours = start;
             Rasterizer(bands, &pool).execute(list, PixelTarget::topDown(ours.data(), W, H, Size(W, H)));
-            size_t differing = 0, first = 0;
-            for (size_t i = 0; i < ours.size(); ++i)
-                if (ours[i] != expected[i] && !differing++) first = i;
-            ASSERT_EQ(differing, 0u) << "round " << round << " on " << bands << " bands, first at " << first % W << ","
-                                     << first / W << ": " << std::hex << ours[first] << " against " << expected[first];
+            ASSERT_EQ(firstDifference(ours, expected, W), "") << "round " << round << " on " << bands << " bands";
         }
     }
 }
