@@ -68,6 +68,26 @@ TEST_F(DressTest, TheChipSlotsSlideInOnceEveryPieceIsTappedAndTheTopOrASleeveSta
     for (int i = 1; i <= PH9_DressUpVIEW::kChips; ++i) EXPECT_EQ(dress()->chipSlots[i]->getPosition(), chipSlot(i)) << i;
 }
 
+// Where the left sleeve overlaps the top, a tap is the sleeve's and ends the release: the top keeps
+// its style. With the sleeve hidden, the same point is the top's.
+TEST_F(DressTest, ATapWhereTheSleeveOverlapsTheTopIsTheSleevesAlone) {
+    constexpr Vec2 kShoulder{450, 600};
+    tap(kLeftMark);  // the sleeve shows, style 1
+    seconds(kBurstSeconds);
+    const int top = dress()->topStyle;
+    tap(kShoulder);
+    seconds(kBurstSeconds);
+    EXPECT_EQ(dress()->leftSleeveStyle, 2);
+    EXPECT_EQ(dress()->topStyle, top) << "the sleeve's tap ended the release";
+    while (dress()->leftSleeve->isVisible()) {
+        tap(kLeftMark);
+        seconds(0.4);
+    }
+    tap(kShoulder);
+    seconds(kBurstSeconds);
+    EXPECT_EQ(dress()->topStyle, top + 1) << "with the sleeve hidden the point is the top's";
+}
+
 // The touch-down runs every test that holds: over the skirt inside the trim's area a touch that
 // does not move is a skirt tap, one that moves drags the trim (up and down only, within its band),
 // and one that lands on a placed symbol carries the symbol, not the trim.
