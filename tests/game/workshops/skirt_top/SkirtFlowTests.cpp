@@ -58,12 +58,7 @@ TEST_F(SkirtTest, TheLacesPanelHoldsNoneOfTheCuttingTablesPictures) {
     chooseFabric(2);
     EXPECT_TRUE(pictureHeld("p3_pnl2_cut2_2.png"));
     EXPECT_TRUE(pictureHeld("p3_pnl2_cut3_hint.png"));
-    cutWaist();
-    seconds(1.6);
-    cutStraight(3);
-    seconds(1.2);
-    ASSERT_TRUE(alignScale());
-    runCutter();
+    ASSERT_TRUE(cutOut(3));
     layLaces(2, 4);
     for (const char* name : {"p3_pnl1_paper.png", "p3_pnl1_ppr_2.png", "p3_pnl2_cloth_2.png", "p3_pnl2_cut1_2.png",
                              "p3_pnl2_cut2_2.png", "p3_pnl2_cut4_2.png", "p3_pnl2_finl_cut2_2.png", "p3_pnl2_cut3_hint.png",
