@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/render/FrameSink.h"
+#include "engine/render/TextureCache.h"
 #include "engine/input/Touch.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/scene/Layer.h"
@@ -229,6 +230,9 @@ void Director::mainLoop() {
     }
     if (sink_) drawFrame();
     AutoreleasePool::instance().drain();
+    // What the frame's scenes let go of leaves the texture cache now if it is over its budget, so
+    // that a workshop left and the next one come in do not hold their pictures at once.
+    TextureCache::getInstance()->endFrame();
 }
 
 void Director::drawFrame() {

@@ -164,8 +164,14 @@ void TextureCache::keepToBudget() {
     std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
     for (auto it : idle) {
         if (bytes_ <= budget_) break;
-        erase(it, true);
+        // Asked for in this frame: it may have been handed out and not be retained yet.
+        erase(it, it->second.lastUse > frameMark_);
     }
+}
+
+void TextureCache::endFrame() {
+    frameMark_ = clock_;
+    keepToBudget();
 }
 
 void TextureCache::setBudgetBytes(size_t bytes) {

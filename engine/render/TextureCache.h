@@ -58,6 +58,11 @@ public:
     void removeUnusedTextures();
     size_t size() const { return entries_.size(); }
 
+    /// The frame is over (the director calls it after the frame's autorelease pool has gone):
+    /// what the scenes of the frame let go of and is over the budget goes now, and a picture not
+    /// asked for since may from now on go at once, not at the end of a later frame.
+    void endFrame();
+
     /// The budget in bytes of pixels; setting it drops what is over at once.
     void setBudgetBytes(size_t bytes);
     size_t budgetBytes() const { return budget_; }
@@ -85,6 +90,7 @@ private:
     size_t bytes_ = 0;
     size_t budget_ = kDefaultBudgetBytes;
     mutable uint64_t clock_ = 0;  // one tick per use
+    uint64_t frameMark_ = 0;      // the clock when the last frame ended
 };
 
 }  // namespace engine

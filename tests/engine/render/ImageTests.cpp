@@ -260,6 +260,39 @@ TEST_F(ImageTest, TheCacheKeepsToItsBudgetByDroppingTheLeastRecentlyUsedPictures
     cache->removeAllTextures();
 }
 
+TEST_F(ImageTest, AtTheFramesEndWhatAFinishedSceneLetGoOfLeavesAtOnceWhenOverTheBudget) {
+    TempDir dir;
+    auto* cache = TextureCache::getInstance();
+    cache->removeAllTextures();
+    AutoreleasePool::instance().drain();
+    constexpr size_t kPicture = 16 * 16 * 4;
+    std::vector<std::string> files;
+    for (int i = 0; i < 4; ++i) {
+        std::string name = "q";
+        name += std::to_string(i);
+        name += ".png";
+        files.push_back(dir.file(name));
+        ASSERT_TRUE(randomImage(16, 16, uint32_t(10 + i))->saveToFile(files.back()));
+    }
+    AutoreleasePool::instance().drain();
+    cache->setBudgetBytes(2 * kPicture);
+    std::vector<Sprite*> scene;  // a scene holding four pictures, twice the budget
+    for (const std::string& f : files) {
+        scene.push_back(Sprite::create(f));
+        scene.back()->retain();
+    }
+    AutoreleasePool::instance().drain();
+    cache->endFrame();
+    EXPECT_EQ(cache->bytes(), 4 * kPicture) << "held pictures stay whatever the budget";
+    for (Sprite* s : scene) s->release();  // the scene goes
+    AutoreleasePool::instance().drain();
+    cache->endFrame();
+    EXPECT_EQ(cache->bytes(), 2 * kPicture) << "without waiting for the next picture to be asked for";
+    EXPECT_EQ(AutoreleasePool::instance().size(), 0u) << "let go of at once, not at a later frame's end";
+    cache->setBudgetBytes(TextureCache::kDefaultBudgetBytes);
+    cache->removeAllTextures();
+}
+
 TEST_F(ImageTest, ANameAndTheAbsolutePathOfOneFileShareOneCacheEntry) {
     TempDir dir;
     FileUtils& files = FileUtils::instance();
