@@ -3,6 +3,7 @@
 #include "engine/director/Director.h"
 #include "hub/levelscreen.h"
 #include "shell/kit/SceneSwitch.h"
+#include "tests/support/StepEntry.h"
 
 using namespace engine;
 
@@ -17,7 +18,7 @@ GameOptions WorkshopTest::options() const {
 
 void WorkshopTest::open(Scene* (*factory)()) {
     frames(1);
-    SceneSwitch::pushScene(factory());
+    SceneSwitch::pushScene(enterStep(factory));
     frames(1);
 }
 

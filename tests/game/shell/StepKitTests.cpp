@@ -14,8 +14,6 @@
 namespace shelltest {
 namespace {
 
-extern const SceneKit::StepChain kSampleChain;
-
 // A step of one button: a tap on it finishes the step twice over.
 template <int Code>
 class ChainStep : public SceneKit::Screen<ChainStep<Code>> {
@@ -23,7 +21,7 @@ public:
     static constexpr const char* kNames[] = {"FirstStep", "SecondStep", "LastStep"};
     static constexpr SceneKit::StartConfig kStart{.className = kNames[Code], .sceneCode = 900 + Code,
                                                   .settingsOverlay = false, .squeezePoll = false,
-                                                  .touchDelay = 0.f, .chain = &kSampleChain};
+                                                  .touchDelay = 0.f};
     bool init() override {
         if (!this->beginScene(kStart)) return false;
         button = SceneKit::placeSprite(this, {"setting_next.png", {512.f, 384.f}, 1});
@@ -51,7 +49,7 @@ class StepChainTest : public ShellTest {
 protected:
     void SetUp() override {
         start();
-        SceneSwitch::pushScene(ChainStep<0>::scene());
+        SceneSwitch::pushScene(SceneKit::makeStepScene(kSampleRows[0], &kSampleChain));
         game->frames(2);
     }
     int runningCode() const {
