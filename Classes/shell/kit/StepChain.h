@@ -13,8 +13,9 @@
 //
 // A step learns its chain from the chain that enters it (the hub's push, the hand-over from the
 // step before, the scene directory's start on a row), so a step several chains share, such as the
-// garment chooser, hands over on the chain it is on; it calls finishStep() at its event, and the
-// step after it comes in after that row's delay, through its transition. The rows also make the
+// garment chooser, hands over on the chain it is on (a step made by its factory alone belongs to
+// no chain and hands over to nothing); it calls finishStep() at its event, and the step after it
+// comes in after that row's delay, through its transition. The rows also make the
 // scene directory's step rows: `name` is the row's name there and `preset` stores what
 // the steps before it choose, so a run can start on the step directly. A step that plays several
 // panels in place (the belt's machine, buckle and keychain panels) lists the later ones as its
