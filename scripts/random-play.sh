@@ -25,10 +25,12 @@
 # rows), --scripts "a.txt b.txt" (in scripts/examples/, or "all"; default none) with --points N
 # (the script is played to k/(N+1) of its length for k = 1..N, default 1: its middle; the length
 # and the game's seed come from the script's own header line), --script-seconds S (the random
-# play after a script point, default the --seconds), --jobs N (default 4), --out DIR for the
+# play after a script point, default the --seconds), --finale (each script also from just before
+# the touch that finishes its design, found by playing it once: the random play then takes the
+# finale's photo or wanders off), --jobs N (default 4), --out DIR for the
 # traces (default: a temporary folder, removed when all pass). --campaign sets 8 seeds of 2500 s
-# on every row with --stay, and every script from 5 points with 8 seeds of 750 s, all with
-# --exit-share 0.1.
+# on every row with --stay, and every script from 5 points and its finale with 8 seeds of 750 s,
+# all with --exit-share 0.1.
 #
 # At the end: the runs, the inputs made, the game time spent on each scene and the photos that
 # the finales of real scenes wrote (not the sample workshop's). Exits non-zero when any run failed.
@@ -40,6 +42,7 @@ seeds="4"
 scenes=""
 scripts=""
 points=1
+finale=0
 script_seconds=""
 jobs=4
 out=""
@@ -58,8 +61,9 @@ while (($# > 0)); do
     --scenes) scenes=$2; shift 2 ;;
     --scripts) scripts=$2; shift 2 ;;
     --points) points=$2; shift 2 ;;
+    --finale) finale=1; shift ;;
     --script-seconds) script_seconds=$2; shift 2 ;;
-    --campaign) seeds=8; seconds=2500; stay=--stay; scripts=all; points=5; script_seconds=750; exit_share=0.1; shift ;;
+    --campaign) seeds=8; seconds=2500; stay=--stay; scripts=all; points=5; finale=1; script_seconds=750; exit_share=0.1; shift ;;
     --jobs) jobs=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
     -h|--help) sed -n '2,37p' "$0"; exit 0 ;;
@@ -120,29 +124,46 @@ one() {
 }
 export -f one
 
-# The points of a script: k/(points+1) of the length its header's --seconds gives.
+# The points of a script: k/(points+1) of the length its header's --seconds gives; with --finale,
+# also just before the touch that leads to its first photo (none for a script without one).
 script_points() {
-  local file=$1 length
+  local file=$1 length seed photo
   length=$(sed -n 's/.*seamlark-headless.*--seconds \([0-9.][0-9.]*\).*/\1/p' "$root/scripts/examples/$file" | head -1)
   [[ -z $length ]] && length=60
   awk -v l="$length" -v n="$points" 'BEGIN { for (k = 1; k <= n; k++) printf "%.1f\n", l * k / (n + 1) }'
+  if ((finale)); then
+    seed=$(sed -n 's/.*seamlark-headless.*--seed \([0-9][0-9]*\).*/\1/p' "$root/scripts/examples/$file" | head -1)
+    local dir
+    dir=$(mktemp -d "${TMPDIR:-/tmp}/seamlark-finale-XXXXXX")
+    "$program" --script "$root/scripts/examples/$file" --seconds "$length" ${seed:+--seed "$seed"} \
+      --writable "$dir" --trace "$dir/trace" >/dev/null 2>&1 || true
+    photo=$(awk '$3 == "photo" { print $2; exit }' "$dir/trace" 2>/dev/null || true)
+    rm -rf "$dir"
+    # Just before the last touch ahead of the photo (the tap that finishes the design), so that
+    # the random play is the one to finish it.
+    [[ -n $photo ]] && awk -v t="$photo" '($2 == "down" || $2 == "tap") && $1 + 0 < t + 0 { last = $1 }
+      END { if (last != "") printf "%.2f\n", (last > 0.05 ? last - 0.05 : 0) }' "$root/scripts/examples/$file"
+  fi
+  return 0
 }
 
+export -f script_points
+export root points finale program
 start=$(date +%s)
 status=0
 {
   for scene in $scenes; do
     for seed in $seeds; do echo "scene $scene $seed $seconds"; done
   done
-  for file in $scripts; do
-    for at in $(script_points "$file"); do
+  # (The points of the scripts worked out several at a time: finding a finale plays the script.)
+  for file in $scripts; do echo "$file"; done | xargs -P "$jobs" -I{} bash -c 'for at in $(script_points "$1"); do echo "$1 $at"; done' _ {} |
+    while read -r file at; do
       for seed in $seeds; do echo "script $file $at $seed $script_seconds"; done
     done
-  done
 } | awk '{ print }' | xargs -P "$jobs" -L 1 bash -c 'one "$@"' _ | tee "$out/summary.txt" || status=1
 runs=$(grep -c '^random play seed' "$out/summary.txt" || true)
 inputs=$(sed -n 's/.*: [0-9.]* s, \([0-9]*\) inputs.*/\1/p' "$out/summary.txt" | awk '{ n += $1 } END { print n + 0 }')
-echo "random play: $runs clean runs ($(echo $scenes | wc -w) scenes, $(echo $scripts | wc -w) scripts x $points points," \
+echo "random play: $runs clean runs ($(echo $scenes | wc -w) scenes, $(echo $scripts | wc -w) scripts x $points points$( ((finale)) && echo " and the finale")," \
      "$(echo $seeds | wc -w) seeds), $inputs inputs, in $(( $(date +%s) - start )) s"
 # The game time spent on each content class, over all runs.
 echo "game time per scene:"

@@ -5,8 +5,9 @@
 # random play in the sanitizer build over every scene of the game's scene directory, with
 # RANDOM_PLAY_SEEDS seeds (default 8) of RANDOM_PLAY_SECONDS of game time each (default 120),
 # a workshop or side game staying on itself (pushed again whenever the game is back on the hub),
-# and from the middle of every example script (two seeds of a minute each, the ways out rarely
-# taken, so that the finales and design books are played). The long campaign is
+# and from the middle of every example script and from just before the touch that finishes its
+# design (two seeds of a minute each, the ways out rarely taken, so that the finales take their
+# photos and the design books are played). The long campaign is
 # scripts/random-play.sh --campaign.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,5 +32,5 @@ echo "=== random play (asan)"
 bash "$root/scripts/random-play.sh" --build "$root/build-asan" --jobs "$jobs" --stay \
   --seeds "${RANDOM_PLAY_SEEDS:-8}" --seconds "${RANDOM_PLAY_SECONDS:-120}" || status=1
 bash "$root/scripts/random-play.sh" --build "$root/build-asan" --jobs "$jobs" --scenes none --scripts all \
-  --points 1 --seeds 2 --seconds 60 --exit-share 0.1 || status=1
+  --points 1 --finale --seeds 2 --seconds 60 --exit-share 0.1 || status=1
 exit $status

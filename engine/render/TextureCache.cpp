@@ -119,6 +119,17 @@ void TextureCache::removeAllTextures() {
     while (!entries_.empty()) erase(entries_.begin(), false);
 }
 
+void TextureCache::removeUnusedTextures() {
+    const std::string& written = FileUtils::instance().getWritablePath();
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const auto next = std::next(it);
+        const bool shown = it->second.texture->getReferenceCount() > 1;
+        const bool ours = !written.empty() && it->first.compare(0, written.size(), written) == 0;
+        if (!shown || ours) erase(it, false);
+        it = next;
+    }
+}
+
 Texture2D* TextureCache::insert(const std::string& key, Texture2D* texture) {
     if (auto it = entries_.find(key); it != entries_.end()) erase(it, false);
     Entry& entry = entries_[key];

@@ -51,6 +51,11 @@ public:
     /// Drops every entry; sprites still holding a texture keep it, and the next addImage of a
     /// name reads the file afresh.
     void removeAllTextures();
+    /// Empties the cache for memory's sake: drops every texture nothing else holds, and every
+    /// picture of the writable folder (which the game writes itself: a new photo under an old
+    /// name is read afresh). A picture still shown stays cached, so that asking for it again
+    /// gives the texture on screen rather than a second copy of it.
+    void removeUnusedTextures();
     size_t size() const { return entries_.size(); }
 
     /// The budget in bytes of pixels; setting it drops what is over at once.

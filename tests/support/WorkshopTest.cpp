@@ -1,6 +1,8 @@
 #include "tests/support/WorkshopTest.h"
 
 #include "engine/director/Director.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "hub/levelscreen.h"
 #include "shell/kit/SceneSwitch.h"
 #include "tests/support/StepEntry.h"
@@ -24,6 +26,11 @@ void WorkshopTest::open(Scene* (*factory)()) {
 
 bool WorkshopTest::onShop() const {
     return content<levelscreen>() != nullptr && Director::getInstance()->getSceneCount() == 1;
+}
+
+bool WorkshopTest::pictureHeld(const std::string& name) {
+    const Texture2D* texture = TextureCache::getInstance()->textureForKey(name);
+    return texture && texture->getReferenceCount() > 1;
 }
 
 }  // namespace gametest

@@ -2,6 +2,8 @@
 // stack and the workshop pushed over it, as the order book does, with a finger that goes down,
 // moves and lifts at design points.
 #pragma once
+#include <string>
+
 #include "engine/base/Math.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/GameTest.h"
@@ -18,6 +20,9 @@ protected:
     void open(engine::Scene* (*factory)());
     /// The shop alone is on the stack again.
     bool onShop() const;
+    /// Something besides the texture cache holds the picture (a sprite shows it or will): false
+    /// for a picture never read or let go of.
+    static bool pictureHeld(const std::string& name);
 
     void down(const engine::Vec2& p) { game->host().down(p.x, p.y); }
     void move(const engine::Vec2& p) { game->host().move(p.x, p.y); }

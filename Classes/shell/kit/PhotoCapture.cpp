@@ -73,7 +73,7 @@ void queueSave(RefPtr<RenderTexture> shot, std::string path, std::function<std::
 }  // namespace
 
 RefPtr<RenderTexture> draw(std::initializer_list<Node*> nodes, RenderTexture* into, int width, int height) {
-    TextureCache::getInstance()->removeAllTextures();
+    TextureCache::getInstance()->removeUnusedTextures();
     RefPtr<RenderTexture> target = into ? into : RenderTexture::create(width, height);
     if (!target) {
         engine::log("photo: no %d x %d picture could be made", width, height);

@@ -29,12 +29,13 @@ void PhotoFinale::attach(Layer* sceneLayer, SettingPannel* overlay, ParticleSetu
     layer_ = sceneLayer;
     overlay_ = overlay;
     particles_ = particles;
-    prepare();
+    if (config_.prepareAtAttach) prepare();
 }
 
 // The flash and the book's pictures, decoded together now (on the shared pool) and held for the
 // finale, so that the frame of the photo decodes nothing.
 void PhotoFinale::prepare() {
+    if (prepared()) return;
     std::vector<std::string> names = Ph18_bookView::pictures();
     names.push_back(kFlashFile);
     TextureCache* cache = TextureCache::getInstance();
@@ -48,6 +49,7 @@ void PhotoFinale::prepare() {
 
 void PhotoFinale::capture() {
     if (!layer_ || captureState_ != 0) return;  // one photo per visit
+    prepare();
     flash();
     if (overlay_) {
         overlay_->tabtool();

@@ -63,6 +63,9 @@ struct PhotoFinaleConfig {
     float flashScale = 2.3f;
     /// Played by the save-design touch (null: none).
     const char* saveDesignSound = nullptr;
+    /// The finale's pictures and its photo's canvas are made when it is attached; a workshop whose
+    /// steps need the memory first sets this false and calls prepare() when its last step ends.
+    bool prepareAtAttach = true;
 };
 
 class PhotoFinale {
@@ -77,10 +80,14 @@ public:
     PhotoFinale(const PhotoFinale&) = delete;
     PhotoFinale& operator=(const PhotoFinale&) = delete;
 
-    /// The scene parts the finale works on; overlay and particles may be null. The finale's
-    /// pictures (the flash, the book's) are decoded here, with the scene, and held until the
-    /// finale goes, so that the photo's frame decodes nothing.
+    /// The scene parts the finale works on; overlay and particles may be null. Unless the config
+    /// says otherwise, prepares the finale here, with the scene.
     void attach(engine::Layer* sceneLayer, SettingPannel* overlay, ParticleSetup* particles);
+    /// The finale's pictures (the flash, the book's) decoded and held until the finale goes, and
+    /// the photo's canvas made, so that the photo's frame decodes nothing. Once; capture prepares
+    /// a finale not prepared yet.
+    void prepare();
+    bool prepared() const { return shot_ != nullptr; }
 
     /// The flash, the photo, "Image_Save.png" and the design book (state 1).
     void capture();
@@ -105,7 +112,6 @@ public:
     bool photoPending() const { return writes_->photoPending; }
 
 private:
-    void prepare();
     void flash();
     void takePhoto();
     void openBook(Ph18_bookView* book);

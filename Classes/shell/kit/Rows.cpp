@@ -5,15 +5,16 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "shell/kit/Design.h"
 
 namespace SceneKit {
 
-engine::Sprite* placeSprite(engine::Node* parent, const SpriteRow& row) {
+namespace {
+engine::Sprite* placed(engine::Node* parent, engine::Sprite* sprite, const SpriteRow& row) {
     const DesignFactors f = designFactors();
-    engine::Sprite* sprite = engine::Sprite::create(row.file);
     sprite->setAnchorPoint(row.anchor);
     sprite->setPosition(row.position.x * f.x, row.position.y * f.y);
     sprite->setScaleX(row.scale.x * f.x);
@@ -22,6 +23,15 @@ engine::Sprite* placeSprite(engine::Node* parent, const SpriteRow& row) {
     sprite->setRotation(row.rotation);
     if (parent) parent->addChild(sprite, row.z);
     return sprite;
+}
+}  // namespace
+
+engine::Sprite* placeSprite(engine::Node* parent, const SpriteRow& row) {
+    return placed(parent, engine::Sprite::create(row.file), row);
+}
+
+engine::Sprite* placeSpriteWithoutPicture(engine::Node* parent, const SpriteRow& row) {
+    return placed(parent, engine::Sprite::create(), row);
 }
 
 engine::Sprite* placeSprite(engine::Node* parent, const std::string& file, engine::Vec2 position, int z,
@@ -44,6 +54,24 @@ std::string numbered(const char* pattern, int a, int b) {
 void retexture(engine::Sprite* sprite, const std::string& file) {
     if (!sprite) return;
     if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(file)) sprite->setTexture(texture);
+}
+
+void dropPicture(engine::Sprite* sprite) {
+    if (!sprite) return;
+    const engine::RefPtr<engine::Texture2D> texture(sprite->getTexture());
+    if (!texture) return;
+    sprite->setTexture(nullptr);
+    // Held here and by the cache alone: nothing else shows it.
+    if (texture->getReferenceCount() == 2) engine::TextureCache::getInstance()->removeTexture(texture.get());
+}
+
+void dropHiddenPictures(std::span<engine::Sprite* const> sprites) {
+    for (engine::Sprite* sprite : sprites) {
+        if (!sprite) continue;
+        const bool drawsNothing = !sprite->isVisible() || sprite->getOpacity() == 0 || sprite->getScaleX() == 0.f ||
+                                  sprite->getScaleY() == 0.f;
+        if (drawsNothing) dropPicture(sprite);
+    }
 }
 
 void armTimeline(engine::Node* target, std::span<const TimedCall> rows) {

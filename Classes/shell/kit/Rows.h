@@ -45,6 +45,18 @@ std::string numbered(const char* pattern, int a, int b);
 /// size and z. A null sprite is left alone; a picture that cannot be had leaves its picture.
 void retexture(engine::Sprite* sprite, const std::string& file);
 
+/// Places the row's sprite as placeSprite does but without its picture: it takes its place in the
+/// drawing order now and draws nothing until retexture gives it a picture (at that picture's whole
+/// size), so a later step's pictures are read only when that step starts.
+engine::Sprite* placeSpriteWithoutPicture(engine::Node* parent, const SpriteRow& row);
+/// Lets go of the sprite's picture once its step is over: it draws nothing from then on and keeps
+/// its place, size and z. A picture nothing else holds leaves the texture cache at once, so its
+/// memory is free before the next step reads its own pictures.
+void dropPicture(engine::Sprite* sprite);
+/// The same for each of `sprites` that draws nothing now (hidden, clear, or at a scale of 0), the
+/// pictures of a finished step that stay off the screen from then on.
+void dropHiddenPictures(std::span<engine::Sprite* const> sprites);
+
 /// One entry of a timeline: a one-shot timer `at` seconds after it is armed.
 struct TimedCall {
     float at;

@@ -28,19 +28,22 @@ SewingStep::SewingStep(Node* scene, const SewingStepDef& def) : def_(def) {
     scene->addChild(layer_machine, def.layerZ);
     stitch_points = PointArray::create(kSeamCapacity);
     stitch_points->retain();
-    machine_frame = SceneKit::placeSprite(scene, {def.frames[0], def.framePlace, def.machineZ});
+    // The machine's and the cloth's pictures are read when the step opens: until then the
+    // sprites only keep their places in the drawing order.
+    machine_frame = SceneKit::placeSpriteWithoutPicture(scene, {def.frames[0], def.framePlace, def.machineZ});
     machine_frame->setVisible(false);
-    machine_part2 = SceneKit::placeSprite(scene, {def.part2File, def.part2Place, def.machineZ});
-    machine_part3 = SceneKit::placeSprite(scene, {def.part3File, def.part3Place, def.machineZ});
+    machine_part2 = SceneKit::placeSpriteWithoutPicture(scene, {def.part2File, def.part2Place, def.machineZ});
+    machine_part3 = SceneKit::placeSpriteWithoutPicture(scene, {def.part3File, def.part3Place, def.machineZ});
     for (Sprite* part : {machine_part2, machine_part3}) {
         part->setVisible(false);
         part->setOpacity(0);
     }
     needle_marker = SceneKit::placeSprite(scene, {def.needleFile, def.needlePlace, def.machineZ});
     needle_marker->setVisible(false);
-    machine_cloth = SceneKit::placeSprite(layer_machine, {def.clothFile, def.clothPlace, 0});
+    machine_cloth = SceneKit::placeSpriteWithoutPicture(layer_machine, {def.clothFile, def.clothPlace, 0});
     machine_cloth->setColor(def.clothTint);
-    for (const char* line : def.lineFiles) machine_lines.push_back(SceneKit::placeSprite(layer_machine, {line, def.linePlace, 0}));
+    for (const char* line : def.lineFiles)
+        machine_lines.push_back(SceneKit::placeSpriteWithoutPicture(layer_machine, {line, def.linePlace, 0}));
     for (const Vec2& p : def.seam) stitch_points->addControlPoint(p);
     const int marks = def.marks > 0 ? def.marks : static_cast<int>(def.seam.size());
     stitch_marks.assign(size_t(marks) + 1, nullptr);
@@ -81,7 +84,18 @@ void SewingStep::runFrames(float perFrame) {
     machine_frame->runAction(RepeatForever::create(Animate::create(animation(perFrame))));
 }
 
+void SewingStep::showPictures() {
+    if (picturesShown_) return;
+    picturesShown_ = true;
+    SceneKit::retexture(machine_frame, def_.frames[0]);
+    SceneKit::retexture(machine_part2, def_.part2File);
+    SceneKit::retexture(machine_part3, def_.part3File);
+    SceneKit::retexture(machine_cloth, def_.clothFile);
+    for (size_t i = 0; i < machine_lines.size(); ++i) SceneKit::retexture(machine_lines[i], def_.lineFiles[i]);
+}
+
 void SewingStep::open(float seconds) {
+    showPictures();
     showProgress(true);
     layer_machine->stopAllActions();
     layer_machine->runAction(ScaleTo::create(seconds, 1.f));

@@ -71,7 +71,8 @@ SewingStepDef defaultSewingStepDef();
 
 class SewingStep {
 public:
-    /// Builds the machine on `scene` (everything hidden, the layer at scale 0).
+    /// Builds the machine on `scene` (everything hidden, the layer at scale 0). The machine's
+    /// and the cloth's pictures are read only when the step opens (or shows them).
     SewingStep(engine::Node* scene, const SewingStepDef& def);
     ~SewingStep();
     SewingStep(const SewingStep&) = delete;
@@ -83,7 +84,9 @@ public:
     engine::Animation* animation(float perFrame) const;
     /// The frame plays its animation for ever (from the start again).
     void runFrames(float perFrame);
-    /// The layer grows to its full size in `seconds`; the progress bar shows.
+    /// The machine and the cloth take their pictures (once).
+    void showPictures();
+    /// The pictures shown; the layer grows to its full size in `seconds`; the progress bar shows.
     void open(float seconds);
     /// The frame and its two parts show (or hide).
     void showMachine(bool shown = true);
@@ -109,4 +112,5 @@ public:
 
 private:
     SewingStepDef def_;
+    bool picturesShown_ = false;
 };

@@ -293,7 +293,7 @@ void Phase05_StitchBoard::Check_Pattern_Done(float) {
 
 void Phase05_StitchBoard::complete() {
     boardDone_ = true;
-    TextureCache::getInstance()->removeAllTextures();
+    TextureCache::getInstance()->removeUnusedTextures();
     dummy->setVisible(false);
     RefPtr<Image> stitched = PhotoCapture::take({lineNodes});
     lineNodes->setVisible(false);

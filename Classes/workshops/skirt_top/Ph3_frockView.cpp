@@ -30,7 +30,7 @@ Ph18_bookView* book3 = nullptr;
 
 const PhotoFinaleConfig Ph3_frockView::kFinale{.bookGlobal = &book3, .bookZ = 100,
                                                .copyPattern = "Photo_click3_%d.png", .overlayParkY = 20000.f,
-                                               .particleDelay = 0.5f};
+                                               .particleDelay = 0.5f, .prepareAtAttach = false};
 
 const SceneKit::StartConfig Ph3_frockView::kStart{
     .className = "Ph3_frockView", .sceneCode = 3, .settingsGlobal = &setting_frok, .settingsZ = 100,
@@ -638,6 +638,17 @@ void Ph3_frockView::part_cutt(float) {
 // --- panel 3: the laces --------------------------------------------------------------------
 
 void Ph3_frockView::pnl3fadeIn(float) {
+    // The cards and the cutting table are done with: what of them is off the screen lets go of
+    // its picture before the laces' panel reads its own.
+    std::vector<Sprite*> done{rulerHint, lightSprite, cutterSprite, clothSprite};
+    for (const auto* group : {&fabricCard, &fabricPicture})
+        for (Sprite* s : *group) done.push_back(s);
+    for (const auto* group : {&cutHint, &cutCircle, &rulerArm, &armTip, &cutCloth})
+        for (Sprite* s : *group) done.push_back(s);
+    done.insert(done.end(), tableObject.begin(), tableObject.end());
+    done.insert(done.end(), finalCut.begin(), finalCut.end());
+    done.insert(done.end(), scaleArm.begin(), scaleArm.end());
+    SceneKit::dropHiddenPictures(done);
     scheduleOnce(schedule_selector(GameScreen::starttouch), 1.2f);
     playInstruction(kLaceVoice);
     retexture(background, "p3_pnl3_bg_iped.png");
@@ -681,6 +692,7 @@ void Ph3_frockView::readyTest() {
 // --- the photo -----------------------------------------------------------------------------
 
 void Ph3_frockView::tapNext() {
+    if (finale()) finale()->prepare();   // the photo's pictures, now that the steps are done
     nextButton->stopAllActions();
     nextButton->setScale(0.f);
     setTouchEnabled(false);

@@ -33,7 +33,7 @@ constexpr const char* kRefusals[] = {"NO.mp3", "NOT THAT 1.mp3", "THAT'S WRONG .
 
 const PhotoFinaleConfig Ph4_jigsoView::kFinale{.bookGlobal = &book4, .bookZ = 250,
                                                .copyPattern = "Photo_click4_%d.png", .overlayParkY = 10000.f,
-                                               .particleDelay = 0.5f};
+                                               .particleDelay = 0.5f, .prepareAtAttach = false};
 
 const SceneKit::StartConfig Ph4_jigsoView::kStart{
     .className = "Ph4_jigsoView", .sceneCode = 4, .settingsGlobal = &setting_jigs, .settingsZ = 100,
@@ -363,6 +363,7 @@ void Ph4_jigsoView::Scroll_Right_Mth(Ref* item) {
 // --- the photo -----------------------------------------------------------------------------
 
 void Ph4_jigsoView::tapNext() {
+    if (finale()) finale()->prepare();   // the photo's pictures, now that the steps are done
     setTouchEnabled(false);
     AudioEngine::getInstance()->playEffect(kTapSound);
     if (particle4) particle4->ResetParticle(true, {512.f, 384.f}, 0.f);

@@ -47,7 +47,7 @@ const SceneKit::StartConfig phase_1_paint_making::kStart{
 
 const PhotoFinaleConfig phase_1_paint_making::kFinale{
     .bookGlobal = &book1, .bookZ = 250, .copyPattern = "Photo_click1_%d.png", .overlayParkY = 10000.f,
-    .particleDelay = 0.5f, .particlePoint = {512.f, 384.f}};
+    .particleDelay = 0.5f, .particlePoint = {512.f, 384.f}, .prepareAtAttach = false};
 
 namespace {
 
@@ -575,6 +575,7 @@ void phase_1_paint_making::redirect_main() {
 // --- the photo finale --------------------------------------------------------------------
 
 void phase_1_paint_making::pressNext() {
+    if (finale()) finale()->prepare();   // the photo's pictures, now that the steps are done
     setTouchEnabled(false);
     AudioEngine::getInstance()->playEffect(kTap);
     next_button->setPosition(kParked);

@@ -190,16 +190,18 @@ TEST_F(DesignBookTest, TheBookWaitsForThePhotosFileAndTheCopyAndShareFollowItsWr
 // again), while every picture on screen keeps its texture.
 TEST_F(DesignBookTest, ThePhotoEmptiesTheTextureCacheAndWhatIsShownStays) {
     TextureCache* cache = TextureCache::getInstance();
-    cache->addImage("book_close1.png");  // decoded earlier, shown by nothing now
-    ASSERT_NE(cache->textureForKey("book_close1.png"), nullptr);
+    cache->addImage("HelloWorld.png");  // decoded earlier, shown by nothing now
+    frames(1);                           // (the frame that loaded it lets go of it)
+    ASSERT_NE(cache->textureForKey("HelloWorld.png"), nullptr);
     Sprite* home = workshop()->overlay()->homeButton();
     Texture2D* shown = home->getTexture();
     const uint32_t pixel = shown->pixelAt(shown->getPixelsWide() / 2, shown->getPixelsHigh() / 2);
     takePhoto();
-    EXPECT_EQ(cache->textureForKey("book_close1.png"), nullptr);
+    EXPECT_EQ(cache->textureForKey("HelloWorld.png"), nullptr);
     frames(2);
     EXPECT_EQ(home->getTexture(), shown);
     EXPECT_EQ(shown->pixelAt(shown->getPixelsWide() / 2, shown->getPixelsHigh() / 2), pixel);
+    EXPECT_EQ(cache->addImage("setting_menu.png"), shown) << "a picture on screen is not decoded a second time";
 }
 
 TEST_F(DesignBookTest, ABookWithoutAReadablePhotoShowsABlankFrame) {

@@ -107,11 +107,12 @@ TEST_F(SettingPannelTest, SoundOffPausesOnlyTheMusicAndSoundOnRestoresBothVolume
 
 TEST_F(SettingPannelTest, ShareSavesThePictureThroughTheScenesHookAndWaitsTwoAndAHalfSeconds) {
     openFan();
-    engine::TextureCache::getInstance()->addImage("book_close1.png");  // shown by nothing
+    engine::TextureCache::getInstance()->addImage("HelloWorld.png");  // shown by nothing
+    frames(1);  // the frame that loaded it lets go of it
     tap(kShareFanned);
     EXPECT_TRUE(fileExists("Image_Save.png"));
     EXPECT_EQ(hostCalls("SaveImageAndroidJNI"), 1u);
-    EXPECT_EQ(engine::TextureCache::getInstance()->textureForKey("book_close1.png"), nullptr)
+    EXPECT_EQ(engine::TextureCache::getInstance()->textureForKey("HelloWorld.png"), nullptr)
         << "the share empties the texture cache";
     EXPECT_EQ(workshop()->prepared, 1);
     EXPECT_EQ(workshop()->restored, 1);

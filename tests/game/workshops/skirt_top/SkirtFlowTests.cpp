@@ -52,5 +52,20 @@ TEST_F(SkirtTest, APlayerMakesASkirtFromFabricToTheDesignBook) {
     EXPECT_TRUE(onShop());
 }
 
+// The cards and the cutting table let go of their pictures once the laces' panel is up; what the
+// laces' panel shows stays.
+TEST_F(SkirtTest, TheLacesPanelHoldsNoneOfTheCuttingTablesPictures) {
+    chooseFabric(2);
+    EXPECT_TRUE(pictureHeld("p3_pnl2_cut2_2.png"));
+    EXPECT_TRUE(pictureHeld("p3_pnl2_cut3_hint.png"));
+    ASSERT_TRUE(cutOut(3));
+    layLaces(2, 4);
+    for (const char* name : {"p3_pnl1_paper.png", "p3_pnl1_ppr_2.png", "p3_pnl2_cloth_2.png", "p3_pnl2_cut1_2.png",
+                             "p3_pnl2_cut2_2.png", "p3_pnl2_cut4_2.png", "p3_pnl2_finl_cut2_2.png", "p3_pnl2_cut3_hint.png",
+                             "p3_pnl2_cut1_circle.png", "p3_scale12.png"})
+        EXPECT_FALSE(pictureHeld(name)) << name;
+    for (const char* name : {"p3_frock_2.png", "p3_trunk.png", "p3_pnl3_bg_iped.png"}) EXPECT_TRUE(pictureHeld(name)) << name;
+}
+
 }  // namespace
 }  // namespace skirttop

@@ -78,14 +78,19 @@ void SkirtTest::layLaces(int waist, int hem) {
     pressBarButton(skirt()->rightBar, hem);
 }
 
-void SkirtTest::playToReady() {
-    chooseFabric(1);
+bool SkirtTest::cutOut(int n) {
     cutWaist();
     seconds(1.6);
-    cutStraight(1);
+    cutStraight(n);
     seconds(1.2);
-    alignScale();
+    const bool aligned = alignScale();
     runCutter();
+    return aligned;
+}
+
+void SkirtTest::playToReady() {
+    chooseFabric(1);
+    cutOut(1);
     layLaces();
 }
 

@@ -23,6 +23,9 @@ protected:
     /// Panel 3 up and touch on; both laces laid (the waist lace from button `waist`, the hem
     /// lace from button `hem`).
     void layLaces(int waist = 1, int hem = 1);
+    /// On the ready table: the waist circle, straight cut n, the scale and the cutter; answers
+    /// whether the scale turned green.
+    bool cutOut(int n);
     /// From the start to the ready skirt.
     void playToReady();
     void tapButton(engine::Node* button);

@@ -239,12 +239,7 @@ TEST_F(SkirtTest, TheScaleSoundIsGatedLikeTheCuttingSound) {
 
 TEST_F(SkirtTest, TheCutterFinishesItsRunAndItsLoopingSoundStopsAtTwoPointTwoSeconds) {
     chooseFabric();
-    cutWaist();
-    seconds(1.6);
-    cutStraight(3);
-    seconds(1.2);
-    ASSERT_TRUE(alignScale());
-    runCutter();
+    ASSERT_TRUE(cutOut(3));
     ASSERT_EQ(skirt()->cutterState, 2);
     EXPECT_EQ(plays("CUT THE FABRIC .mp3"), 1u);
     const auto loops = game->audio().effectsOf("cutter.mp3");

@@ -40,5 +40,27 @@ TEST_P(MakingFlow, IronCutStitchAndPhotoEndInTheDesignBook) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStyle, MakingFlow, ::testing::Range(1, 7));
 
+// Each step's pictures are read when the step starts: the sewing machine's while the cutting
+// runs are not, nor the photo's before the next button; once read they stay held until the photo.
+TEST_F(TrousersTest, TheMachinesAndThePhotosPicturesAreReadWhenTheirStepStarts) {
+    const char* machine[] = {"phase_1_machine_cloth.png", "phase_1_machine_line1.png", "phase_1_machine_line3.png",
+                             "jeket_machine1.png"};
+    const char* photo[] = {"Flash_White.png"};
+    openMaking(2);
+    TrousersFinger finger(*game);
+    finger.iron();
+    finger.cutSegment(1);
+    for (const char* name : machine) EXPECT_FALSE(pictureHeld(name)) << name << " while cutting";
+    for (const char* name : photo) EXPECT_FALSE(pictureHeld(name)) << name << " while cutting";
+    for (int k = 2; k <= 4; ++k) finger.cutSegment(k);
+    ASSERT_TRUE(finger.stitch());
+    for (const char* name : machine) EXPECT_TRUE(pictureHeld(name)) << name << " while stitching";
+    for (const char* name : photo) EXPECT_FALSE(pictureHeld(name)) << name << " before the next button";
+    while (!making()->isTouchEnabled()) frames(1);
+    tapNode(making()->next_button);
+    ASSERT_EQ(making()->next_button->getOpacity(), 0) << "the next button took the tap";
+    for (const char* name : photo) EXPECT_TRUE(pictureHeld(name)) << name << " after the next button";
+}
+
 }  // namespace
 }  // namespace trouserstest
