@@ -9,11 +9,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "hub/levelscreen.h"
 #include "shell/platform/Globals.h"
 #include "shell/kit/SceneSwitch.h"
 #include "shell/kit/SoundAction.h"
 #include "shell/kit/TransitionRoundFade.h"
+#include "shell/screens/Routes.h"
 #include "shell/platform/demoClass.h"
 
 using namespace engine;
@@ -156,13 +156,13 @@ void ph14_Moon_View::sun_animation2() {
 void ph14_Moon_View::stopStarParticle(float) { starParticles->stopSystem(); }
 
 void ph14_Moon_View::levelCall(float) {
-    SceneSwitch::replaceScene(TransitionRoundFade::create(kIrisSeconds, levelscreen::scene()));
+    SceneSwitch::replaceScene(TransitionRoundFade::create(kIrisSeconds, Routes::shop()));
 }
 
 void ph14_Moon_View::keyBackClicked() {
     demoClass::QivPromotion_ShowMoreButton();
     AudioEngine::getInstance()->stopAllEffects();
-    SceneSwitch::replaceScene(levelscreen::scene());
+    SceneSwitch::replaceScene(Routes::shop());
 }
 
 void ph14_Moon_View::onTouchesBegan(const std::vector<Touch*>& touches) { keepTouchPoint(touches); }

@@ -26,6 +26,7 @@
 #include "tests/support/GameHarness.h"
 #include "workshops/belt_necklace/BeltState.h"
 #include "workshops/belt_necklace/Ph6_beltView.h"
+#include "tests/support/StepEntry.h"
 
 using namespace engine;
 using Panel = Ph6_beltView::Panel;
@@ -54,7 +55,7 @@ Ph6_beltView* openBelt(Panel panel, int material = 2, int buckle = 3) {
     belt_start_panel = int(panel);
     belt_start_material = material;
     belt_start_buckle = buckle;
-    SceneSwitch::pushScene(Ph6_beltView::scene());
+    SceneSwitch::pushScene(gametest::enterStep(&Ph6_beltView::scene));
     harness()->frames(1);
     return harness()->content<Ph6_beltView>();
 }

@@ -30,6 +30,7 @@
 #include "workshops/jacket/phase_2_jecket_making.h"
 #include "engine/scene/MenuItem.h"
 #include "workshops/jacket/phse_2_jecket_selection.h"
+#include "tests/support/StepEntry.h"
 
 using namespace engine;
 
@@ -48,7 +49,7 @@ struct Making {
         game->frames(1);
         check_jecket = 2;
         R = 9, G = 90, B = 120;
-        SceneSwitch::pushScene(phase_2_jecket_making::scene());
+        SceneSwitch::pushScene(gametest::enterStep(&phase_2_jecket_making::scene));
         game->frames(2);
         scene = game->find<phase_2_jecket_making>();
     }
@@ -158,7 +159,7 @@ void chooseColours(gametest::GameHarness& game) {
     isjecket = true;
     check_jecket = 3;
     game.frames(1);
-    SceneSwitch::pushScene(phse_2_jecket_selection::scene());
+    SceneSwitch::pushScene(gametest::enterStep(&phse_2_jecket_selection::scene));
     game.seconds(2.1);
     auto* colours = game.find<phse_2_jecket_selection>();
     game.tapNode(colours->collarSwatch[1]);

@@ -19,6 +19,7 @@
 #include "workshops/knitwear/PH12_CAPSET.h"
 #include "workshops/knitwear/PH12_CAP_CREATEVIEW.h"
 #include "workshops/knitwear/PH13_MAFF_CREATE.h"
+#include "tests/support/StepEntry.h"
 
 using namespace engine;
 
@@ -35,14 +36,14 @@ void mufflerOrder() {
 }
 Scene* mufflerKnitting() {
     mufflerOrder();
-    return PH13_MAFF_CREATE::scene();
+    return gametest::enterStep(&PH13_MAFF_CREATE::scene);
 }
 Scene* capKnitting() {
     isCapView = true;
     isMaflarView = isjecket = false;
     CAPPATTERNSELECT = 4;
     Whichcapselect = 1;
-    return PH12_CAP_CREATEVIEW::scene();
+    return gametest::enterStep(&PH12_CAP_CREATEVIEW::scene);
 }
 Scene* mufflerStand() {
     mufflerOrder();

@@ -24,6 +24,7 @@
 #include "hub/levelscreen.h"
 #include "shell/kit/SceneSwitch.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/StepEntry.h"
 #include "workshops/belt_necklace/NecklaceState.h"
 #include "workshops/belt_necklace/ph_8_jewelley_new_making.h"
 #include "workshops/belt_necklace/phase_8_jewelley_making.h"
@@ -38,7 +39,7 @@ using Chain = phase_8_jewelley_making;
 /// The shared workshop game with the scene pushed at once, one frame in.
 struct Game : framebench::WorkshopGame {
     explicit Game(Scene* (*factory)()) {
-        SceneSwitch::pushScene(factory());
+        SceneSwitch::pushScene(gametest::enterStep(factory));
         harness->frames(1);
     }
     void swipe(float x, float y) {

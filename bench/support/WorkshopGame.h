@@ -9,6 +9,7 @@
 #include "hub/levelscreen.h"
 #include "shell/kit/SceneSwitch.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/StepEntry.h"
 
 namespace framebench {
 
@@ -20,11 +21,11 @@ struct WorkshopGame {
         harness->boot();
         harness->frames(1);
     }
-    /// Pushes the workshop over what runs and lets it enter (the scene is made after the frame
-    /// that drains the autorelease pool).
+    /// Pushes the workshop over what runs (a step through its chain's row) and lets it enter (the
+    /// scene is made after the frame that drains the autorelease pool).
     void open(engine::Scene* (*factory)()) {
         harness->frames(1);
-        SceneSwitch::pushScene(factory());
+        SceneSwitch::pushScene(gametest::enterStep(factory));
         harness->frames(2);
     }
     /// Pops every scene over the shop.

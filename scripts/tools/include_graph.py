@@ -8,10 +8,8 @@ Rules checked (exit 1 with one line per breach):
   - no circle between folders (a folder is a layer: Classes/shell/kit, Classes/hub,
     Classes/workshops/jacket, ...; a workshop's paths/ folder counts as its workshop);
   - with --units, no circle between class units either (a header and its source file are one
-    unit); without it such circles are listed as notes. The ones left are pairs that name each
-    other by design: a workshop's chain table and the steps it makes (the chain names their
-    factories, a step names its chain for the hand-over), the screen form and the step chain, the
-    shop and its night, the filled polygon and its triangulator.
+    unit); without it such circles are listed as notes. A class that needs something of a class
+    that includes it takes it from a smaller header, a forward declaration or a callback.
 
     python3 scripts/tools/include_graph.py [--root DIR] [--print] [--units]
 --print lists the folder arrows with their counts.

@@ -5,6 +5,7 @@
 #include "engine/render/TextureCache.h"
 #include "hub/levelscreen.h"
 #include "shell/kit/SceneSwitch.h"
+#include "tests/support/StepEntry.h"
 
 using namespace engine;
 
@@ -19,7 +20,7 @@ GameOptions WorkshopTest::options() const {
 
 void WorkshopTest::open(Scene* (*factory)()) {
     frames(1);
-    SceneSwitch::pushScene(factory());
+    SceneSwitch::pushScene(enterStep(factory));
     frames(1);
 }
 

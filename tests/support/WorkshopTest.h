@@ -14,8 +14,9 @@ class WorkshopTest : public GameTest {
 protected:
     /// The hub first, no collector (the screen hits are logged).
     GameOptions options() const override;
-    /// Pushes the scene over the shop and runs the frame it enters in; afterwards seconds(t)
-    /// brings every timer of t seconds from the scene's start due.
+    /// Pushes the scene over the shop (a workshop step through its chain's row, see StepEntry.h)
+    /// and runs the frame it enters in; afterwards seconds(t) brings every timer of t seconds
+    /// from the scene's start due.
     void open(engine::Scene* (*factory)());
     /// The shop alone is on the stack again.
     bool onShop() const;

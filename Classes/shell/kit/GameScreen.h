@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 #include "shell/kit/StartConfig.h"
+#include "shell/kit/StepChain.h"
 
 namespace engine {
 class Touch;
@@ -19,11 +20,7 @@ class PhotoFinale;
 class SettingPannel;
 class SoundAction;
 
-namespace SceneKit {
-struct StepRow;
-}
-
-class GameScreen : public engine::Layer {
+class GameScreen : public engine::Layer, public SceneKit::ChainedStep {
 public:
     ~GameScreen() override;
 
@@ -57,11 +54,10 @@ public:
     void finishStep();
     /// The same on a chain the screen chooses itself.
     void finishStep(const SceneKit::StepChain& chain);
-    /// The chain that entered the screen (the chain's enter does this); it wins over the
-    /// StartConfig's.
-    void enteredThrough(const SceneKit::StepChain& chain) { chain_ = &chain; }
-    /// The chain finishStep() hands over on (null: none).
-    const SceneKit::StepChain* chain() const { return chain_ ? chain_ : start_.chain; }
+    /// The chain that entered the screen (the chain's enter does this).
+    void enteredThrough(const SceneKit::StepChain& chain) override { chain_ = &chain; }
+    /// The chain finishStep() hands over on (null: none, the screen was not entered through one).
+    const SceneKit::StepChain* chain() const { return chain_; }
     /// Whether finishStep() has been called.
     bool stepFinished() const { return stepFinished_; }
     /// What the step does as the next step comes in, just before the hand-over (nothing unless a

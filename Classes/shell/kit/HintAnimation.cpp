@@ -4,7 +4,8 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "shell/kit/SceneKit.h"
+#include "shell/kit/Design.h"
+#include "shell/kit/HitTable.h"
 
 using namespace engine;
 

@@ -5,7 +5,8 @@
 #include "engine/input/Touch.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
-#include "shell/kit/SceneKit.h"
+#include "shell/kit/Design.h"
+#include "shell/kit/HitTable.h"
 
 using namespace engine;
 

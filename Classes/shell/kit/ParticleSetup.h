@@ -9,7 +9,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Layer.h"
-#include "shell/kit/SceneKit.h"
+#include "shell/kit/Screen.h"
 
 namespace engine {
 class Scene;

@@ -15,8 +15,8 @@
 #include "engine/scene/Sprite.h"
 #include "shell/platform/GoogleAnalytics.h"
 #include "shell/platform/Globals.h"
+#include "shell/kit/HitTable.h"
 #include "shell/kit/PhotoCapture.h"
-#include "shell/kit/SceneKit.h"
 #include "shell/kit/SceneSwitch.h"
 #include "shell/platform/demoClass.h"
 

@@ -14,7 +14,6 @@
 #include "engine/base/Create.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Layer.h"
-#include "shell/kit/SceneKit.h"
 
 namespace engine {
 class Image;

@@ -12,7 +12,7 @@
 #include "shell/platform/Globals.h"
 #include "engine/render/TextureCache.h"
 #include "shell/kit/PhotoCapture.h"
-#include "shell/kit/SceneKit.h"
+#include "shell/kit/Voices.h"
 #include "shell/kit/SceneSwitch.h"
 #include "shell/platform/demoClass.h"
 

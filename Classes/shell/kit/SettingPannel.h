@@ -13,7 +13,8 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Layer.h"
-#include "shell/kit/SceneKit.h"
+#include "shell/kit/HitTable.h"
+#include "shell/kit/Screen.h"
 
 namespace engine {
 class Menu;

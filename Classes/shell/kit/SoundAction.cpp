@@ -1,7 +1,6 @@
 #include "shell/kit/SoundAction.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "shell/kit/SceneKit.h"
 
 SoundAction* SoundAction::create(const std::string& fileName, float seconds) {
     return engine::createWith<SoundAction>([&](SoundAction& action) { return action.init(fileName, seconds); });

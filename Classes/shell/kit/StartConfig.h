@@ -1,7 +1,7 @@
 // Everything a screen's start and its overlays take, with the common defaults: the analytics hit,
 // the scene code, the settings overlay, the particle and hint layers, the intro voice, the layer
-// narrowing, the banner fitting, the back-key and touch timers, the photo finale, the voice lists
-// and the step chain the screen belongs to.
+// narrowing, the banner fitting, the back-key and touch timers, the photo finale and the voice
+// lists. The step chain a screen belongs to is not here: the chain that enters it tells it.
 #pragma once
 #include <optional>
 
@@ -12,8 +12,6 @@ class SettingPannel;
 struct PhotoFinaleConfig;
 
 namespace SceneKit {
-
-class StepChain;
 
 /// The layer narrowing at the end of the initialiser.
 struct Narrowing {
@@ -84,10 +82,6 @@ struct StartConfig {
     const PhotoFinaleConfig* finale = nullptr;
     VoiceList praise{kShortPraise, 0, 3.f};
     VoiceList refusal{kRefusal, 0, 1.f};
-
-    /// The workshop chain the screen is a step of (null: none); finishStep() hands over to the
-    /// step after it.
-    const StepChain* chain = nullptr;
 };
 
 }  // namespace SceneKit

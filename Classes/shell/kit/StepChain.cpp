@@ -1,7 +1,6 @@
 #include "shell/kit/StepChain.h"
 
 #include "engine/scene/Scene.h"
-#include "shell/kit/GameScreen.h"
 #include "shell/kit/TransitionRoundFade.h"
 
 namespace SceneKit {
@@ -24,7 +23,7 @@ engine::Scene* makeStepScene(const StepRow& row, const StepChain* chain) {
     engine::Scene* scene = row.scene ? row.scene() : nullptr;
     if (scene && chain)
         for (engine::Node* child : scene->getChildren())
-            if (auto* screen = dynamic_cast<GameScreen*>(child)) screen->enteredThrough(*chain);
+            if (auto* screen = dynamic_cast<ChainedStep*>(child)) screen->enteredThrough(*chain);
     return scene;
 }
 

@@ -11,11 +11,12 @@
 //       ...};
 //   const SceneKit::StepChain kShirtChain{"shirt", kRows};
 //
-// A step names its chain in its StartConfig (.chain = &kShirtChain), or learns it from the chain
-// that enters it (a step several chains share, such as the garment chooser), and calls
-// finishStep() at its event; the step after it comes in after that row's delay, through its
-// transition. The rows also
-// make the scene directory's step rows: `name` is the row's name there and `preset` stores what
+// A step learns its chain from the chain that enters it (the hub's push, the hand-over from the
+// step before, the scene directory's start on a row), so a step several chains share, such as the
+// garment chooser, hands over on the chain it is on (a step made by its factory alone belongs to
+// no chain and hands over to nothing); it calls finishStep() at its event, and the step after it
+// comes in after that row's delay, through its transition. The rows also make the
+// scene directory's step rows: `name` is the row's name there and `preset` stores what
 // the steps before it choose, so a run can start on the step directly. A step that plays several
 // panels in place (the belt's machine, buckle and keychain panels) lists the later ones as its
 // `panels`: each is a directory row of its own whose preset also stores where the step starts,
@@ -81,6 +82,18 @@ struct StepRow {
     std::span<const StepPanel> panels{};
 };
 
+class StepChain;
+
+/// A screen a chain can enter: told the chain that made it, the chain its finishStep() hands
+/// over on (GameScreen is one).
+class ChainedStep {
+public:
+    virtual void enteredThrough(const StepChain& chain) = 0;
+
+protected:
+    ~ChainedStep() = default;
+};
+
 class StepChain {
 public:
     constexpr StepChain(const char* workshop, std::span<const StepRow> rows) : workshop_(workshop), rows_(rows) {}
@@ -102,7 +115,8 @@ private:
     std::span<const StepRow> rows_;
 };
 
-/// The row's scene alone, its screen told the chain it is entered through (null: none).
+/// The row's scene alone, each ChainedStep at its top told the chain it is entered through
+/// (null: none).
 engine::Scene* makeStepScene(const StepRow& row, const StepChain* chain);
 /// The same wrapped in the row's transition.
 engine::Scene* makeStep(const StepRow& row, const StepChain* chain);

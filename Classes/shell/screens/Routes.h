@@ -1,7 +1,8 @@
-// Where the shell's own screens lead in the game: the title's play into the shop, and the
-// language popup back to the title. The shell sits below the shop and cannot name it, and the
-// popup cannot name the title that opens it; the game's wiring (Game::launch, at the top of
-// Classes/) installs both before the launch.
+// Where screens lead that cannot name where they lead: the title's play into the shop, the
+// language popup back to the title, the night's morning into a fresh shop. The shell sits below
+// the shop and cannot name it, the popup cannot name the title that opens it, and the night,
+// which the shop opens, leaves for the shop by the route rather than by its name; the game's
+// wiring (Game::launch, at the top of Classes/) installs both before the launch.
 #pragma once
 
 namespace engine {

@@ -7,11 +7,6 @@
 
 using namespace engine;
 
-PointTexts PRTriangulator::triangulateVertices(const PointTexts& vertices) {
-    (void)vertices;
-    return {};
-}
-
 PRFilledPolygon* PRFilledPolygon::filledPolygon(const PointTexts& points, Texture2D* texture) {
     return filledPolygon(points, texture, nullptr);
 }

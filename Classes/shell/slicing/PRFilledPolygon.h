@@ -11,16 +11,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
-
-using PointTexts = std::vector<std::string>;
-
-/// Turns an outline into triangles. The base knows no method and answers nothing.
-class PRTriangulator : public engine::Ref {
-public:
-    PRTriangulator() = default;
-    /// Three point texts per triangle.
-    virtual PointTexts triangulateVertices(const PointTexts& vertices);
-};
+#include "shell/slicing/PRTriangulator.h"
 
 class PRFilledPolygon : public engine::Node {
 public:

@@ -1,6 +1,6 @@
 // The triangulator the filled polygon uses by default: ear clipping (Triangulate).
 #pragma once
-#include "shell/slicing/PRFilledPolygon.h"
+#include "shell/slicing/PRTriangulator.h"
 
 class PRRatcliffTriangulator : public PRTriangulator {
 public:

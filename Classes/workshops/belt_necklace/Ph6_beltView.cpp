@@ -13,7 +13,6 @@
 #include "engine/scene/Sprite.h"
 #include "shell/kit/ParticleSetup.h"
 #include "shell/kit/SettingPannel.h"
-#include "workshops/belt_necklace/BeltChain.h"
 
 using namespace engine;
 using SceneKit::SpriteRow;
@@ -163,7 +162,7 @@ const SceneKit::StartConfig Ph6_beltView::kStart{
     .particleLayer = true, .particleGlobal = &particle6, .particleZ = 500,
     .intro = {"TIME TO MAKE A BELT.mp3", 2.0f, 1.69f}, .squeezePoll = true, .backKeyDelay = SceneKit::kBackKeyDelay,
     .touchDelay = SceneKit::kNever, .finale = &Ph6_beltView::kFinale,
-    .praise = {SceneKit::kShortPraise, 5, 0.f}, .refusal = {kRefusals, 4, 0.f}, .chain = &kBeltChain};
+    .praise = {SceneKit::kShortPraise, 5, 0.f}, .refusal = {kRefusals, 4, 0.f}};
 
 // --- the scene start -------------------------------------------------------------------------
 

@@ -16,7 +16,6 @@
 #include "shell/kit/ParticleSetup.h"
 #include "shell/kit/SettingPannel.h"
 #include "shell/kit/SoundAction.h"
-#include "workshops/belt_necklace/NecklaceChain.h"
 #include "workshops/belt_necklace/NecklaceState.h"
 
 using namespace engine;
@@ -33,8 +32,7 @@ const SceneKit::StartConfig ph_8_jewelley_new_making::kStart{
     .className = "ph_8_jewelley_new_making", .sceneCode = SceneKit::kNoSceneCode,
     .settingsGlobal = &setting_jewellary, .settingsZ = 1000, .particleLayer = true, .particleZ = 100000,
     .hintLayer = true, .hintZ = 10000, .squeezePoll = true, .backKeyDelay = SceneKit::kBackKeyDelay,
-    .touchDelay = SceneKit::kNever, .praise = {SceneKit::kShortPraise, 5, 3.f}, .refusal = {kRefusals, 4, 0.f},
-    .chain = &kNecklaceChain};
+    .touchDelay = SceneKit::kNever, .praise = {SceneKit::kShortPraise, 5, 3.f}, .refusal = {kRefusals, 4, 0.f}};
 
 namespace {
 

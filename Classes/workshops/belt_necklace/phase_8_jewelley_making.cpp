@@ -16,7 +16,6 @@
 #include "shell/kit/PhysicsStep.h"
 #include "shell/kit/SettingPannel.h"
 #include "shell/platform/Globals.h"
-#include "workshops/belt_necklace/NecklaceChain.h"
 #include "workshops/belt_necklace/NecklaceState.h"
 
 using namespace engine;
@@ -41,7 +40,7 @@ const SceneKit::StartConfig phase_8_jewelley_making::kStart{
     .intro = {"ATTACH THE PENDENTS TO THE NECKLESS.mp3", 1.5f, 2.0f},
     .narrowing = SceneKit::Narrowing{0.85f, 1.3f, 100.f}, .squeezePoll = true,
     .backKeyDelay = SceneKit::kBackKeyDelay, .touchDelay = 0.f, .finale = &phase_8_jewelley_making::kFinale,
-    .praise = {SceneKit::kShortPraise, 5, 3.f}, .refusal = {kRefusals, 4, 3.f}, .chain = &kNecklaceChain};
+    .praise = {SceneKit::kShortPraise, 5, 3.f}, .refusal = {kRefusals, 4, 3.f}};
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "shell/kit/ParticleSetup.h"
 #include "shell/kit/SettingPannel.h"
 #include "shell/kit/SoundAction.h"
-#include "workshops/dress_sandal/DressSandalChains.h"
 
 using namespace engine;
 using SceneKit::SpriteRow;
@@ -41,7 +40,7 @@ const SceneKit::StartConfig PH9_DressUpVIEW::kStart{
     .intro = {"TIME TO MAKE A BEAUTIFUL DRESS.mp3", 0.5f, 1.62f},
     .squeezePoll = true, .squeeze = {.anchorBySign = false, .wholePercent = true, .logLine = false},
     .backKeyDelay = SceneKit::kBackKeyDelay, .touchDelay = 1.0f, .finale = &PH9_DressUpVIEW::kFinale,
-    .praise = {SceneKit::kShortPraise, 5, 3.f}, .refusal = {kRefusals, 7, 0.f, kRefusalLocks}, .chain = &kDressChain};
+    .praise = {SceneKit::kShortPraise, 5, 3.f}, .refusal = {kRefusals, 7, 0.f, kRefusalLocks}};
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "shell/kit/ParticleSetup.h"
 #include "shell/kit/SettingPannel.h"
 #include "shell/platform/Globals.h"
-#include "workshops/dress_sandal/DressSandalChains.h"
 
 using namespace engine;
 using SceneKit::SpriteRow;
@@ -30,7 +29,7 @@ const SceneKit::StartConfig Phase11_SandleView::kStart{
     .className = "Phase11_SandleView", .sceneCode = 11, .settingsGlobal = &setting_sandle, .settingsZ = 100,
     .particleLayer = true, .particleZ = 10000, .narrowing = SceneKit::Narrowing{0.85f, 1.3f, 100.f},
     .squeezePoll = true, .backKeyDelay = SceneKit::kBackKeyDelay, .touchDelay = 0.1f,
-    .finale = &Phase11_SandleView::kFinale, .praise = {SceneKit::kLongPraise, 10, 3.f}, .chain = &kSandalChain};
+    .finale = &Phase11_SandleView::kFinale, .praise = {SceneKit::kLongPraise, 10, 3.f}};
 
 namespace {
 

@@ -22,7 +22,6 @@
 #include "shell/kit/CuttingStep.h"
 #include "shell/kit/SewingStep.h"
 #include "shell/kit/SceneKit.h"
-#include "workshops/jacket/JacketChain.h"
 #include "workshops/jacket/JacketState.h"
 
 namespace engine {
@@ -43,7 +42,7 @@ public:
     static constexpr SceneKit::StartConfig kStart{
         .className = "phase_2_jecket_making", .sceneCode = 10301, .settingsGlobal = &jacket_making,
         .particleLayer = true, .particleZ = 100000, .intro = {"CUT THE FABRIC .mp3", 0.4f, 1.2f},
-        .narrowing = SceneKit::Narrowing{0.85f, 1.3f, 100.f}, .touchDelay = 2.03f, .chain = &kJacketChain};
+        .narrowing = SceneKit::Narrowing{0.85f, 1.3f, 100.f}, .touchDelay = 2.03f};
 
     ~phase_2_jecket_making() override;
     bool init() override;

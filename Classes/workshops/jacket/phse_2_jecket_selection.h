@@ -11,7 +11,6 @@
 #include <array>
 
 #include "shell/kit/SceneKit.h"
-#include "workshops/jacket/JacketChain.h"
 #include "workshops/jacket/JacketState.h"
 
 namespace engine {
@@ -30,7 +29,7 @@ public:
         .className = "phse_2_jecket_selection", .sceneCode = 10303, .settingsGlobal = &jecket_selection,
         .particleLayer = true, .particleZ = 100000,
         .intro = {"SELECT A GOOD STYLE OF COLLOR .mp3", 0.1f, 2.58f},
-        .narrowing = SceneKit::Narrowing{0.85f, 1.3f, 100.f}, .touchDelay = 2.0f, .chain = &kJacketChain};
+        .narrowing = SceneKit::Narrowing{0.85f, 1.3f, 100.f}, .touchDelay = 2.0f};
 
     bool init() override;
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;

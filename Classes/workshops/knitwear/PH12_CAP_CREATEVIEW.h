@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "shell/kit/SceneKit.h"
-#include "workshops/knitwear/KnitwearChains.h"
 #include "workshops/knitwear/KnitRules.h"
 #include "workshops/knitwear/KnitwearState.h"
 
@@ -37,7 +36,7 @@ public:
         .className = "PH12_CAP_CREATEVIEW", .sceneCode = 10102, .settingsGlobal = &cap_create,
         .particleLayer = true, .particleZ = 100000, .hintLayer = true, .hintZ = 100000,
         .intro = {"LET'S KNITT IT WITH THE WOOL .mp3", 0.5f, 1.98f}, .touchDelay = 1.98f,
-        .praise = kPraise, .refusal = kRefusal, .chain = &kCapChain};
+        .praise = kPraise, .refusal = kRefusal};
 
     /// One side's band points: made at, waits at, knitted at, and the knitted band's drop.
     struct SideRow {

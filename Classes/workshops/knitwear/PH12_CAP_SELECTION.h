@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "shell/kit/SceneKit.h"
-#include "workshops/knitwear/KnitwearChains.h"
 #include "workshops/knitwear/KnitwearState.h"
 
 namespace engine {
@@ -27,7 +26,7 @@ public:
     static constexpr SceneKit::StartConfig kStart{
         .className = "PH12_CAP_SELECTION", .sceneCode = 10101, .settingsGlobal = &Setting_cap2,
         .particleLayer = true, .particleZ = 100000,
-        .intro = {"CHOOSE THE STYLE OF THE CAP .mp3", 0.5f, 2.01f}, .touchDelay = 2.01f, .chain = &kCapChain};
+        .intro = {"CHOOSE THE STYLE OF THE CAP .mp3", 0.5f, 2.01f}, .touchDelay = 2.01f};
 
     bool init() override;
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "shell/kit/SceneKit.h"
-#include "workshops/knitwear/KnitwearChains.h"
 #include "workshops/knitwear/KnitRules.h"
 #include "workshops/knitwear/KnitwearState.h"
 
@@ -42,7 +41,7 @@ public:
     static constexpr SceneKit::StartConfig kStart{
         .className = "PH13_MAFF_CREATE", .sceneCode = 10202, .settingsGlobal = &setting_mulfer,
         .particleLayer = true, .particleZ = 100000, .intro = {"KNITTE IT WELL .mp3", 0.5f, 1.51f},
-        .touchDelay = 5.98f, .praise = kPraise, .refusal = kRefusal, .chain = &kMufflerChain};
+        .touchDelay = 5.98f, .praise = kPraise, .refusal = kRefusal};
 
     /// A side's band: made at, slides to, its ball's point and its rope's point.
     struct SideRow {

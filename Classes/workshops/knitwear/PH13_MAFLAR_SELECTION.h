@@ -10,7 +10,6 @@
 
 #include "engine/base/Math.h"
 #include "shell/kit/SceneKit.h"
-#include "workshops/knitwear/KnitwearChains.h"
 #include "workshops/knitwear/KnitwearState.h"
 
 class HintAnimation;
@@ -27,7 +26,7 @@ public:
     static constexpr SceneKit::StartConfig kStart{
         .className = "PH13_MAFLAR_SELECTION", .sceneCode = 10201, .settingsGlobal = &setting_mufflar_create,
         .particleLayer = true, .particleZ = 100000, .hintLayer = true, .hintZ = 100000,
-        .intro = {"SELECT A FAVORITE COLOR OF WOOL .mp3", 0.5f, 2.45f}, .touchDelay = 0.f, .chain = &kMufflerChain};
+        .intro = {"SELECT A FAVORITE COLOR OF WOOL .mp3", 0.5f, 2.45f}, .touchDelay = 0.f};
 
     /// One wool ball: where it lies at home, its button's centre, the tint shown and the colour stored.
     struct BallRow {

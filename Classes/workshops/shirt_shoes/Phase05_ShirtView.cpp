@@ -10,7 +10,6 @@
 #include "shell/kit/SoundAction.h"
 #include "shell/kit/SpriteOverlap.h"
 #include "workshops/shirt_shoes/Needle_Threading_Step.h"
-#include "workshops/shirt_shoes/ShirtChain.h"
 
 using namespace engine;
 using ShirtWorkTable::Part;
@@ -19,7 +18,7 @@ const SceneKit::StartConfig Phase05_ShirtView::kStart{
     .className = "Phase05_ShirtView", .sceneCode = 50, .settingsGlobal = &setting_shirt, .settingsZ = 1000,
     .particleLayer = true, .particleZ = 100000, .intro = {"LET'S MAKE A SHIRT.mp3", 0.5f, 2.0f},
     .narrowing = SceneKit::Narrowing{0.8f, 1.3f, 100.f}, .touchDelay = 0.f,
-    .praise = {SceneKit::kLongPraise, 10, 0.f}, .chain = &kShirtChain};
+    .praise = {SceneKit::kLongPraise, 10, 0.f}};
 
 namespace {
 

@@ -1,12 +1,10 @@
 #include "workshops/shirt_shoes/Phase05_ShirtView_DrawPattern.h"
 
-#include "workshops/shirt_shoes/ShirtChain.h"
-
 const SceneKit::StartConfig Phase05_ShirtView_DrawPattern::kStart{
     .className = "Phase05_ShirtView_DrawPattern", .screenHit = false, .sceneCode = 2001, .homePopupOff = false,
     .settingsGlobal = &setting_shirt1, .settingsZ = 1000, .particleLayer = true, .particleZ = 100000,
     .intro = {"TIME TO STITCH THE SHIRT .mp3", 1.2f, 2.0f}, .narrowing = SceneKit::Narrowing{0.8f, 1.3f, 150.f},
-    .squeezePoll = false, .touchDelay = 0.f, .chain = &kShirtChain};
+    .squeezePoll = false, .touchDelay = 0.f};
 
 bool Phase05_ShirtView_DrawPattern::init() {
     if (!beginScene(kStart)) return false;

@@ -1,7 +1,6 @@
 #include "workshops/shirt_shoes/Phase05_ShirtView_DrawPattern_Right.h"
 
 #include "engine/actions/Actions.h"
-#include "workshops/shirt_shoes/ShirtChain.h"
 
 using namespace engine;
 
@@ -9,7 +8,7 @@ const SceneKit::StartConfig Phase05_ShirtView_DrawPattern_Right::kStart{
     .className = "Phase05_ShirtView_DrawPattern_Right", .screenHit = false, .sceneCode = 2002, .homePopupOff = false,
     .settingsGlobal = &setting_shirt2, .settingsZ = 1000, .particleLayer = true, .particleZ = 100000,
     .intro = {"REPEAT THE PROCESS.mp3", 1.2f, 2.0f}, .narrowing = SceneKit::Narrowing{0.8f, 1.3f, 150.f},
-    .squeezePoll = false, .touchDelay = 1.0f, .chain = &kShirtChain};
+    .squeezePoll = false, .touchDelay = 1.0f};
 
 bool Phase05_ShirtView_DrawPattern_Right::init() {
     if (!beginScene(kStart)) return false;

@@ -10,7 +10,6 @@
 #include "shell/kit/SettingPannel.h"
 #include "shell/kit/SoundAction.h"
 #include "shell/platform/Globals.h"
-#include "workshops/shirt_shoes/ShirtChain.h"
 #include "workshops/shirt_shoes/ShirtWorkTable.h"
 
 using namespace engine;
@@ -23,7 +22,7 @@ const SceneKit::StartConfig Phase05_StachuView::kStart{
     .className = "Phase05_StachuView", .sceneCode = 53, .settingsGlobal = &setting_statu, .settingsZ = 1000,
     .particleLayer = true, .particleZ = 100000, .intro = {"DECORATE THE SHIRT .mp3", 0.8f, 2.0f},
     .narrowing = SceneKit::Narrowing{0.8f, 1.3f, 150.f}, .touchDelay = 0.f, .finale = &kFinale,
-    .praise = {SceneKit::kShortPraise, 5, 3.f}, .chain = &kShirtChain};
+    .praise = {SceneKit::kShortPraise, 5, 3.f}};
 
 namespace {
 

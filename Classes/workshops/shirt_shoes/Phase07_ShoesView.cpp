@@ -12,7 +12,6 @@
 #include "shell/kit/SettingPannel.h"
 #include "shell/kit/SoundAction.h"
 #include "shell/platform/demoClass.h"
-#include "workshops/shirt_shoes/ShoesChain.h"
 #include "workshops/shirt_shoes/ShoesState.h"
 
 using namespace engine;
@@ -23,7 +22,7 @@ const SceneKit::StartConfig Phase07_ShoesView::kStart{
     .particleLayer = true, .particleZ = 100000, .intro = {"SELECT A FAVORITE SOLE .mp3", 0.2f, 2.0f},
     .narrowing = SceneKit::Narrowing{0.8f, 1.3f, 150.f}, .touchDelay = 0.f,
     // Every sole, upper and nail praises, with no gate; a draw of 10 to 14 only stops the clip.
-    .praise = {SceneKit::kLongPraise, 15, 0.f}, .chain = &kShoesChain};
+    .praise = {SceneKit::kLongPraise, 15, 0.f}};
 
 // Hammer 1 swings 18 to 20 lower once tapped, nail 1's second step goes deeper than the others',
 // and hammer 2 leaves at once where the other two wait 0.2 s.

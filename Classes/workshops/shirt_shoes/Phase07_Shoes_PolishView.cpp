@@ -12,7 +12,6 @@
 #include "shell/kit/ParticleSetup.h"
 #include "shell/kit/SettingPannel.h"
 #include "shell/kit/SoundAction.h"
-#include "workshops/shirt_shoes/ShoesChain.h"
 #include "workshops/shirt_shoes/ShoesState.h"
 #include "workshops/shirt_shoes/ShoesWorkTable.h"
 
@@ -23,7 +22,7 @@ const SceneKit::StartConfig Phase07_Shoes_PolishView::kStart{
     .className = "Phase07_Shoes_PolishView", .sceneCode = 72, .settingsGlobal = &shoes_polish, .settingsZ = 100,
     .particleLayer = true, .particleZ = 100000, .hintLayer = true, .hintZ = 10000,
     .intro = {"SPRAY SOME POLISH ON THE SHOE .mp3", 0.5f, 2.0f}, .narrowing = SceneKit::Narrowing{0.8f, 1.3f, 150.f},
-    .touchDelay = 0.f, .praise = {SceneKit::kLongPraise, 10, 0.f}, .chain = &kShoesChain};
+    .touchDelay = 0.f, .praise = {SceneKit::kLongPraise, 10, 0.f}};
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "shell/kit/HintAnimation.h"
 #include "shell/kit/ParticleSetup.h"
 #include "shell/kit/SoundAction.h"
-#include "workshops/shirt_shoes/ShoesChain.h"
 #include "workshops/shirt_shoes/ShoesState.h"
 #include "workshops/shirt_shoes/ShoesWorkTable.h"
 
@@ -24,8 +23,7 @@ const SceneKit::StartConfig Phase07_SprayView::kStart{
     .className = "Phase07_SprayView", .sceneCode = 71, .settingsGlobal = &shoes_spary, .settingsZ = 100,
     .particleLayer = true, .particleZ = 100000, .hintLayer = true, .hintZ = 10000,
     .intro = {"MAKE THE BOW OF THE LESS.mp3", 0.5f, 2.0f}, .narrowing = SceneKit::Narrowing{0.8f, 1.3f, 150.f},
-    .touchDelay = 0.f, .finale = &Phase07_SprayView::kFinale, .praise = {SceneKit::kLongPraise, 10, 0.f},
-    .chain = &kShoesChain};
+    .touchDelay = 0.f, .finale = &Phase07_SprayView::kFinale, .praise = {SceneKit::kLongPraise, 10, 0.f}};
 
 const std::array<Color3B, Phase07_SprayView::kColours> Phase07_SprayView::kLaceTints{
     {{135, 206, 250}, {255, 228, 181}, {126, 192, 238}, {210, 180, 140}}};

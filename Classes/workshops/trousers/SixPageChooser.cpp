@@ -9,8 +9,6 @@
 #include "shell/platform/Globals.h"
 #include "shell/kit/ParticleSetup.h"
 #include "shell/kit/SoundAction.h"
-#include "workshops/trousers/phase_1_paint_color_select.h"
-#include "workshops/trousers/phase_1_paint_selection.h"
 
 using namespace engine;
 
@@ -29,17 +27,16 @@ bool fabricColour(int fabric, Color3B& colour) {
     return true;
 }
 
-template <class T>
-bool SixPageChooser<T>::initChooser(const ChooserConfig& config) {
+bool SixPageChooser::initChooser(const ChooserConfig& config) {
     config_ = &config;
-    if (!this->beginScene(config.start)) return false;
+    if (!beginScene(config.start)) return false;
     if (config.stopEffectsAtStart) AudioEngine::getInstance()->stopAllEffects();
     const SceneKit::DesignFactors f = SceneKit::designFactors();
     background = SceneKit::placeSprite(this, {kBackgroundFile, {512.f, 384.f}, 0});
     std::vector<FiniteTimeAction*> voice{DelayTime::create(kIntroDelay),
                                          SoundAction::create(config.voice1, config.voice1Seconds)};
     if (config.voice2) voice.push_back(SoundAction::create(config.voice2, config.voice2Seconds));
-    this->runAction(Sequence::create(voice));
+    runAction(Sequence::create(voice));
     Color3B tint;
     const bool tinted = config.tintWithFabric && fabricColour(check_paint, tint);
     if (tinted) R = tint.r, G = tint.g, B = tint.b;
@@ -47,7 +44,7 @@ bool SixPageChooser<T>::initChooser(const ChooserConfig& config) {
         Sprite* page = Sprite::create(kPageFile);
         page->setScale(kScalX * f.x, f.y);
         page->setAnchorPoint(kPageAnchor);
-        this->addChild(page, 1);
+        addChild(page, 1);
         Sprite* item = Sprite::create(SceneKit::numbered(config.pictureFormat, i));
         item->setPosition(kPicturePlace);
         page->addChild(item);
@@ -68,12 +65,11 @@ bool SixPageChooser<T>::initChooser(const ChooserConfig& config) {
                                    [this, i] { pick(i); }, /*passOn=*/true};
     };
     touchTable_ = {page(1), page(2), page(3), page(4), page(5), page(6)};
-    this->finishScene(background);
+    finishScene(background);
     return true;
 }
 
-template <class T>
-void SixPageChooser<T>::pick(int i) {
+void SixPageChooser::pick(int i) {
     AudioEngine::getInstance()->playEffect(kTapSound);
     check_paint = i;
     if (config_->storesStyle) check_cloth_main_paint = i;
@@ -81,32 +77,25 @@ void SixPageChooser<T>::pick(int i) {
         particles->ResetParticle(false, pages[i]->getPosition() - Vec2(0.f, kParticleDrop), 0.f);
     pages[i]->runAction(Repeat::create(
         Sequence::create(RotateTo::create(0.2f, 5.f), RotateTo::create(0.2f, -5.f), nullptr), 3));
-    this->finishStep();
-    this->setTouchEnabled(false);
+    finishStep();
+    setTouchEnabled(false);
 }
 
-template <class T>
-void SixPageChooser<T>::leaveStep() {
+void SixPageChooser::leaveStep() {
     if (!config_->quietAtHandOver) return;
     AudioEngine::getInstance()->stopAllEffects();
-    this->stopAllActions();
+    stopAllActions();
 }
 
-template <class T>
-void SixPageChooser<T>::onTouchesBegan(const std::vector<Touch*>& touches) {
-    if (!this->keepTouchPoint(touches)) return;
-    touchTable_.dispatch(this->touchPoint);
+void SixPageChooser::onTouchesBegan(const std::vector<Touch*>& touches) {
+    if (!keepTouchPoint(touches)) return;
+    touchTable_.dispatch(touchPoint);
 }
 
-template <class T>
-void SixPageChooser<T>::onTouchesMoved(const std::vector<Touch*>& touches) {
-    this->keepTouchPoint(touches);
+void SixPageChooser::onTouchesMoved(const std::vector<Touch*>& touches) {
+    keepTouchPoint(touches);
 }
 
-template <class T>
-void SixPageChooser<T>::onTouchesEnded(const std::vector<Touch*>& touches) {
-    this->keepTouchPoint(touches);
+void SixPageChooser::onTouchesEnded(const std::vector<Touch*>& touches) {
+    keepTouchPoint(touches);
 }
-
-template class SixPageChooser<phase_1_paint_color_select>;
-template class SixPageChooser<phase_1_paint_selection>;

@@ -38,8 +38,8 @@ struct ChooserConfig {
 /// The colour of fabric 1 to 6 (the fabric table); false for any other number.
 bool fabricColour(int fabric, engine::Color3B& colour);
 
-template <class T>
-class SixPageChooser : public SceneKit::Screen<T> {
+/// The scenes derive from SceneKit::Screen<T, SixPageChooser>.
+class SixPageChooser : public GameScreen {
 public:
     static constexpr float kScalX = 0.8f;
     static constexpr engine::Vec2 kPageAnchor{0.45f, 0.98f};
@@ -64,6 +64,7 @@ public:
     std::array<engine::Sprite*, 7> page_items{};   // 1 to 6
 
 protected:
+    SixPageChooser() = default;
     bool initChooser(const ChooserConfig& config);
     void pick(int page);
 

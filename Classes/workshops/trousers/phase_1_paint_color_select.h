@@ -11,7 +11,7 @@ class SettingPannel;
 /// This scene's settings overlay.
 extern SettingPannel* setting_pant;
 
-class phase_1_paint_color_select : public SixPageChooser<phase_1_paint_color_select> {
+class phase_1_paint_color_select : public SceneKit::Screen<phase_1_paint_color_select, SixPageChooser> {
 public:
     static const ChooserConfig kConfig;
     bool init() override;

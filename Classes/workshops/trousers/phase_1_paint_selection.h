@@ -11,7 +11,7 @@ class SettingPannel;
 /// This scene's settings overlay.
 extern SettingPannel* paint_selection;
 
-class phase_1_paint_selection : public SixPageChooser<phase_1_paint_selection> {
+class phase_1_paint_selection : public SceneKit::Screen<phase_1_paint_selection, SixPageChooser> {
 public:
     static const ChooserConfig kConfig;
     bool init() override;

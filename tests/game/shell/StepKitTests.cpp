@@ -1,7 +1,8 @@
 // The kit's step chain, gestures and timeline helpers, on small step scenes written only through
 // the kit and played by taps and drags: one hand-over per step however often a step finishes,
-// its delay and iris from the chain's row, the every-that-holds hit table, the drag table's pick,
-// carry, drop and home, a second finger during a drag, and touch switched off for a while.
+// its delay and iris from the chain's row, on the chain that entered the step (none for a step
+// made alone), the every-that-holds hit table, the drag table's pick, carry, drop and home, a
+// second finger during a drag, and touch switched off for a while.
 #include "ShellFixture.h"
 
 #include "engine/director/Director.h"
@@ -14,8 +15,6 @@
 namespace shelltest {
 namespace {
 
-extern const SceneKit::StepChain kSampleChain;
-
 // A step of one button: a tap on it finishes the step twice over.
 template <int Code>
 class ChainStep : public SceneKit::Screen<ChainStep<Code>> {
@@ -23,7 +22,7 @@ public:
     static constexpr const char* kNames[] = {"FirstStep", "SecondStep", "LastStep"};
     static constexpr SceneKit::StartConfig kStart{.className = kNames[Code], .sceneCode = 900 + Code,
                                                   .settingsOverlay = false, .squeezePoll = false,
-                                                  .touchDelay = 0.f, .chain = &kSampleChain};
+                                                  .touchDelay = 0.f};
     bool init() override {
         if (!this->beginScene(kStart)) return false;
         button = SceneKit::placeSprite(this, {"setting_next.png", {512.f, 384.f}, 1});
@@ -46,12 +45,19 @@ constexpr SceneKit::StepRow kSampleRows[] = {
      "last"},
 };
 const SceneKit::StepChain kSampleChain{"sample", kSampleRows};
+// A chain that shares the first step and goes straight on to the last.
+constexpr SceneKit::StepRow kShortRows[] = {
+    {"short-1", "FirstStep", &ChainStep<0>::scene, SceneKit::hubPush(), nullptr, "first"},
+    {"short-2", "LastStep", &ChainStep<2>::scene, {SceneKit::HandOver::Kind::Replace, 0.f, std::nullopt}, nullptr,
+     "last"},
+};
+const SceneKit::StepChain kShortChain{"short", kShortRows};
 
 class StepChainTest : public ShellTest {
 protected:
     void SetUp() override {
         start();
-        SceneSwitch::pushScene(ChainStep<0>::scene());
+        SceneSwitch::pushScene(SceneKit::makeStepScene(kSampleRows[0], &kSampleChain));
         game->frames(2);
     }
     int runningCode() const {
@@ -87,6 +93,24 @@ TEST_F(StepChainTest, AFinishedStepHandsOverOnceAfterItsRowsDelayThroughItsIris)
     game->seconds(1.0);
     EXPECT_EQ(runningCode(), 902);
     EXPECT_EQ(game->logCount("finishStep: LastStep is the last step of the sample chain"), 1u);
+}
+
+TEST_F(StepChainTest, AStepHandsOverOnTheChainThatEnteredItAndOnNoneWhenMadeAlone) {
+    // The first step again, entered through the short chain: its end brings that chain's next.
+    SceneSwitch::pushScene(SceneKit::makeStepScene(kShortRows[0], &kShortChain));
+    game->frames(2);
+    game->tap(512.f, 384.f);
+    game->frames(2);
+    EXPECT_EQ(runningCode(), 902) << "the short chain goes from the first step to the last";
+
+    // Made by its factory alone it belongs to no chain: its end brings nothing, said once.
+    SceneSwitch::pushScene(ChainStep<0>::scene());
+    game->frames(2);
+    ASSERT_EQ(runningCode(), 900);
+    game->tap(512.f, 384.f);
+    game->seconds(2.0);
+    EXPECT_EQ(runningCode(), 900);
+    EXPECT_EQ(game->logCount("finishStep: FirstStep belongs to no chain"), 1u);
 }
 
 TEST(StepChain, FindsRowsByClassAndTheRowAfterThem) {

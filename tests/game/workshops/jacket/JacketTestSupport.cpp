@@ -20,6 +20,7 @@
 #include "workshops/jacket/phase_2_jecket_complated.h"
 #include "workshops/jacket/phse_2_jecket_selection.h"
 #include "workshops/knitwear/PH12_CAPVIEW.h"
+#include "tests/support/StepEntry.h"
 
 using engine::Vec2;
 
@@ -247,7 +248,7 @@ void JacketTest::setOrder(int jacket, engine::Color3B fabric, engine::Color3B co
 
 void JacketTest::enter(engine::Scene* (*factory)()) {
     frames(1);
-    SceneSwitch::pushScene(factory());
+    SceneSwitch::pushScene(gametest::enterStep(factory));
     frames(1);
 }
 

@@ -10,6 +10,7 @@
 #include "shell/kit/StepChain.h"
 #include "workshops/jacket/JacketChain.h"
 #include "workshops/knitwear/KnitwearChains.h"
+#include "tests/support/StepEntry.h"
 
 namespace knittest {
 
@@ -30,14 +31,10 @@ void KnitwearTest::setItem(Item item) {
 
 void KnitwearTest::enter(engine::Scene* (*factory)()) {
     frames(1);
-    // A step of the order's chain is made the way its chain makes it (the garment chooser learns
-    // which chain it is on); any other scene as it is.
+    // A step is made the way its chain makes it: the order's chain for the garment chooser, which
+    // several chains share, the one chain that has it for any other step (see StepEntry.h).
     const SceneKit::StepChain* chain = isCapView ? &kCapChain : isMaflarView ? &kMufflerChain : isjecket ? &kJacketChain : nullptr;
-    const SceneKit::StepRow* row = nullptr;
-    if (chain)
-        for (const SceneKit::StepRow& r : chain->rows())
-            if (r.scene == factory) row = &r;
-    SceneSwitch::pushScene(row ? SceneKit::makeStepScene(*row, chain) : factory());
+    SceneSwitch::pushScene(gametest::enterStep(factory, chain));
     frames(1);
 }
 

@@ -8,6 +8,7 @@
 #include "shell/kit/SceneSwitch.h"
 #include "workshops/trousers/phase_1_paint_color_select.h"
 #include "workshops/trousers/phase_1_paint_selection.h"
+#include "tests/support/StepEntry.h"
 
 namespace trouserstest {
 namespace {
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         TrousersTest::SetUp();
         frames(1);
-        SceneSwitch::pushScene(phase_1_paint_color_select::scene());
+        SceneSwitch::pushScene(gametest::enterStep(&phase_1_paint_color_select::scene));
         frames(1);
         ASSERT_NE(fabric(), nullptr);
     }
@@ -57,7 +58,7 @@ TEST_F(Choosers, FabricThenStyleSetTheChainsGlobalsAndOpenTheMakingScene) {
 TEST_F(Choosers, WithoutAFabricTheShapesKeepTheirColours) {
     check_paint = 0;
     R = 1.f, G = 2.f, B = 3.f;
-    SceneSwitch::pushScene(phase_1_paint_selection::scene());
+    SceneSwitch::pushScene(gametest::enterStep(&phase_1_paint_selection::scene));
     frames(1);
     ASSERT_NE(style(), nullptr);
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(style()->page_items[i]->getColor(), (engine::Color3B{255, 255, 255}));

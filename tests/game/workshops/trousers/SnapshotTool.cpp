@@ -14,6 +14,7 @@
 #include "shell/kit/PhotoCapture.h"
 #include "shell/kit/SceneSwitch.h"
 #include "workshops/trousers/phase_1_paint_color_select.h"
+#include "tests/support/StepEntry.h"
 
 namespace trouserstest {
 namespace {
@@ -31,7 +32,7 @@ protected:
 TEST_F(Snapshots, DISABLED_EveryStage) {
     const int style = std::getenv("SEAMLARK_STYLE") ? std::atoi(std::getenv("SEAMLARK_STYLE")) : 1;
     frames(1);
-    SceneSwitch::pushScene(phase_1_paint_color_select::scene());
+    SceneSwitch::pushScene(gametest::enterStep(&phase_1_paint_color_select::scene));
     seconds(2.0);
     shoot("chooser.png");
     tapNode(find<phase_1_paint_color_select>()->pages[3]);

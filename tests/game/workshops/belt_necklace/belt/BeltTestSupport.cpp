@@ -4,6 +4,7 @@
 #include "engine/scene/MenuItem.h"
 #include "hub/levelscreen.h"
 #include "shell/kit/SceneSwitch.h"
+#include "tests/support/StepEntry.h"
 
 namespace belttest {
 
@@ -20,7 +21,7 @@ void BeltTest::open(Panel panel, int material, int buckle) {
     belt_start_panel = int(panel);
     belt_start_material = material;
     belt_start_buckle = buckle;
-    SceneSwitch::pushScene(Ph6_beltView::scene());
+    SceneSwitch::pushScene(gametest::enterStep(&Ph6_beltView::scene));
     frames(1);
     ASSERT_NE(belt(), nullptr);
 }

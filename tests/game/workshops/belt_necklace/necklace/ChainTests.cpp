@@ -19,6 +19,7 @@
 #include "shell/kit/PhotoFinale.h"
 #include "shell/kit/SceneSwitch.h"
 #include "workshops/belt_necklace/NecklaceState.h"
+#include "tests/support/StepEntry.h"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -340,7 +341,7 @@ std::vector<Vec2> dropThreeAndSettle(uint64_t seed) {
     game.boot();
     for (int slot = 1; slot <= 9; ++slot) collected_diamonds[size_t(slot)] = kCaught[size_t(slot - 1)];
     game.frames(1);
-    SceneSwitch::pushScene(Chain::scene());
+    SceneSwitch::pushScene(gametest::enterStep(&Chain::scene));
     game.frames(1);
     Chain* scene = game.content<Chain>();
     auto window = [&](Vec2 p) { return scene->convertToWorldSpace(p); };

@@ -40,7 +40,7 @@ void ShirtTest::openStep(const char* row, bool preset) {
     ASSERT_NE(step, nullptr) << row;
     frames(1);
     if (preset && step->preset) step->preset();
-    SceneSwitch::pushScene(step->scene());
+    SceneSwitch::pushScene(SceneKit::makeStepScene(*step, &kShirtChain));
     frames(1);
 }
 

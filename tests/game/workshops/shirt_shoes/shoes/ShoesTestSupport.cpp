@@ -34,7 +34,7 @@ template <class T>
 T* openStep(gametest::GameHarness& game, Finger& finger, int row, int sole, int upper) {
     sole_color = sole;
     b_color = upper;
-    SceneSwitch::pushScene(kShoesChain.rows()[size_t(row)].scene());
+    SceneSwitch::pushScene(SceneKit::makeStepScene(kShoesChain.rows()[size_t(row)], &kShoesChain));
     T* step = nullptr;
     finger.until([&] { return (step = running<T>(game)) != nullptr; }, 1.0);
     return step;

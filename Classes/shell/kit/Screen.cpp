@@ -1,4 +1,4 @@
-#include "shell/kit/SceneKit.h"
+#include "shell/kit/Screen.h"
 
 #include "engine/scene/Scene.h"
 

@@ -1,0 +1,6 @@
+#include "shell/slicing/PRTriangulator.h"
+
+PointTexts PRTriangulator::triangulateVertices(const PointTexts& vertices) {
+    (void)vertices;
+    return {};
+}
