@@ -5,7 +5,6 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "shell/kit/Design.h"
@@ -57,12 +56,7 @@ void retexture(engine::Sprite* sprite, const std::string& file) {
 }
 
 void dropPicture(engine::Sprite* sprite) {
-    if (!sprite) return;
-    const engine::RefPtr<engine::Texture2D> texture(sprite->getTexture());
-    if (!texture) return;
-    sprite->setTexture(nullptr);
-    // Held here and by the cache alone: nothing else shows it.
-    if (texture->getReferenceCount() == 2) engine::TextureCache::getInstance()->removeTexture(texture.get());
+    if (sprite) sprite->setTexture(nullptr);
 }
 
 void dropHiddenPictures(std::span<engine::Sprite* const> sprites) {

@@ -50,8 +50,9 @@ void retexture(engine::Sprite* sprite, const std::string& file);
 /// size), so a later step's pictures are read only when that step starts.
 engine::Sprite* placeSpriteWithoutPicture(engine::Node* parent, const SpriteRow& row);
 /// Lets go of the sprite's picture once its step is over: it draws nothing from then on and keeps
-/// its place, size and z. A picture nothing else holds leaves the texture cache at once, so its
-/// memory is free before the next step reads its own pictures.
+/// its place, size and z. A picture nothing else holds is then the texture cache's to drop: over
+/// its budget it goes as the next step reads its own pictures (at once, as nobody has asked for it
+/// in that frame).
 void dropPicture(engine::Sprite* sprite);
 /// The same for each of `sprites` that draws nothing now (hidden, clear, or at a scale of 0), the
 /// pictures of a finished step that stay off the screen from then on.

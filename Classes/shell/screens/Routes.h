@@ -2,7 +2,7 @@
 // language popup back to the title, the night's morning into a fresh shop. The shell sits below
 // the shop and cannot name it, the popup cannot name the title that opens it, and the night,
 // which the shop opens, leaves for the shop by the route rather than by its name; the game's
-// wiring (Game::launch, at the top of Classes/) installs both before the launch.
+// wiring (Game::launch, at the top of Classes/) installs them before the launch.
 #pragma once
 
 namespace engine {

@@ -38,6 +38,26 @@ Image* randomImage(int w, int h, uint32_t seed) {
 
 using ImageTest = RenderTest;
 
+/// The bytes of one of budgetPictures' pictures in the cache.
+constexpr size_t kPicture = 16 * 16 * 4;
+
+/// `count` pictures of 16 x 16, picture i randomImage(16, 16, i), saved as p0.png, p1.png ... in
+/// `dir`, with the texture cache emptied (none is cached yet). Fewer when a save fails.
+std::vector<std::string> budgetPictures(TempDir& dir, int count) {
+    TextureCache::getInstance()->removeAllTextures();
+    AutoreleasePool::instance().drain();
+    std::vector<std::string> files;
+    for (int i = 0; i < count; ++i) {
+        std::string name = "p";  // appended (GCC 12 warns falsely on "p" + std::to_string(i) at -O3)
+        name += std::to_string(i);
+        name += ".png";
+        if (!randomImage(16, 16, uint32_t(i))->saveToFile(dir.file(name))) break;
+        files.push_back(dir.file(name));
+    }
+    AutoreleasePool::instance().drain();
+    return files;
+}
+
 TEST_F(ImageTest, PngRoundTripKeepsEveryPremultipliedPixel) {
     TempDir dir;
     // Tall enough that the writer deflates several bands of rows in parallel, and one band only.
@@ -219,18 +239,8 @@ TEST_F(ImageTest, EmptyingTheCacheKeepsLiveSpritesAndRereadsRewrittenFiles) {
 TEST_F(ImageTest, TheCacheKeepsToItsBudgetByDroppingTheLeastRecentlyUsedPicturesNobodyHolds) {
     TempDir dir;
     auto* cache = TextureCache::getInstance();
-    cache->removeAllTextures();
-    AutoreleasePool::instance().drain();
-    constexpr size_t kPicture = 16 * 16 * 4;
-    std::vector<std::string> files;
-    for (int i = 0; i < 8; ++i) {
-        std::string name = "p";  // appended (GCC 12 warns falsely on "p" + std::to_string(i) at -O3)
-        name += std::to_string(i);
-        name += ".png";
-        files.push_back(dir.file(name));
-        ASSERT_TRUE(randomImage(16, 16, uint32_t(i))->saveToFile(files.back()));
-    }
-    AutoreleasePool::instance().drain();
+    const std::vector<std::string> files = budgetPictures(dir, 8);
+    ASSERT_EQ(files.size(), 8u);
     cache->setBudgetBytes(4 * kPicture);
     Sprite* held = Sprite::create(files[0]);  // shown all along
     held->retain();
@@ -263,18 +273,8 @@ TEST_F(ImageTest, TheCacheKeepsToItsBudgetByDroppingTheLeastRecentlyUsedPictures
 TEST_F(ImageTest, AtTheFramesEndWhatAFinishedSceneLetGoOfLeavesAtOnceWhenOverTheBudget) {
     TempDir dir;
     auto* cache = TextureCache::getInstance();
-    cache->removeAllTextures();
-    AutoreleasePool::instance().drain();
-    constexpr size_t kPicture = 16 * 16 * 4;
-    std::vector<std::string> files;
-    for (int i = 0; i < 4; ++i) {
-        std::string name = "q";
-        name += std::to_string(i);
-        name += ".png";
-        files.push_back(dir.file(name));
-        ASSERT_TRUE(randomImage(16, 16, uint32_t(10 + i))->saveToFile(files.back()));
-    }
-    AutoreleasePool::instance().drain();
+    const std::vector<std::string> files = budgetPictures(dir, 4);
+    ASSERT_EQ(files.size(), 4u);
     cache->setBudgetBytes(2 * kPicture);
     std::vector<Sprite*> scene;  // a scene holding four pictures, twice the budget
     for (const std::string& f : files) {
